@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// Readers for numbers written with a point. fehlerposition is 0 on success, else the
+// position (from 1) of the first character that does not fit; the callers use the
+// value whatever it is.
+struct Punktwert {
+  double wert;
+  int fehlerposition;
+};
+
+struct Ganzwert {
+  int32_t wert;
+  int fehlerposition;
+};
+
+// Blanks, an optional sign, digits, optionally a point and digits, optionally an
+// exponent. On failure the value is all digits read so far taken as a whole number.
+Punktwert punktlesen(const QString& text);
+
+// Blanks, an optional sign and digits. On failure the value is the digits read so far,
+// without the sign.
+Ganzwert ganzlesen(const QString& text);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The program-wide state of one run. Everything else belongs to a single window.
+
+// Difficulty settings, written only by the settings dialog when confirmed.
+extern int32_t stufe;          // index of the level last confirmed, 0 to 4
+extern bool dezimal;           // tasks use decimals instead of integers
+extern int32_t dezfaktor;      // 10 for one decimal place, 100 for two
+extern uint16_t nennergrenze;  // fraction denominators lie below it: 10 or 100
+
+// Operation of the drills: 0 addition and subtraction, else multiplication.
+extern uint8_t rechenart;
+
+// Right (column 0) and wrong (column 1) answers per area of practice (rows 0 to 8:
+// integers, decimals, fractions, each with +, - and *). Row 9 and column 2 stay 0.
+using Ergebnistabelle = std::array<std::array<int32_t, 3>, 10>;
+extern Ergebnistabelle ergebnisse;
+
+inline constexpr int richtigeSpalte = 0;
+inline constexpr int falscheSpalte = 1;
+
+// Counts one verdict in row `zeile` of the score table.
+void zaehle(int zeile, bool richtig);
+
+// Everything back to zero, as at the start of a run.
+void programmzustandNullen();

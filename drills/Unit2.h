@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+// Signed integers and decimals: addition and subtraction, multiplication, and the
+// division mode (caption "Division"). Every check is counted in the score table.
+class TBtnBottomDlg : public Form {
+  Q_OBJECT
+
+ public:
+  explicit TBtnBottomDlg(QWidget* parent = nullptr);
+
+  Bevel* Bevel1;
+  Label* Label1;  // sign of the first operand
+  Label* Label2;  // magnitude of the first operand
+  Label* Label3;  // operator
+  Label* Label4;  // sign of the second operand
+  Label* Label5;  // magnitude of the second operand
+  Label* Label6;
+  Label* Label7;
+  Label* Label8;
+  Label* Label9;
+  Label* Label10;
+  Label* Label11;  // verdict
+  Edit* Edit1;
+  Button* Button1;
+  Button* Button2;
+  BitBtn* HelpBtn;
+  BitBtn* CancelBtn;
+
+  // Entry operation of the drill commands: caption and operator, no task shown.
+  void leeren(const QString& operatorText, const QString& caption);
+  void Button1Click();
+  void Button2Click();
+  void CancelBtnClick();
+
+  // The current task.
+  uint8_t rechenzeichen = 0;  // 0 addition, 1 subtraction, 2 multiplication
+  uint8_t vorzeichen1 = 0;    // 1 when the first operand is negative
+  uint8_t vorzeichen2 = 0;
+  double betrag1 = 0;
+  double betrag2 = 0;
+  int32_t bereich = 0;  // magnitudes lie below it: 100, or 20 for multiplication
+};
+
+// The answer with its last comma turned into a point.
+QString kommazupunkt(const QString& s);
+
+extern TBtnBottomDlg* BtnBottomDlg;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <vector>
+
+// Drawing on a bitmap or a window's surface, pixel for pixel. Every line is one pixel
+// wide; nothing is antialiased, so every pixel holds one of the colours drawn.
+class Canvas {
+ public:
+  // Draws into image; changed is called after every operation (a widget repaints).
+  explicit Canvas(QImage* image, std::function<void()> changed = {});
+
+  void setPenColor(const QColor& colour) { penColor_ = colour; }
+  QColor penColor() const { return penColor_; }
+  void setBrushColor(const QColor& colour) { brushColor_ = colour; }
+  QColor brushColor() const { return brushColor_; }
+  void setBrushClear(bool clear) { brushClear_ = clear; }
+  bool brushClear() const { return brushClear_; }
+  void setFont(const QFont& font);
+  const QFont& font() const { return font_; }
+  void setFontColor(const QColor& colour) { fontColor_ = colour; }
+
+  QPoint penPos() const { return penPos_; }
+  void moveTo(int x, int y);
+  void lineTo(int x, int y);
+  void line(int x1, int y1, int x2, int y2);
+  void polyline(const std::vector<QPoint>& points);
+  void polygon(const std::vector<QPoint>& points);
+  void ellipse(int x1, int y1, int x2, int y2);
+  void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+  void rectangle(int x1, int y1, int x2, int y2);
+  void fillRect(int x1, int y1, int x2, int y2);
+  void textOut(int x, int y, const QString& text);
+  int textWidth(const QString& text) const;
+  int textHeight(const QString& text) const;
+  void floodFill(int x, int y, const QColor& border);
+  QColor pixel(int x, int y) const;
+  void setPixel(int x, int y, const QColor& colour);
+
+  int width() const { return image_->width(); }
+  int height() const { return image_->height(); }
+
+ private:
+  void plot(int x, int y, QRgb colour);
+  void segment(int x1, int y1, int x2, int y2);
+  void done();
+
+  QImage* image_;
+  std::function<void()> changed_;
+  QColor penColor_{0, 0, 0};
+  QColor brushColor_{255, 255, 255};
+  bool brushClear_ = false;
+  QFont font_;
+  QColor fontColor_{0, 0, 0};
+  QPoint penPos_{0, 0};
+};

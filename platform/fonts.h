@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// A font by the program's family name ("MS Sans Serif", "System", "Arial") and its
+// height in pixels. Families missing on the machine stand in through the substitutes
+// that installFontSubstitutes sets up.
+QFont platformFont(const QString& family, int pixelHeight, bool bold = false);
+
+// The default font of bitmaps and windows: "MS Sans Serif", 11 pixels.
+QFont defaultFont();
+
+// Maps the program's family names to installed fonts: "MS Sans Serif" and "Arial" to
+// Liberation Sans, "System" to DejaVu Sans (bold in use, like the old system font).
+void installFontSubstitutes();

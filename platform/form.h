@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <memory>
+
+#include "platform/boxes.h"
+#include "platform/canvas.h"
+
+class BitBtn;
+
+// A window of the program: shown modally, closed by its OK or Cancel button, by Escape
+// or by its close box. It has a surface of its own to draw on.
+class Form : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Where the window appears: centred on the screen, where the system puts it, or at
+  // the place given with setOuterBounds.
+  enum class Position { ScreenCenter, Default, Designed };
+
+  explicit Form(QWidget* parent = nullptr);
+  ~Form() override;
+
+  void setCaption(const QString& caption) { setWindowTitle(caption); }
+  QString caption() const { return windowTitle(); }
+
+  // Fixed dialog border with the given client size.
+  void setDialogClientSize(int width, int height);
+  // Sizeable border; bounds of the whole window including its frame.
+  void setOuterBounds(int left, int top, int width, int height);
+  void setPosition(Position position) { position_ = position; }
+  void setColor(const QColor& colour);
+
+  // Shows the window modally and returns its modal result once it is closed. In test
+  // mode it returns mrNone at once and the window stays open until it is closed.
+  int showModal();
+  int modalResult() const { return result(); }
+  // Ends the modal showing with this result.
+  void closeModal(int result);
+
+  // The window's own drawing surface, shown beneath its controls.
+  Canvas& canvas() { return *canvas_; }
+  // Repaints the window: what was drawn on its surface is gone.
+  void repaintSurface();
+
+  // The button that Escape presses.
+  void setCancelButton(BitBtn* button) { cancelButton_ = button; }
+
+  // Frame sizes of a window with a sizeable border: client = outer minus these.
+  static constexpr int frameWidth = 8;
+  static constexpr int frameHeight = 27;
+
+ signals:
+  void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void mouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+ public slots:
+  void reject() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void placeOnScreen();
+
+  Position position_ = Position::Default;
+  QRect designedBounds_;
+  QImage surface_;
+  std::unique_ptr<Canvas> canvas_;
+  BitBtn* cancelButton_ = nullptr;
+};

@@ -1,0 +1,192 @@
+#include "shell/Unit1.h"
+
+#include <QIcon>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+
+#include "common/programmzustand.h"
+#include "drills/Unit2.h"
+#include "drills/Unit6.h"
+#include "numberline/Unit9.h"
+#include "platform/boxes.h"
+#include "platform/fonts.h"
+#include "platform/guard.h"
+#include "shell/Unit3.h"
+#include "shell/Unitaust.h"
+#include "terms/Unit11.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The program's icon: a plus-minus sign on blue.
+QIcon programmIcon() {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(QColor(0, 0, 160));
+  QPainter painter(&pixmap);
+  painter.setPen(Qt::white);
+  painter.setFont(platformFont(QStringLiteral("Arial"), 26, true));
+  painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("±"));
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Numerobil"));
+  setWindowIcon(programmIcon());
+  setFont(platformFont(QStringLiteral("System"), 13));
+  erstelleMenue();
+  // Bounds when restored: left 200, top 99, outer size 435 x 300.
+  move(200, 99);
+  resize(435 - 8, 300 - 27);
+}
+
+void TForm1::erstelleMenue() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+  auto submenu = [](auto* parent, const char* name, const QString& caption) {
+    QMenu* menu = parent->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    menu->menuAction()->setObjectName(QLatin1String(name));
+    return menu;
+  };
+  auto item = [](QMenu* parent, const char* name, const QString& caption) {
+    QAction* action = parent->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+  };
+
+  Voreinstellungen1 = submenu(MainMenu1, "Voreinstellungen1", QStringLiteral("&Voreinstellungen"));
+  Schwierigkeitsgrad1 = item(Voreinstellungen1, "Schwierigkeitsgrad1", QStringLiteral("&Schwierigkeitsgrad"));
+  N1 = Voreinstellungen1->addSeparator();
+  N1->setObjectName(QStringLiteral("N1"));
+  Exit1 = item(Voreinstellungen1, "Exit1", QStringLiteral("&Exit"));
+
+  Funktionen1 = submenu(MainMenu1, "Funktionen1", QStringLiteral("&Funktionen"));
+  Graphen1 = item(Funktionen1, "Graphen1", QStringLiteral("&Koordinatensystem"));
+  ProportionaleFunktionen1 =
+      submenu(Funktionen1, "ProportionaleFunktionen1", QStringLiteral("&Proportionale Funktionen"));
+  Dreisatz2 = item(ProportionaleFunktionen1, "Dreisatz2", QStringLiteral("&Dreisatz"));
+  Wertetabellen1 = item(ProportionaleFunktionen1, "Wertetabellen1", QStringLiteral("Wertetabellen &berechnen"));
+  Testen1 = item(ProportionaleFunktionen1, "Testen1", QStringLiteral("Wertetabellen &testen"));
+  Graphen2 = item(ProportionaleFunktionen1, "Graphen2", QStringLiteral("Graphen &zeichnen"));
+  ZuordnungsvorschriftenvonGraphen1 = item(ProportionaleFunktionen1, "ZuordnungsvorschriftenvonGraphen1",
+                                           QStringLiteral("Zuordnungsvorschrift von Graphen"));
+  AntiproportionaleFunktionen1 = submenu(Funktionen1, "AntiproportionaleFunktionen1",
+                                         QStringLiteral("&Antiproportionale Funktionen"));
+  Dreisatz1 = item(AntiproportionaleFunktionen1, "Dreisatz1", QStringLiteral("&Dreisatz"));
+  Wertetabellen2 = item(AntiproportionaleFunktionen1, "Wertetabellen2", QStringLiteral("Wertetabellen &berechnen"));
+  Testen2 = item(AntiproportionaleFunktionen1, "Testen2", QStringLiteral("Wertetabellen &testen"));
+  Graphen3 = item(AntiproportionaleFunktionen1, "Graphen3", QStringLiteral("Graphen &zeichnen"));
+  ZuordnungsvorschriftvonGraphen1 = item(AntiproportionaleFunktionen1, "ZuordnungsvorschriftvonGraphen1",
+                                         QStringLiteral("Zuordnungsvorschrift von Graphen"));
+
+  Prozentrechnung1 = submenu(MainMenu1, "Prozentrechnung1", QStringLiteral("&Prozentrechnung"));
+  Berechnen1 = item(Prozentrechnung1, "Berechnen1", QStringLiteral("&Berechnen"));
+
+  Rechnen1 = submenu(MainMenu1, "Rechnen1", QStringLiteral("&Negative Zahlen"));
+  Zahlenstrahl1 = item(Rechnen1, "Zahlenstrahl1", QStringLiteral("Zahlen am &Zahlenstrahl"));
+  Ordnen1 = item(Rechnen1, "Ordnen1", QStringLiteral("Zahlen &ordnen"));
+  Koordinatensystem1 = item(Rechnen1, "Koordinatensystem1", QStringLiteral("Punkte im &Koordinatensystem"));
+  AddierenamZahlenstrahl1 = item(Rechnen1, "AddierenamZahlenstrahl1", QStringLiteral("A&ddieren am Zahlenstrahl"));
+  AddierenundSubtrahieren1 =
+      item(Rechnen1, "AddierenundSubtrahieren1", QStringLiteral("&Addieren und Subtrahieren"));
+  Multiplizieren1 = item(Rechnen1, "Multiplizieren1", QStringLiteral("&Multiplizieren"));
+  Division1 = item(Rechnen1, "Division1", QStringLiteral("&Division"));
+
+  Terme1 = submenu(MainMenu1, "Terme1", QStringLiteral("&Terme"));
+  Termberechnung1 = item(Terme1, "Termberechnung1", QStringLiteral("&Termberechnung"));
+
+  Geometrie1 = submenu(MainMenu1, "Geometrie1", QStringLiteral("&Geometrie"));
+  Spiegelungen1 = item(Geometrie1, "Spiegelungen1", QStringLiteral("&Spiegelungen"));
+  Drehungen1 = item(Geometrie1, "Drehungen1", QStringLiteral("&Drehungen"));
+  Konstruktionen1 = submenu(Geometrie1, "Konstruktionen1", QStringLiteral("&Konstruktionen"));
+  FreiesKonstruieren1 = item(Konstruktionen1, "FreiesKonstruieren1", QStringLiteral("&Freies Konstruieren"));
+  Mittelsenkrechte1 = item(Konstruktionen1, "Mittelsenkrechte1", QStringLiteral("&Mittelsenkrechte"));
+  Winkelhalbierende1 = item(Konstruktionen1, "Winkelhalbierende1", QStringLiteral("&Winkelhalbierende"));
+
+  Auswertung1 = submenu(MainMenu1, "Auswertung1", QStringLiteral("&Auswertung"));
+  AuswertungFunktionen1 = item(Auswertung1, "AuswertungFunktionen1", QStringLiteral("Auswertung &Funktionen"));
+  AuswertungRechnen1 = item(Auswertung1, "AuswertungRechnen1", QStringLiteral("Auswertung &Rechnen"));
+
+  connectGuarded(Schwierigkeitsgrad1, &QAction::triggered, this, &TForm1::Schwierigkeitsgrad1Click);
+  connectGuarded(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+  connectGuarded(Graphen3, &QAction::triggered, this, &TForm1::Graphen3Click);
+  connectGuarded(Zahlenstrahl1, &QAction::triggered, this, &TForm1::Zahlenstrahl1Click);
+  connectGuarded(AddierenamZahlenstrahl1, &QAction::triggered, this, &TForm1::AddierenamZahlenstrahl1Click);
+  connectGuarded(AddierenundSubtrahieren1, &QAction::triggered, this, &TForm1::AddierenundSubtrahieren1Click);
+  connectGuarded(Multiplizieren1, &QAction::triggered, this, &TForm1::Multiplizieren1Click);
+  connectGuarded(Division1, &QAction::triggered, this, &TForm1::Division1Click);
+  connectGuarded(Termberechnung1, &QAction::triggered, this, &TForm1::Termberechnung1Click);
+  connectGuarded(FreiesKonstruieren1, &QAction::triggered, this, &TForm1::FreiesKonstruieren1Click);
+  connectGuarded(AuswertungRechnen1, &QAction::triggered, this, &TForm1::AuswertungRechnen1Click);
+}
+
+// The settings dialog shows the selection it had when last closed.
+void TForm1::Schwierigkeitsgrad1Click() { BtnBottomDlg1->showModal(); }
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::Graphen3Click() {
+  messageBox(QStringLiteral("Dieser Programmpunkt ist leider noch nicht fertig"), MessageKind::Information);
+}
+
+void TForm1::Zahlenstrahl1Click() {
+  Form9->setCaption(QStringLiteral("Zahlenstrahl"));
+  Form9->Label4->setCaption(QStringLiteral("Zahl"));
+  Form9->button3->setCaption(QStringLiteral("&Neue Zahl"));
+  Form9->showModal();
+}
+
+void TForm1::AddierenamZahlenstrahl1Click() {
+  Form9->setCaption(QStringLiteral("Addieren und Subtrahieren am Zahlenstrahl"));
+  Form9->Label4->setCaption(QString());
+  Form9->button3->setCaption(QStringLiteral("Neue Aufgabe"));
+  Form9->showModal();
+}
+
+void TForm1::AddierenundSubtrahieren1Click() {
+  drillbefehl(0, QStringLiteral("+"), QStringLiteral("Addieren und Subtrahieren"));
+}
+
+void TForm1::Multiplizieren1Click() {
+  drillbefehl(1, QStringLiteral("*"), QStringLiteral("Addieren und Subtrahieren"));
+}
+
+void TForm1::Division1Click() { drillbefehl(1, QStringLiteral("*"), QStringLiteral("Division")); }
+
+// Both drill windows are prepared; the selection of the settings dialog (not the
+// confirmed level) decides which one is shown.
+void TForm1::drillbefehl(uint8_t art, const QString& operatorText, const QString& caption) {
+  rechenart = art;
+  BtnBottomDlg->leeren(operatorText, caption);
+  BtnBottomDlg4->leeren(operatorText);
+  const int auswahl = BtnBottomDlg1->RadioGroup1->itemIndex();
+  if (auswahl == 3 || auswahl == 4)
+    BtnBottomDlg4->showModal();
+  else
+    BtnBottomDlg->showModal();
+}
+
+// The hint lines stay unless a verdict has replaced the first one.
+void TForm1::Termberechnung1Click() {
+  Form11->Edit1->clear();
+  Form11->Edit2->clear();
+  Form11->Edit3->clear();
+  if (Form11->Label4->caption() != TForm11::ersterHinweis) {
+    Form11->Label4->setCaption(QString());
+    Form11->Label5->setCaption(QString());
+  }
+  Form11->showModal();
+}
+
+void TForm1::FreiesKonstruieren1Click() {}
+
+void TForm1::AuswertungRechnen1Click() {
+  BtnBottomDlg3->fill();
+  BtnBottomDlg3->showModal();
+}

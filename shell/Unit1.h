@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+
+// The main window: only the menu, which leads to the exercise windows.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  QMenuBar* MainMenu1;
+
+  QMenu* Voreinstellungen1;
+  QAction* Schwierigkeitsgrad1;
+  QAction* N1;
+  QAction* Exit1;
+  QMenu* Funktionen1;
+  QAction* Graphen1;
+  QMenu* ProportionaleFunktionen1;
+  QAction* Dreisatz2;
+  QAction* Wertetabellen1;
+  QAction* Testen1;
+  QAction* Graphen2;
+  QAction* ZuordnungsvorschriftenvonGraphen1;
+  QMenu* AntiproportionaleFunktionen1;
+  QAction* Dreisatz1;
+  QAction* Wertetabellen2;
+  QAction* Testen2;
+  QAction* Graphen3;
+  QAction* ZuordnungsvorschriftvonGraphen1;
+  QMenu* Prozentrechnung1;
+  QAction* Berechnen1;
+  QMenu* Rechnen1;
+  QAction* Zahlenstrahl1;
+  QAction* Ordnen1;
+  QAction* Koordinatensystem1;
+  QAction* AddierenamZahlenstrahl1;
+  QAction* AddierenundSubtrahieren1;
+  QAction* Multiplizieren1;
+  QAction* Division1;
+  QMenu* Terme1;
+  QAction* Termberechnung1;
+  QMenu* Geometrie1;
+  QAction* Spiegelungen1;
+  QAction* Drehungen1;
+  QMenu* Konstruktionen1;
+  QAction* FreiesKonstruieren1;
+  QAction* Mittelsenkrechte1;
+  QAction* Winkelhalbierende1;
+  QMenu* Auswertung1;
+  QAction* AuswertungFunktionen1;
+  QAction* AuswertungRechnen1;
+
+  void Schwierigkeitsgrad1Click();
+  void Exit1Click();
+  void Graphen3Click();
+  void Zahlenstrahl1Click();
+  void AddierenamZahlenstrahl1Click();
+  void AddierenundSubtrahieren1Click();
+  void Multiplizieren1Click();
+  void Division1Click();
+  void Termberechnung1Click();
+  void FreiesKonstruieren1Click();
+  void AuswertungRechnen1Click();
+
+ private:
+  void erstelleMenue();
+  void drillbefehl(uint8_t art, const QString& operatorText, const QString& caption);
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+// "Voreinstellungen": the pupil chooses one of five levels of difficulty; OK turns it
+// into the program-wide settings.
+class TBtnBottomDlg1 : public Form {
+  Q_OBJECT
+
+ public:
+  explicit TBtnBottomDlg1(QWidget* parent = nullptr);
+
+  Bevel* Bevel1;
+  BitBtn* OKBtn;
+  BitBtn* CancelBtn;
+  BitBtn* HelpBtn;
+  RadioGroup* RadioGroup1;
+
+  void OKBtnClick();
+};
+
+extern TBtnBottomDlg1* BtnBottomDlg1;

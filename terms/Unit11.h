@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+using tarray = std::array<QString, 4>;
+
+// Multiplying out k0·a·(k1·b+s1)+(s2+k3·a)·k2·b: the intermediate calculation and the
+// final result are judged as text.
+class TForm11 : public Form {
+  Q_OBJECT
+
+ public:
+  explicit TForm11(QWidget* parent = nullptr);
+
+  // The first hint line, which a verdict on the intermediate calculation replaces.
+  static const QString ersterHinweis;
+
+  Label* Label1;
+  Label* Label2;
+  Label* Label3;
+  Label* Label4;  // first hint line, later the verdict on the intermediate calculation
+  Label* Label5;  // second hint line, later the verdict on the final result
+  Edit* Edit1;    // the term
+  Panel* Panel1;
+  Button* button3;
+  Button* Button4;
+  BitBtn* HelpBtn;
+  BitBtn* CancelBtn;
+  Button* Button1;
+  Edit* Edit2;  // intermediate calculation
+  Edit* Edit3;  // final result
+
+  void button3Click();
+  void Button4Click();
+  void Button1Click();
+  QString zufallszahl();
+  static QString klammerweg(const QString& text);
+  static QString vorzeichen(const QString& text);
+
+  tarray koeff;  // k0 to k3
+  QString summand1;
+  QString summand2;
+};
+
+extern TForm11* Form11;

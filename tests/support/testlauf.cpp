@@ -1,0 +1,40 @@
+#include "tests/support/testlauf.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "common/systemformat.h"
+#include "common/zufall.h"
+#include "platform/seams.h"
+#include "shell/start.h"
+
+void Lauf::SetUp() {
+  seams::setTestMode(true);
+  seams::clearBoxes();
+  seams::zufallZuruecksetzen();
+  dezimaltrennerVomSystem();
+  programmstart();
+}
+
+void Lauf::TearDown() {
+  programmende();
+  seams::zufallZuruecksetzen();
+  seams::clearBoxes();
+  dezimaltrennerVomSystem();
+}
+
+void klicke(QAbstractButton* button) {
+  ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString() << " is not shown";
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void tippe(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+}
+
+void waehle(QAction* action) { action->trigger(); }
+
+void ziehe(const std::vector<int>& werte) { seams::scriptZufall(werte); }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLineEdit>
+#include <QString>
+#include <gtest/gtest.h>
+#include <vector>
+
+// A fresh run of the program for every test: program-wide state zeroed, every window
+// created anew, modal windows shown without blocking, message and error boxes recorded,
+// the decimal separator of the system in force.
+class Lauf : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// Like a pupil: a left click in the middle of the button.
+void klicke(QAbstractButton* button);
+// Empties the field and types the text into it key by key.
+void tippe(QLineEdit* edit, const QString& text);
+// Chooses a menu item.
+void waehle(QAction* action);
+// Scripts the next draws of R(n).
+void ziehe(const std::vector<int>& werte);
