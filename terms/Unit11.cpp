@@ -1,12 +1,161 @@
 #include "terms/Unit11.h"
 
+#include "common/systemformat.h"
+#include "common/zufall.h"
+#include "platform/colours.h"
+#include "platform/fonts.h"
+
 TForm11* Form11 = nullptr;
-// placeholder until the window is built
-const QString TForm11::ersterHinweis;
+
+const QString TForm11::ersterHinweis = QStringLiteral(
+    "Der Malpunkt \"·\" ist Sonderzeichen Alt 250 (Alt-taste gedrückt halten und Ziffernfolge "
+    "eingeben )");
+
+namespace {
+
+const QString zweiterHinweis = QStringLiteral(
+    "Ziffern im rechten Block u.die Num-Kontrolllampe darf nicht leuchten, sonst Num-Taste "
+    "drücken");
+
+const QString mal = QStringLiteral("·");
+
+}  // namespace
+
 TForm11::TForm11(QWidget* parent) : Form(parent) {
-  Label4 = new Label(this, "Label4", {});
-  Label5 = new Label(this, "Label5", {});
-  Edit1 = new Edit(this, "Edit1", {});
-  Edit2 = new Edit(this, "Edit2", {});
-  Edit3 = new Edit(this, "Edit3", {});
+  setObjectName(QStringLiteral("Form11"));
+  const QFont gross = platformFont(QStringLiteral("MS Sans Serif"), 19);
+  const QFont hinweis = platformFont(QStringLiteral("MS Sans Serif"), 16);
+
+  Label1 = new Label(this, QStringLiteral("Label1"), {128, 72, 55, 24}, QStringLiteral("Term: "));
+  Label1->setFont(gross);
+  Label2 = new Label(this, QStringLiteral("Label2"), {8, 139, 169, 24},
+                     QStringLiteral("Zwischenrechnung:"));
+  Label2->setFont(gross);
+  Label3 =
+      new Label(this, QStringLiteral("Label3"), {8, 203, 114, 24}, QStringLiteral("Endergebnis:"));
+  Label3->setFont(gross);
+  Label4 = new Label(this, QStringLiteral("Label4"), {32, 288, 678, 20}, ersterHinweis);
+  Label4->setFont(hinweis);
+  Label5 = new Label(this, QStringLiteral("Label5"), {32, 320, 668, 20}, zweiterHinweis);
+  Label5->setFont(hinweis);
+  Edit1 = new Edit(this, QStringLiteral("Edit1"), {192, 72, 513, 32});
+  Edit1->setFont(gross);
+
+  Panel1 = new Panel(this, QStringLiteral("Panel1"), {0, 376, 720, 77});
+  button3 = new Button(Panel1, QStringLiteral("button3"), {599, 6, 113, 34},
+                       QStringLiteral("&Neue Aufgabe"));
+  Button4 =
+      new Button(Panel1, QStringLiteral("Button4"), {431, 42, 113, 31}, QStringLiteral("&Prüfen"));
+  HelpBtn = new BitBtn(Panel1, QStringLiteral("HelpBtn"), {547, 43, 77, 30}, BitBtn::Kind::Help);
+  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  CancelBtn =
+      new BitBtn(Panel1, QStringLiteral("CancelBtn"), {627, 43, 85, 30}, BitBtn::Kind::Cancel);
+  CancelBtn->setCaption(QStringLiteral("&Abbruch"));
+  CancelBtn->setFont(platformFont(QStringLiteral("System"), 13, true));
+  QPalette schwarz = CancelBtn->palette();
+  schwarz.setColor(QPalette::ButtonText, colours::black);
+  CancelBtn->setPalette(schwarz);
+  Button1 = new Button(Panel1, QStringLiteral("Button1"), {7, 44, 113, 31},
+                       QStringLiteral("&Richtige Lösung"));
+
+  Edit2 = new Edit(this, QStringLiteral("Edit2"), {192, 136, 513, 32});
+  Edit2->setFont(gross);
+  Edit3 = new Edit(this, QStringLiteral("Edit3"), {192, 200, 513, 32});
+  Edit3->setFont(gross);
+
+  connectGuarded(button3, &QPushButton::clicked, this, &TForm11::button3Click);
+  connectGuarded(Button4, &QPushButton::clicked, this, &TForm11::Button4Click);
+  connectGuarded(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
+
+  setCaption(QStringLiteral("Termeberechnung"));
+  setOuterBounds(0, 0, 728, 480);
+  Panel1->alignBottom();
+  setPosition(Position::ScreenCenter);
+}
+
+// n/10 for n from -50 to 49; a negative number is bracketed so that it can follow a dot.
+QString TForm11::zufallszahl() {
+  const int n = zufall(100) - 50;
+  const double zahl = n / 10.0;
+  const QString text = floatToText(zahl);
+  return zahl < 0 ? QStringLiteral("(") + text + QStringLiteral(")") : text;
+}
+
+QString TForm11::klammerweg(const QString& text) {
+  if (!text.startsWith(QLatin1Char('('))) return text;
+  return text.mid(1, text.size() - 2);
+}
+
+QString TForm11::vorzeichen(const QString& text) {
+  QString ergebnis = text;
+  return ergebnis.replace(QStringLiteral("+-"), QStringLiteral("-"));
+}
+
+void TForm11::button3Click() {
+  Edit2->clear();
+  Edit3->clear();
+  Label4->setCaption(QString());
+  Label5->setCaption(QString());
+  Label4->setCaption(ersterHinweis);
+  Label5->setCaption(zweiterHinweis + QLatin1Char(':'));
+
+  zufallsstart();
+  summand1 = zufallszahl();
+  summand2 = zufallszahl();
+  koeff[0] = zufallszahl();
+  koeff[1] = zufallszahl();
+  koeff[2] = zufallszahl();
+  koeff[3] = zufallszahl();
+
+  Edit1->setText(koeff[0] + mal + "a" + mal + "(" + koeff[1] + mal + "b+" + summand1 + ")" + "+(" +
+                 summand2 + "+" + koeff[3] + mal + "a)" + mal + koeff[2] + mal + "b");
+}
+
+TForm11::Loesung TForm11::loesung() const {
+  const QString& k0 = koeff[0];
+  const QString& k1 = koeff[1];
+  const QString& k2 = koeff[2];
+  const QString& k3 = koeff[3];
+  const QString& s1 = summand1;
+  const QString& s2 = summand2;
+  const QString a = mal + "a";
+  const QString b = mal + "b";
+
+  Loesung l;
+  const QString ersteZeile = k0 + a + mal + k1 + b + "+" + k0 + a + mal + s1;
+  l.form1 = ersteZeile + "+" + s2 + mal + k2 + b + "+" + k3 + a + mal + k2 + b;
+  l.form2 = ersteZeile + "+" + k2 + b + mal + s2 + "+" + k2 + b + mal + k3 + a;
+
+  auto wert = [](const QString& text) -> long double { return textToFloat(klammerweg(text)); };
+  const QString r1 = floatToText(wert(k0) * wert(k1));
+  const QString r2 = floatToText(wert(k0) * wert(s1));
+  const QString r3 = floatToText(wert(s2) * wert(k2));
+  const QString r4 = floatToText(wert(k3) * wert(k2));
+  l.endergebnis = vorzeichen(r1 + a + b + "+" + r2 + a + "+" + r3 + b + "+" + r4 + a + b);
+  return l;
+}
+
+void TForm11::Button4Click() {
+  // Before the first task of the run there is nothing to judge, so the button does nothing.
+  if (!aufgabeDa()) return;
+  const Loesung erwartet = loesung();
+  const QString zwischen = Edit2->text();
+  if (!zwischen.isEmpty()) {
+    const bool richtig = zwischen == erwartet.form1 || zwischen == erwartet.form2;
+    Label4->setCaption(richtig ? QStringLiteral("Das Zwischenergebnis ist richtig")
+                               : QStringLiteral("Das Zwischenergebnis ist falsch"));
+  }
+  const QString ende = Edit3->text();
+  if (!ende.isEmpty()) {
+    Label5->setCaption(ende == erwartet.endergebnis ? QStringLiteral("Das Endergebnis ist richtig")
+                                                    : QStringLiteral("Das Endergebnis ist falsch"));
+  }
+}
+
+void TForm11::Button1Click() {
+  // Before the first task of the run there is no solution to show, so the button does nothing.
+  if (!aufgabeDa()) return;
+  const Loesung erwartet = loesung();
+  Edit2->setText(erwartet.form1);
+  Edit3->setText(erwartet.endergebnis);
 }

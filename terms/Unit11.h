@@ -44,6 +44,16 @@ class TForm11 : public Form {
   tarray koeff;  // k0 to k3
   QString summand1;
   QString summand2;
+
+ private:
+  struct Loesung {
+    QString form1;
+    QString form2;  // form 1 with the factors of the second product in another order
+    QString endergebnis;
+  };
+  // The accepted and shown texts, built from the coefficient texts as they stand.
+  Loesung loesung() const;
+  bool aufgabeDa() const { return !summand1.isEmpty(); }
 };
 
 extern TForm11* Form11;

@@ -1,1 +1,401 @@
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+#include <ostream>
+#include <tuple>
+#include <vector>
+
+#include "common/systemformat.h"
+#include "common/zufall.h"
+#include "platform/form.h"
+#include "platform/seams.h"
+#include "shell/Unit1.h"
+#include "terms/Unit11.h"
 #include "tests/support/testlauf.h"
+
+// Readable failure messages for texts.
+void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString hinweis1 = QStringLiteral(
+    "Der Malpunkt \"·\" ist Sonderzeichen Alt 250 (Alt-taste gedrückt halten und Ziffernfolge "
+    "eingeben )");
+const QString hinweis2 = QStringLiteral(
+    "Ziffern im rechten Block u.die Num-Kontrolllampe darf nicht leuchten, sonst Num-Taste "
+    "drücken");
+const QString zwischenRichtig = QStringLiteral("Das Zwischenergebnis ist richtig");
+const QString zwischenFalsch = QStringLiteral("Das Zwischenergebnis ist falsch");
+const QString endeRichtig = QStringLiteral("Das Endergebnis ist richtig");
+const QString endeFalsch = QStringLiteral("Das Endergebnis ist falsch");
+
+// A task in tenths, in the order of the term: k0·a·(k1·b+s1)+(s2+k3·a)·k2·b.
+struct Zehntel {
+  int k0, k1, s1, s2, k3, k2;
+};
+
+// R(100) gives n + 50 for the number n/10; the draws come as s1, s2, k0, k1, k2, k3.
+void zieheAufgabe(const Zehntel& z) {
+  ziehe({z.s1 + 50, z.s2 + 50, z.k0 + 50, z.k1 + 50, z.k2 + 50, z.k3 + 50});
+}
+
+void oeffne() {
+  waehle(Form1->Termberechnung1);
+}
+
+void neueAufgabe(const Zehntel& z) {
+  zieheAufgabe(z);
+  klicke(Form11->button3);
+}
+
+// The texts below are written with a comma; on a point system every comma is a point.
+QString mitTrenner(QString text) {
+  return text.replace(QLatin1Char(','), dezimaltrenner());
+}
+
+void pruefe(const QString& zwischen, const QString& ende) {
+  tippe(Form11->Edit2, zwischen);
+  tippe(Form11->Edit3, ende);
+  klicke(Form11->Button4);
+}
+
+class Termfenster : public Lauf {
+ protected:
+  void SetUp() override {
+    Lauf::SetUp();
+    oeffne();
+  }
+};
+
+TEST_F(Termfenster, WindowMatchesItsTable) {
+  EXPECT_EQ(Form11->caption(), QStringLiteral("Termeberechnung"));
+  EXPECT_EQ(Form11->width() + Form::frameWidth, 728);
+  EXPECT_EQ(Form11->height() + Form::frameHeight, 480);
+  EXPECT_NE(Form11->minimumSize(), Form11->maximumSize()) << "the border is sizeable";
+  const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(Form11->pos(), bildschirm.center() - QPoint(Form11->width() / 2, Form11->height() / 2));
+
+  struct Zeile {
+    QWidget* control;
+    QRect bounds;
+    QWidget* parent;
+    int schrift;
+  };
+  QWidget* fenster = Form11;
+  QWidget* panel = Form11->Panel1;
+  const std::vector<Zeile> tabelle = {
+      {Form11->Label1, {128, 72, 55, 24}, fenster, 19},
+      {Form11->Label2, {8, 139, 169, 24}, fenster, 19},
+      {Form11->Label3, {8, 203, 114, 24}, fenster, 19},
+      {Form11->Label4, {32, 288, 678, 20}, fenster, 16},
+      {Form11->Label5, {32, 320, 668, 20}, fenster, 16},
+      {Form11->Edit1, {192, 72, 513, 32}, fenster, 19},
+      {Form11->Panel1, {0, 376, 720, 77}, fenster, 11},
+      {Form11->button3, {599, 6, 113, 34}, panel, 11},
+      {Form11->Button4, {431, 42, 113, 31}, panel, 11},
+      {Form11->HelpBtn, {547, 43, 77, 30}, panel, 11},
+      {Form11->CancelBtn, {627, 43, 85, 30}, panel, 13},
+      {Form11->Button1, {7, 44, 113, 31}, panel, 11},
+      {Form11->Edit2, {192, 136, 513, 32}, fenster, 19},
+      {Form11->Edit3, {192, 200, 513, 32}, fenster, 19},
+  };
+  for (const Zeile& zeile : tabelle) {
+    SCOPED_TRACE(zeile.control->objectName().toStdString());
+    EXPECT_EQ(zeile.control->geometry(), zeile.bounds);
+    EXPECT_EQ(zeile.control->parentWidget(), zeile.parent);
+    EXPECT_EQ(zeile.control->font().pixelSize(), zeile.schrift);
+    EXPECT_TRUE(zeile.control->isVisible());
+  }
+  EXPECT_TRUE(Form11->CancelBtn->font().bold());
+
+  EXPECT_EQ(Form11->Label1->caption(), QStringLiteral("Term: "));
+  EXPECT_EQ(Form11->Label2->caption(), QStringLiteral("Zwischenrechnung:"));
+  EXPECT_EQ(Form11->Label3->caption(), QStringLiteral("Endergebnis:"));
+  EXPECT_EQ(Form11->Label4->caption(), hinweis1);
+  EXPECT_EQ(TForm11::ersterHinweis, hinweis1);
+  EXPECT_EQ(Form11->Label5->caption(), hinweis2);
+  EXPECT_EQ(Form11->button3->caption(), QStringLiteral("&Neue Aufgabe"));
+  EXPECT_EQ(Form11->Button4->caption(), QStringLiteral("&Prüfen"));
+  EXPECT_EQ(Form11->HelpBtn->caption(), QStringLiteral("Hilfe"));
+  EXPECT_EQ(Form11->CancelBtn->caption(), QStringLiteral("&Abbruch"));
+  EXPECT_EQ(Form11->Button1->caption(), QStringLiteral("&Richtige Lösung"));
+
+  // The panel stays docked at the bottom when the pupil enlarges the window.
+  Form11->resize(900, 600);
+  EXPECT_EQ(Form11->Panel1->geometry(), QRect(0, 600 - 77, 900, 77));
+}
+
+TEST_F(Termfenster, CancelAndEscapeCloseTheWindowHelpDoesNothing) {
+  klicke(Form11->HelpBtn);
+  EXPECT_TRUE(Form11->isVisible());
+  klicke(Form11->CancelBtn);
+  EXPECT_FALSE(Form11->isVisible());
+  EXPECT_EQ(Form11->modalResult(), mrCancel);
+  oeffne();
+  QTest::keyClick(Form11, Qt::Key_Escape);
+  EXPECT_FALSE(Form11->isVisible());
+}
+
+TEST_F(Termfenster, NewTaskWritesHintsAndTermAndEmptiesAnswers) {
+  tippe(Form11->Edit2, QStringLiteral("alt"));
+  tippe(Form11->Edit3, QStringLiteral("alt"));
+  Form11->Label4->setCaption(zwischenFalsch);
+  Form11->Label5->setCaption(endeFalsch);
+  setDezimaltrenner(QChar(','));
+  neueAufgabe({20, -15, 32, -40, 5, 12});
+
+  EXPECT_EQ(Form11->Edit1->text(), QStringLiteral("2·a·((-1,5)·b+3,2)+((-4)+0,5·a)·1,2·b"));
+  EXPECT_EQ(Form11->Edit2->text(), QString());
+  EXPECT_EQ(Form11->Edit3->text(), QString());
+  EXPECT_EQ(Form11->Label4->caption(), hinweis1);
+  // The second hint gets a colon from now on.
+  EXPECT_EQ(Form11->Label5->caption(), hinweis2 + QStringLiteral(":"));
+  EXPECT_EQ(seams::zufallsstarts(), 1);
+}
+
+TEST_F(Termfenster, DrawsSixNumbersInTermOrderS1S2K0K1K2K3) {
+  setDezimaltrenner(QChar(','));
+  ziehe({0, 99, 50, 49, 51, 65});
+  klicke(Form11->button3);
+  EXPECT_EQ(seams::zufallsanfragen(), std::vector<int>(6, 100));
+  EXPECT_EQ(Form11->summand1, QStringLiteral("(-5)"));
+  EXPECT_EQ(Form11->summand2, QStringLiteral("4,9"));
+  EXPECT_EQ(Form11->koeff[0], QStringLiteral("0"));
+  EXPECT_EQ(Form11->koeff[1], QStringLiteral("(-0,1)"));
+  EXPECT_EQ(Form11->koeff[2], QStringLiteral("0,1"));
+  EXPECT_EQ(Form11->koeff[3], QStringLiteral("1,5"));
+  EXPECT_EQ(Form11->Edit1->text(), QStringLiteral("0·a·((-0,1)·b+(-5))+(4,9+1,5·a)·0,1·b"));
+}
+
+// Every R(100) value gives the tenth n/10 for n = value - 50, read back in the system's
+// format; negatives and only they are bracketed.
+TEST_F(Termfenster, EveryDrawGivesATenthFromMinusFiveToFourNine) {
+  for (const QChar trenner : {QChar(','), QChar('.')}) {
+    setDezimaltrenner(trenner);
+    for (int r = 0; r < 100; ++r) {
+      ziehe({r});
+      const QString text = Form11->zufallszahl();
+      SCOPED_TRACE(text.toStdString());
+      const QString zahl = TForm11::klammerweg(text);
+      EXPECT_EQ(text.startsWith(QLatin1Char('(')), r < 50);
+      EXPECT_EQ(zahl.startsWith(QLatin1Char('-')), r < 50);
+      EXPECT_NEAR(textToFloat(zahl), (r - 50) / 10.0, 1e-12);
+      EXPECT_FALSE(zahl.endsWith(QLatin1Char('0')) && zahl.contains(trenner)) << "no trailing zero";
+    }
+  }
+  EXPECT_EQ(seams::zufallsanfragen(), std::vector<int>(200, 100));
+}
+
+TEST_F(Termfenster, ZufallszahlWritesTenthsInTheSystemFormat) {
+  struct Fall {
+    int r;
+    QChar trenner;
+    QString text;
+  };
+  const std::vector<Fall> faelle = {
+      {0, ',', "(-5)"}, {99, ',', "4,9"},    {50, ',', "0"},   {49, ',', "(-0,1)"},
+      {65, ',', "1,5"}, {40, ',', "(-1)"},   {77, ',', "2,7"}, {0, '.', "(-5)"},
+      {99, '.', "4.9"}, {25, '.', "(-2.5)"}, {60, '.', "1"},
+  };
+  for (const Fall& fall : faelle) {
+    setDezimaltrenner(fall.trenner);
+    ziehe({fall.r});
+    EXPECT_EQ(Form11->zufallszahl(), fall.text) << fall.r;
+  }
+}
+
+TEST(TermHilfen, KlammerwegAndVorzeichen) {
+  EXPECT_EQ(TForm11::klammerweg(QStringLiteral("(-2,5)")), QStringLiteral("-2,5"));
+  EXPECT_EQ(TForm11::klammerweg(QStringLiteral("(-4)")), QStringLiteral("-4"));
+  EXPECT_EQ(TForm11::klammerweg(QStringLiteral("3,2")), QStringLiteral("3,2"));
+  EXPECT_EQ(TForm11::klammerweg(QStringLiteral("0")), QStringLiteral("0"));
+  EXPECT_EQ(TForm11::klammerweg(QString()), QString());
+  EXPECT_EQ(TForm11::vorzeichen(QStringLiteral("-3·a·b+6,4·a+-4,8·b+-0,6·a·b")),
+            QStringLiteral("-3·a·b+6,4·a-4,8·b-0,6·a·b"));
+  EXPECT_EQ(TForm11::vorzeichen(QStringLiteral("1+2-3")), QStringLiteral("1+2-3"));
+  EXPECT_EQ(TForm11::vorzeichen(QStringLiteral("+-+-")), QStringLiteral("--"));
+}
+
+// The worked examples: the term, form 1 and the final result, on both separators.
+struct Beispiel {
+  const char* name;
+  Zehntel aufgabe;
+  QString term;
+  QString form1;
+  QString endergebnis;
+};
+
+class Beispiele : public Lauf, public ::testing::WithParamInterface<std::tuple<Beispiel, char>> {};
+
+TEST_P(Beispiele, PupilTypingTheExpectedTextsIsRightAndSolutionShowsThem) {
+  const auto& [beispiel, trenner] = GetParam();
+  setDezimaltrenner(QChar(trenner));
+  oeffne();
+  neueAufgabe(beispiel.aufgabe);
+  EXPECT_EQ(Form11->Edit1->text(), mitTrenner(beispiel.term));
+
+  pruefe(mitTrenner(beispiel.form1), mitTrenner(beispiel.endergebnis));
+  EXPECT_EQ(Form11->Edit2->text(), mitTrenner(beispiel.form1)) << "typed as given";
+  EXPECT_EQ(Form11->Label4->caption(), zwischenRichtig);
+  EXPECT_EQ(Form11->Label5->caption(), endeRichtig);
+
+  Form11->Edit2->clear();
+  Form11->Edit3->clear();
+  klicke(Form11->Button1);
+  EXPECT_EQ(Form11->Edit2->text(), mitTrenner(beispiel.form1));
+  EXPECT_EQ(Form11->Edit3->text(), mitTrenner(beispiel.endergebnis));
+  EXPECT_EQ(Form11->Label4->caption(), zwischenRichtig) << "the solution leaves the labels";
+  EXPECT_EQ(Form11->Label5->caption(), endeRichtig);
+  EXPECT_TRUE(seams::shownErrors().isEmpty());
+}
+
+const Beispiel beispiele[] = {
+    {"Worked",
+     {20, -15, 32, -40, 5, 12},
+     "2·a·((-1,5)·b+3,2)+((-4)+0,5·a)·1,2·b",
+     "2·a·(-1,5)·b+2·a·3,2+(-4)·1,2·b+0,5·a·1,2·b",
+     "-3·a·b+6,4·a-4,8·b+0,6·a·b"},
+    {"AllNegative",
+     {20, -15, -32, -40, -5, 12},
+     "2·a·((-1,5)·b+(-3,2))+((-4)+(-0,5)·a)·1,2·b",
+     "2·a·(-1,5)·b+2·a·(-3,2)+(-4)·1,2·b+(-0,5)·a·1,2·b",
+     "-3·a·b-6,4·a-4,8·b-0,6·a·b"},
+    {"Largest",
+     {49, 49, -50, 1, 49, -1},
+     "4,9·a·(4,9·b+(-5))+(0,1+4,9·a)·(-0,1)·b",
+     "4,9·a·4,9·b+4,9·a·(-5)+0,1·(-0,1)·b+4,9·a·(-0,1)·b",
+     "24,01·a·b-24,5·a-0,01·b-0,49·a·b"},
+    {"Zero",
+     {0, -15, 32, -40, 0, 12},
+     "0·a·((-1,5)·b+3,2)+((-4)+0·a)·1,2·b",
+     "0·a·(-1,5)·b+0·a·3,2+(-4)·1,2·b+0·a·1,2·b",
+     "0·a·b+0·a-4,8·b+0·a·b"},
+    {"ZeroLast",
+     {-50, 0, 0, 0, -50, 0},
+     "(-5)·a·(0·b+0)+(0+(-5)·a)·0·b",
+     "(-5)·a·0·b+(-5)·a·0+0·0·b+(-5)·a·0·b",
+     "0·a·b+0·a+0·b+0·a·b"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Terme, Beispiele,
+                         ::testing::Combine(::testing::ValuesIn(beispiele),
+                                            ::testing::Values(',', '.')),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == ',' ? "Komma" : "Punkt");
+                         });
+
+class Pruefen : public Termfenster {
+ protected:
+  void SetUp() override {
+    Termfenster::SetUp();
+    setDezimaltrenner(QChar(','));
+    neueAufgabe({20, -15, 32, -40, 5, 12});
+  }
+  const QString form1 = QStringLiteral("2·a·(-1,5)·b+2·a·3,2+(-4)·1,2·b+0,5·a·1,2·b");
+  const QString ende = QStringLiteral("-3·a·b+6,4·a-4,8·b+0,6·a·b");
+};
+
+TEST_F(Pruefen, FormTwoIsRightToo) {
+  pruefe(QStringLiteral("2·a·(-1,5)·b+2·a·3,2+1,2·b·(-4)+1,2·b·0,5·a"), ende);
+  EXPECT_EQ(Form11->Label4->caption(), zwischenRichtig);
+  EXPECT_EQ(Form11->Label5->caption(), endeRichtig);
+}
+
+TEST_F(Pruefen, EveryOtherSpellingIsWrong) {
+  const std::vector<QString> zwischen = {
+      "(-1,5)·b·2·a+2·a·3,2+(-4)·1,2·b+0,5·a·1,2·b",  // first product reversed
+      "2·a·(-1,5)·b+2·a·3,2+1,2·b·(-4)+0,5·a·1,2·b",  // forms 1 and 2 mixed
+      "2·a·(-1,5)·b + 2·a·3,2+(-4)·1,2·b+0,5·a·1,2·b",
+      "2*a*(-1,5)*b+2*a*3,2+(-4)*1,2*b+0,5*a*1,2*b",
+      "2xax(-1,5)xb+2xax3,2+(-4)x1,2xb+0,5xax1,2xb",
+      "2·a·-1,5·b+2·a·3,2+(-4)·1,2·b+0,5·a·1,2·b",
+      "2·a·(-1.5)·b+2·a·3.2+(-4)·1.2·b+0.5·a·1.2·b",
+      "2·a·3,2+2·a·(-1,5)·b+(-4)·1,2·b+0,5·a·1,2·b",
+      "2·A·(-1,5)·B+2·A·3,2+(-4)·1,2·B+0,5·A·1,2·B",
+      "2·a·(-1,5)·b+2·a·3,2+(-4)·1,2·b+0,5·a·1,2·b ",
+  };
+  for (const QString& text : zwischen) {
+    Form11->Label4->setCaption(QString());
+    pruefe(text, ende);
+    EXPECT_EQ(Form11->Label4->caption(), zwischenFalsch) << text.toStdString();
+  }
+  const std::vector<QString> endergebnisse = {
+      "-3·a·b+6,4·a+-4,8·b+0,6·a·b", "-2,4·a·b+6,4·a-4,8·b",      "-3·a·b+6,4·a-4,8·b+0,60·a·b",
+      "-3ab+6,4a-4,8b+0,6ab",        "6,4·a-3·a·b-4,8·b+0,6·a·b", "-3·a·b+6.4·a-4.8·b+0.6·a·b",
+  };
+  for (const QString& text : endergebnisse) {
+    Form11->Label5->setCaption(QString());
+    pruefe(form1, text);
+    EXPECT_EQ(Form11->Label5->caption(), endeFalsch) << text.toStdString();
+  }
+}
+
+TEST_F(Pruefen, EmptyFieldLeavesItsLabel) {
+  klicke(Form11->Button4);
+  EXPECT_EQ(Form11->Label4->caption(), hinweis1);
+  EXPECT_EQ(Form11->Label5->caption(), hinweis2 + QStringLiteral(":"));
+
+  pruefe(QString(), ende);
+  EXPECT_EQ(Form11->Label4->caption(), hinweis1);
+  EXPECT_EQ(Form11->Label5->caption(), endeRichtig);
+
+  pruefe(QStringLiteral("falsch"), QString());
+  EXPECT_EQ(Form11->Label4->caption(), zwischenFalsch);
+  EXPECT_EQ(Form11->Label5->caption(), endeRichtig);
+}
+
+TEST_F(Termfenster, BeforeTheFirstTaskCheckAndSolutionDoNothing) {
+  tippe(Form11->Edit2, QStringLiteral("2·a"));
+  tippe(Form11->Edit3, QStringLiteral("3·b"));
+  klicke(Form11->Button4);
+  klicke(Form11->Button1);
+  EXPECT_EQ(Form11->Edit2->text(), QStringLiteral("2·a"));
+  EXPECT_EQ(Form11->Edit3->text(), QStringLiteral("3·b"));
+  EXPECT_EQ(Form11->Label4->caption(), hinweis1);
+  EXPECT_EQ(Form11->Label5->caption(), hinweis2);
+  EXPECT_TRUE(seams::shownErrors().isEmpty());
+  EXPECT_TRUE(seams::shownMessages().empty());
+  EXPECT_TRUE(seams::zufallsanfragen().empty());
+}
+
+TEST_F(Pruefen, ReopeningEmptiesFieldsAndKeepsTheTask) {
+  klicke(Form11->CancelBtn);
+  oeffne();
+  EXPECT_TRUE(Form11->isVisible());
+  EXPECT_EQ(Form11->Edit1->text(), QString());
+  klicke(Form11->Button1);
+  EXPECT_EQ(Form11->Edit2->text(), form1);
+  EXPECT_EQ(Form11->Edit3->text(), ende);
+}
+
+// The menu command empties the labels only when a verdict has replaced the first hint.
+TEST_F(Pruefen, EntryKeepsHintLabelsUnlessAVerdictReplacedTheFirst) {
+  struct Fall {
+    QString zwischen, ende, label4, label5;
+  };
+  const std::vector<Fall> faelle = {
+      {QString(), QString(), hinweis1, hinweis2 + QStringLiteral(":")},
+      // Only the second label holds a verdict: both stay.
+      {QString(), QStringLiteral("x"), hinweis1, endeFalsch},
+      {QStringLiteral("x"), QString(), QString(), QString()},
+      {QStringLiteral("x"), QStringLiteral("x"), QString(), QString()},
+  };
+  for (const Fall& fall : faelle) {
+    klicke(Form11->button3);
+    pruefe(fall.zwischen, fall.ende);
+    tippe(Form11->Edit1, QStringLiteral("Term"));
+    klicke(Form11->CancelBtn);
+    oeffne();
+    EXPECT_EQ(Form11->Label4->caption(), fall.label4);
+    EXPECT_EQ(Form11->Label5->caption(), fall.label5);
+    EXPECT_EQ(Form11->Edit1->text(), QString());
+    EXPECT_EQ(Form11->Edit2->text(), QString());
+    EXPECT_EQ(Form11->Edit3->text(), QString());
+  }
+}
+
+}  // namespace
