@@ -1,14 +1,144 @@
 #include "drills/Unit2.h"
 
+#include <cmath>
+
+#include "common/festformat.h"
+#include "common/lesen.h"
+#include "common/programmzustand.h"
+#include "common/zufall.h"
+#include "platform/fonts.h"
+
 TBtnBottomDlg* BtnBottomDlg = nullptr;
-// placeholder until the drill is built
+
 TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : Form(parent) {
-  Label3 = new Label(this, "Label3", {});
-  Label11 = new Label(this, "Label11", {});
-  Edit1 = new Edit(this, "Edit1", {});
+  setObjectName(QStringLiteral("BtnBottomDlg"));
+  setFont(platformFont(QStringLiteral("MS Sans Serif"), 11, true));
+  const QFont aufgabenschrift = platformFont(QStringLiteral("MS Sans Serif"), 19, true);
+
+  auto label = [&](const char* name, const QRect& bounds, const QString& caption = {}) {
+    auto* created = new Label(this, QString::fromLatin1(name), bounds, caption);
+    created->setFont(aufgabenschrift);
+    return created;
+  };
+  Bevel1 = new Bevel(this, QStringLiteral("Bevel1"), {4, 8, 405, 161});
+  Label1 = label("Label1", {32, 34, 7, 24});
+  Label2 = label("Label2", {48, 34, 7, 24});
+  Label3 = label("Label3", {128, 35, 13, 24}, QStringLiteral("+"));
+  Label4 = label("Label4", {161, 34, 7, 24});
+  Label5 = label("Label5", {176, 34, 7, 24});
+  Label6 = label("Label6", {264, 35, 13, 24}, QStringLiteral("="));
+  Label7 = label("Label7", {16, 34, 8, 24}, QStringLiteral("("));
+  Label8 = label("Label8", {112, 34, 8, 24}, QStringLiteral(")"));
+  Label9 = label("Label9", {152, 34, 8, 24}, QStringLiteral("("));
+  Label10 = label("Label10", {248, 34, 8, 24}, QStringLiteral(")"));
+  Label11 = label("Label11", {64, 104, 7, 24});
+  Edit1 = new Edit(this, QStringLiteral("Edit1"), {296, 32, 89, 32});
+  Edit1->setFont(aufgabenschrift);
+  Button1 = new Button(this, QStringLiteral("Button1"), {64, 180, 73, 27}, QStringLiteral("&Neu"));
+  Button2 =
+      new Button(this, QStringLiteral("Button2"), {144, 180, 81, 27}, QStringLiteral("&Kontrolle"));
+  HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {232, 180, 77, 27}, BitBtn::Kind::Help);
+  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  HelpBtn->setFont(platformFont(QStringLiteral("System"), 13, true));
+  CancelBtn =
+      new BitBtn(this, QStringLiteral("CancelBtn"), {317, 179, 92, 27}, BitBtn::Kind::Cancel);
+  CancelBtn->setCaption(QStringLiteral("&Abbruch"));
+  CancelBtn->setFont(platformFont(QStringLiteral("System"), 11, true));
+
+  connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg::Button1Click);
+  connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg::Button2Click);
+  CancelBtn->onClick(this, &TBtnBottomDlg::CancelBtnClick);
+  Edit1->setFocus();
+
+  setCaption(QStringLiteral("Addieren und Subtrahieren"));
+  setDialogClientSize(413, 214);
+  setPosition(Position::ScreenCenter);
 }
-void TBtnBottomDlg::leeren(const QString&, const QString&) {}
-void TBtnBottomDlg::Button1Click() {}
-void TBtnBottomDlg::Button2Click() {}
-void TBtnBottomDlg::CancelBtnClick() {}
-QString kommazupunkt(const QString& s) { return s; }
+
+void TBtnBottomDlg::leeren(const QString& operatorText, const QString& caption) {
+  setCaption(caption);
+  Label3->setCaption(operatorText);
+  Label1->setCaption({});
+  Label2->setCaption({});
+  Label4->setCaption({});
+  Label5->setCaption({});
+  Label11->setCaption({});
+  Edit1->clear();
+}
+
+bool TBtnBottomDlg::divisionsmodus() const {
+  return caption() == QStringLiteral("Division");
+}
+
+double TBtnBottomDlg::betrag() const {
+  if (!dezimal) return zufall(bereich);
+  return double(zufall(dezfaktor * bereich)) / dezfaktor;
+}
+
+// Integers take 4 places, decimals 5 with `stufe` decimals; no text is longer than 5.
+QString TBtnBottomDlg::betragtext(double wert) {
+  const QString text = dezimal ? festformat(wert, 5, stufe) : festformat(wert, 4, 0);
+  return text.left(5);
+}
+
+void TBtnBottomDlg::Button1Click() {
+  zufallsstart();
+  Label11->setCaption({});
+  Edit1->clear();
+  vorzeichen1 = uint8_t(zufall(2));
+  vorzeichen2 = uint8_t(zufall(2));
+  rechenzeichen = uint8_t(zufall(2));
+  if (rechenart != 0) {
+    rechenzeichen = 2;
+    bereich = 20;
+  } else {
+    bereich = 100;
+  }
+  betrag1 = betrag();
+  betrag2 = betrag();
+  Label1->setCaption(vorzeichen1 == 1 ? QStringLiteral("-") : QString());
+  Label4->setCaption(vorzeichen2 == 1 ? QStringLiteral("-") : QString());
+  static const QString zeichen[] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*")};
+  Label3->setCaption(zeichen[rechenzeichen]);
+  if (divisionsmodus()) betrag1 = betrag1 * betrag2;
+  Label2->setCaption(betragtext(betrag1));
+  Label5->setCaption(betragtext(betrag2));
+  // A product of two decimals has more decimals than the label's 5 characters show, so
+  // the check uses the number the pupil sees. Integer products (at most 361) are shown
+  // whole, so reading them back changes nothing.
+  if (divisionsmodus()) betrag1 = punktlesen(Label2->caption().trimmed()).wert;
+}
+
+void TBtnBottomDlg::Button2Click() {
+  const double u = vorzeichen1 == 1 ? -betrag1 : betrag1;
+  const double v = vorzeichen2 == 1 ? -betrag2 : betrag2;
+  double erwartet = 0;
+  switch (rechenzeichen) {
+    case 0:
+      erwartet = u + v;
+      break;
+    case 1:
+      erwartet = u - v;
+      break;
+    default:
+      erwartet = u * v;
+      break;
+  }
+  const double antwort = punktlesen(kommazupunkt(Edit1->text())).wert;
+  const bool richtig = std::fabs(erwartet - antwort) < 0.00001;
+  Label11->setCaption(richtig ? QStringLiteral("Das Ergebnis ist richtig")
+                              : QStringLiteral("Das Ergebnis ist falsch"));
+  zaehle((dezimal ? 3 : 0) + rechenzeichen, richtig);
+}
+
+void TBtnBottomDlg::CancelBtnClick() {
+  hide();
+}
+
+// Every comma restarts from the original text, so only the last one becomes a point.
+QString kommazupunkt(const QString& s) {
+  QString ergebnis = s;
+  for (qsizetype i = 0; i < s.size(); ++i)
+    if (s.at(i) == QLatin1Char(',')) ergebnis = s.left(i) + QLatin1Char('.') + s.mid(i + 1);
+  return ergebnis;
+}

@@ -45,6 +45,12 @@ class TBtnBottomDlg : public Form {
   double betrag1 = 0;
   double betrag2 = 0;
   int32_t bereich = 0;  // magnitudes lie below it: 100, or 20 for multiplication
+
+ private:
+  // The caption tells the division mode: the first operand is a product.
+  bool divisionsmodus() const;
+  double betrag() const;
+  static QString betragtext(double wert);
 };
 
 // The answer with its last comma turned into a point.

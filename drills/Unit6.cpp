@@ -1,10 +1,160 @@
 #include "drills/Unit6.h"
 
+#include <cmath>
+
+#include "common/lesen.h"
+#include "common/programmzustand.h"
+#include "common/zufall.h"
+#include "platform/fonts.h"
+
 TBtnBottomDlg4* BtnBottomDlg4 = nullptr;
-// placeholder until the drill is built
-TBtnBottomDlg4::TBtnBottomDlg4(QWidget* parent) : Form(parent) {}
-void TBtnBottomDlg4::leeren(const QString&) {}
-void TBtnBottomDlg4::Button1Click() {}
-void TBtnBottomDlg4::Button2Click() {}
-void TBtnBottomDlg4::CancelBtnClick() {}
-double bruchwert(const QString&, const QString&, const QString&) { return 0; }
+
+TBtnBottomDlg4::TBtnBottomDlg4(QWidget* parent) : Form(parent) {
+  setObjectName(QStringLiteral("BtnBottomDlg4"));
+  setFont(platformFont(QStringLiteral("MS Sans Serif"), 11, true));
+  const QFont aufgabenschrift = platformFont(QStringLiteral("MS Sans Serif"), 19, true);
+
+  auto label = [&](const char* name, const QRect& bounds, const QString& caption = {}) {
+    auto* created = new Label(this, QString::fromLatin1(name), bounds, caption);
+    created->setFont(aufgabenschrift);
+    return created;
+  };
+  auto feld = [&](const char* name, const QRect& bounds) {
+    auto* created = new Edit(this, QString::fromLatin1(name), bounds);
+    created->setFont(aufgabenschrift);
+    return created;
+  };
+  Bevel1 = new Bevel(this, QStringLiteral("Bevel1"), {4, 8, 421, 161});
+  Label1 = label("Label1", {40, 56, 7, 24});
+  Label3 = label("Label3", {128, 56, 13, 24}, QStringLiteral("+"));
+  Label4 = label("Label4", {169, 56, 7, 24});
+  Label6 = label("Label6", {264, 56, 13, 24}, QStringLiteral("="));
+  Label7 = label("Label7", {16, 54, 8, 24}, QStringLiteral("("));
+  Label8 = label("Label8", {112, 54, 8, 24}, QStringLiteral(")"));
+  Label9 = label("Label9", {152, 54, 8, 24}, QStringLiteral("("));
+  Label10 = label("Label10", {248, 54, 8, 24}, QStringLiteral(")"));
+  Label11 = label("Label11", {64, 128, 7, 24});
+  // The fraction bars are underscores in the window's small font.
+  Label12 = new Label(this, QStringLiteral("Label12"), {62, 56, 50, 13}, QStringLiteral("_______"));
+  Label13 =
+      new Label(this, QStringLiteral("Label13"), {198, 56, 50, 13}, QStringLiteral("_______"));
+  Label14 =
+      new Label(this, QStringLiteral("Label14"), {350, 56, 57, 13}, QStringLiteral("________"));
+  Label15 = label("Label15", {72, 72, 7, 24});
+  Label16 = label("Label16", {200, 72, 7, 24});
+  Label2 = label("Label2", {72, 40, 7, 24});
+  Label5 = label("Label5", {200, 40, 7, 24});
+  // Form order is also the tab order: whole part, the buttons, numerator, denominator.
+  Edit1 = feld("Edit1", {288, 52, 49, 32});
+  Button1 = new Button(this, QStringLiteral("Button1"), {88, 180, 73, 27}, QStringLiteral("&Neu"));
+  Button2 =
+      new Button(this, QStringLiteral("Button2"), {168, 180, 81, 27}, QStringLiteral("&Kontrolle"));
+  HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {256, 180, 77, 27}, BitBtn::Kind::Help);
+  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  Edit2 = feld("Edit2", {352, 28, 49, 32});
+  Edit3 = feld("Edit3", {352, 76, 49, 32});
+  CancelBtn =
+      new BitBtn(this, QStringLiteral("CancelBtn"), {347, 179, 77, 27}, BitBtn::Kind::Cancel);
+  CancelBtn->setCaption(QStringLiteral("&Abbruch"));
+
+  connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg4::Button1Click);
+  connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg4::Button2Click);
+  CancelBtn->onClick(this, &TBtnBottomDlg4::CancelBtnClick);
+  Edit1->setFocus();
+
+  setCaption(QStringLiteral("Addieren und Subtrahieren"));
+  setDialogClientSize(432, 214);
+  setPosition(Position::ScreenCenter);
+}
+
+void TBtnBottomDlg4::leeren(const QString& operatorText) {
+  Label3->setCaption(operatorText);
+  Label1->setCaption({});
+  Label2->setCaption({});
+  Label15->setCaption({});
+  Label4->setCaption({});
+  Label5->setCaption({});
+  Label16->setCaption({});
+  Label11->setCaption({});
+  Edit1->clear();
+  Edit2->clear();
+  Edit3->clear();
+}
+
+void TBtnBottomDlg4::Button1Click() {
+  zufallsstart();
+  Label11->setCaption({});
+  Edit1->clear();
+  Edit2->clear();
+  Edit3->clear();
+  ganz1 = zufall(3);
+  ganz2 = zufall(3);
+  minus1.clear();
+  minus2.clear();
+  if (zufall(2) == 1) {
+    ganz1 = -ganz1;
+    minus1 = QStringLiteral("-");
+  }
+  if (zufall(2) == 1) {
+    ganz2 = -ganz2;
+    minus2 = QStringLiteral("-");
+  }
+  bruchzeichen = uint8_t(zufall(2));
+  if (rechenart != 0) bruchzeichen = 2;
+  // Before a fraction level has been confirmed the bound is still 0; the tasks then
+  // follow the easier level, without changing the setting itself.
+  const int grenze = nennergrenze != 0 ? nennergrenze : 10;
+  nenner1 = zufall(grenze - 1) + 1;
+  nenner2 = zufall(grenze - 1) + 1;
+  zaehler1 = zufall(nenner1 - 1) + 1;
+  zaehler2 = zufall(nenner2 - 1) + 1;
+  static const QString zeichen[] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*")};
+  Label3->setCaption(zeichen[bruchzeichen]);
+  Label1->setCaption(ganz1 == 0 ? minus1 : QString::number(ganz1));
+  Label2->setCaption(QString::number(zaehler1));
+  Label15->setCaption(QString::number(nenner1));
+  Label4->setCaption(ganz2 == 0 ? minus2 : QString::number(ganz2));
+  Label5->setCaption(QString::number(zaehler2));
+  Label16->setCaption(QString::number(nenner2));
+}
+
+// The task is read back from its labels, so a check right after the entry operation
+// compares with 0 op 0.
+void TBtnBottomDlg4::Button2Click() {
+  const double p = bruchwert(Label1->caption(), Label2->caption(), Label15->caption());
+  const double q = bruchwert(Label4->caption(), Label5->caption(), Label16->caption());
+  const double a = bruchwert(Edit1->text(), Edit2->text(), Edit3->text());
+  double erwartet = 0;
+  switch (bruchzeichen) {
+    case 0:
+      erwartet = p + q;
+      break;
+    case 1:
+      erwartet = p - q;
+      break;
+    default:
+      erwartet = p * q;
+      break;
+  }
+  const bool richtig = std::fabs(a - erwartet) < 0.000001;
+  Label11->setCaption(richtig ? QStringLiteral("Das Ergebnis ist richtig")
+                              : QStringLiteral("Das Ergebnis ist falsch"));
+  zaehle(6 + bruchzeichen, richtig);
+}
+
+void TBtnBottomDlg4::CancelBtnClick() {
+  hide();
+}
+
+// A leading "-" makes the whole number negative, fraction included; an empty or zero
+// denominator counts as 1.
+double bruchwert(const QString& ganz, const QString& zaehler, const QString& nenner) {
+  QString g = ganz;
+  const bool negativ = g.startsWith(QLatin1Char('-'));
+  if (negativ) g.remove(0, 1);
+  const double w = punktlesen(g).wert;
+  const double z = punktlesen(zaehler).wert;
+  double n = punktlesen(nenner).wert;
+  if (n == 0) n = 1;
+  return negativ ? -w - z / n : z / n + w;
+}

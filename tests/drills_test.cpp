@@ -1,1 +1,796 @@
+#include <QTest>
+#include <functional>
+
+#include "common/programmzustand.h"
+#include "common/systemformat.h"
+#include "common/zufall.h"
+#include "drills/Unit2.h"
+#include "drills/Unit6.h"
+#include "shell/Unit1.h"
+#include "shell/Unit3.h"
 #include "tests/support/testlauf.h"
+
+namespace {
+
+const QString richtig = QStringLiteral("Das Ergebnis ist richtig");
+const QString falsch = QStringLiteral("Das Ergebnis ist falsch");
+
+// Confirms a level in the settings dialog, as the pupil does with OK.
+void stelleEin(int stufeIndex) {
+  waehle(Form1->Schwierigkeitsgrad1);
+  BtnBottomDlg1->RadioGroup1->setItemIndex(stufeIndex);
+  klicke(BtnBottomDlg1->OKBtn);
+}
+
+// Selects a level and leaves the dialog with Cancel: no setting changes.
+void waehleNurAus(int stufeIndex) {
+  waehle(Form1->Schwierigkeitsgrad1);
+  BtnBottomDlg1->RadioGroup1->setItemIndex(stufeIndex);
+  klicke(BtnBottomDlg1->CancelBtn);
+}
+
+// One decimal place confirmed, then a fraction level, then back to the decimal item
+// without confirming: decimals shown with `stufe` 3 or 4 places.
+void dezimalMitStufe(int dezimalStufe, int bruchStufe) {
+  stelleEin(dezimalStufe);
+  stelleEin(bruchStufe);
+  waehleNurAus(dezimalStufe);
+}
+
+// The only cell that changed since `vorher`, or {-1, -1}.
+std::pair<int, int> gezaehlteZelle(const Ergebnistabelle& vorher) {
+  std::pair<int, int> zelle{-1, -1};
+  int aenderungen = 0;
+  for (int zeile = 0; zeile < 10; ++zeile)
+    for (int spalte = 0; spalte < 3; ++spalte) {
+      const int32_t differenz =
+          ergebnisse[size_t(zeile)][size_t(spalte)] - vorher[size_t(zeile)][size_t(spalte)];
+      if (differenz != 0) {
+        aenderungen += differenz == 1 ? 1 : 2;
+        zelle = {zeile, spalte};
+      }
+    }
+  return aenderungen == 1 ? zelle : std::pair<int, int>{-1, -1};
+}
+
+int summe(const Ergebnistabelle& tabelle) {
+  int gesamt = 0;
+  for (const auto& zeile : tabelle)
+    for (int32_t wert : zeile) gesamt += wert;
+  return gesamt;
+}
+
+// The focusable controls in tab order, starting from the first one.
+QStringList tabfolge(QWidget* erstes) {
+  QStringList namen;
+  QWidget* w = erstes;
+  do {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(w->window())) namen << w->objectName();
+    w = w->nextInFocusChain();
+  } while (w != erstes);
+  return namen;
+}
+
+struct Steuerelement {
+  const char* name;
+  QRect bounds;
+  QString caption;
+  const char* schrift;
+  int pixel;
+  bool fett;
+};
+
+// Labels size themselves to their text, so only their corner is fixed.
+void pruefeSteuerelemente(Form* fenster, const std::vector<Steuerelement>& tabelle) {
+  for (const auto& soll : tabelle) {
+    SCOPED_TRACE(soll.name);
+    auto* control = fenster->findChild<QWidget*>(QString::fromLatin1(soll.name));
+    ASSERT_NE(control, nullptr);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      EXPECT_EQ(label->pos(), soll.bounds.topLeft());
+      EXPECT_EQ(label->text(), soll.caption);
+    } else {
+      EXPECT_EQ(control->geometry(), soll.bounds);
+      if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        EXPECT_EQ(button->text(), soll.caption);
+      }
+      if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        EXPECT_EQ(edit->text(), soll.caption);
+      }
+    }
+    EXPECT_EQ(control->font().family(), QString::fromLatin1(soll.schrift));
+    EXPECT_EQ(control->font().pixelSize(), soll.pixel);
+    EXPECT_EQ(control->font().bold(), soll.fett);
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Integer and decimal drill
+
+TEST_F(Lauf, GanzzahlfensterStehtWieEntworfen) {
+  waehle(Form1->AddierenundSubtrahieren1);
+  TBtnBottomDlg* d = BtnBottomDlg;
+  ASSERT_TRUE(d->isVisible());
+  EXPECT_EQ(d->caption(), QStringLiteral("Addieren und Subtrahieren"));
+  EXPECT_EQ(d->size(), QSize(413, 214));
+  EXPECT_EQ(d->font().family(), QStringLiteral("MS Sans Serif"));
+  EXPECT_EQ(d->font().pixelSize(), 11);
+  EXPECT_TRUE(d->font().bold());
+
+  const char* ms = "MS Sans Serif";
+  pruefeSteuerelemente(d, {
+                              {"Bevel1", {4, 8, 405, 161}, {}, ms, 11, true},
+                              {"Label1", {32, 34, 7, 24}, {}, ms, 19, true},
+                              {"Label2", {48, 34, 7, 24}, {}, ms, 19, true},
+                              {"Label3", {128, 35, 13, 24}, "+", ms, 19, true},
+                              {"Label4", {161, 34, 7, 24}, {}, ms, 19, true},
+                              {"Label5", {176, 34, 7, 24}, {}, ms, 19, true},
+                              {"Label6", {264, 35, 13, 24}, "=", ms, 19, true},
+                              {"Label7", {16, 34, 8, 24}, "(", ms, 19, true},
+                              {"Label8", {112, 34, 8, 24}, ")", ms, 19, true},
+                              {"Label9", {152, 34, 8, 24}, "(", ms, 19, true},
+                              {"Label10", {248, 34, 8, 24}, ")", ms, 19, true},
+                              {"Label11", {64, 104, 7, 24}, {}, ms, 19, true},
+                              {"Edit1", {296, 32, 89, 32}, {}, ms, 19, true},
+                              {"Button1", {64, 180, 73, 27}, "&Neu", ms, 11, true},
+                              {"Button2", {144, 180, 81, 27}, "&Kontrolle", ms, 11, true},
+                              {"HelpBtn", {232, 180, 77, 27}, "Hilfe", "System", 13, true},
+                              {"CancelBtn", {317, 179, 92, 27}, "&Abbruch", "System", 11, true},
+                          });
+  EXPECT_EQ(d->focusWidget(), d->Edit1);
+  EXPECT_EQ(tabfolge(d->Edit1),
+            QStringList({"Edit1", "Button1", "Button2", "HelpBtn", "CancelBtn"}));
+}
+
+struct Ganzaufgabe {
+  const char* name;
+  std::function<void()> einstellen;
+  QAction* TForm1::*befehl;
+  std::vector<int> ziehungen;
+  std::vector<int> anfragen;
+  QString caption, label1, label2, label3, label4, label5;
+};
+
+// Draw order and ranges per mode, and the texts the labels show. The cases run one after
+// the other in one run, so "Addieren" after "Division" also shows the caption coming back.
+TEST_F(Lauf, NeueAufgabeZiehtInFesterReihenfolgeUndSchreibtDieLabels) {
+  const QString addsub = QStringLiteral("Addieren und Subtrahieren");
+  const QString div = QStringLiteral("Division");
+  const std::vector<Ganzaufgabe> faelle = {
+      {"ganz +",
+       [] {},
+       &TForm1::AddierenundSubtrahieren1,
+       {1, 0, 1, 42, 7},
+       {2, 2, 2, 100, 100},
+       addsub,
+       "-",
+       "  42",
+       "-",
+       "",
+       "   7"},
+      {"ganz *",
+       [] {},
+       &TForm1::Multiplizieren1,
+       {0, 1, 0, 19, 0},
+       {2, 2, 2, 20, 20},
+       addsub,
+       "",
+       "  19",
+       "*",
+       "-",
+       "   0"},
+      {"ganz Division",
+       [] {},
+       &TForm1::Division1,
+       {0, 0, 1, 19, 19},
+       {2, 2, 2, 20, 20},
+       div,
+       "",
+       " 361",
+       "*",
+       "",
+       "  19"},
+      {"ganz + nach Division",
+       [] {},
+       &TForm1::AddierenundSubtrahieren1,
+       {0, 0, 0, 99, 0},
+       {2, 2, 2, 100, 100},
+       addsub,
+       "",
+       "  99",
+       "+",
+       "",
+       "   0"},
+      {"1 Stelle +",
+       [] { stelleEin(1); },
+       &TForm1::AddierenundSubtrahieren1,
+       {0, 0, 0, 999, 75},
+       {2, 2, 2, 1000, 1000},
+       addsub,
+       "",
+       " 99.9",
+       "+",
+       "",
+       "  7.5"},
+      {"1 Stelle *",
+       [] { stelleEin(1); },
+       &TForm1::Multiplizieren1,
+       {0, 0, 0, 199, 0},
+       {2, 2, 2, 200, 200},
+       addsub,
+       "",
+       " 19.9",
+       "*",
+       "",
+       "  0.0"},
+      {"1 Stelle Division",
+       [] { stelleEin(1); },
+       &TForm1::Division1,
+       {0, 0, 0, 199, 199},
+       {2, 2, 2, 200, 200},
+       div,
+       "",
+       "396.0",
+       "*",
+       "",
+       " 19.9"},
+      {"2 Stellen +",
+       [] { stelleEin(2); },
+       &TForm1::AddierenundSubtrahieren1,
+       {0, 1, 1, 4225, 9999},
+       {2, 2, 2, 10000, 10000},
+       addsub,
+       "",
+       "42.25",
+       "-",
+       "-",
+       "99.99"},
+      {"2 Stellen *",
+       [] { stelleEin(2); },
+       &TForm1::Multiplizieren1,
+       {0, 0, 0, 1999, 5},
+       {2, 2, 2, 2000, 2000},
+       addsub,
+       "",
+       "19.99",
+       "*",
+       "",
+       " 0.05"},
+      // 399.6001 needs more than 5 characters.
+      {"2 Stellen Division",
+       [] { stelleEin(2); },
+       &TForm1::Division1,
+       {0, 0, 0, 1999, 1999},
+       {2, 2, 2, 2000, 2000},
+       div,
+       "",
+       "399.6",
+       "*",
+       "",
+       "19.99"},
+      {"Stufe 3",
+       [] { dezimalMitStufe(1, 3); },
+       &TForm1::AddierenundSubtrahieren1,
+       {0, 0, 0, 423, 5},
+       {2, 2, 2, 1000, 1000},
+       addsub,
+       "",
+       "42.30",
+       "+",
+       "",
+       "0.500"},
+      {"Stufe 4",
+       [] { dezimalMitStufe(2, 4); },
+       &TForm1::AddierenundSubtrahieren1,
+       {0, 0, 0, 4225, 5},
+       {2, 2, 2, 10000, 10000},
+       addsub,
+       "",
+       "42.25",
+       "+",
+       "",
+       "0.050"},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fall.einstellen();
+    waehle(Form1->*fall.befehl);
+    TBtnBottomDlg* d = BtnBottomDlg;
+    ASSERT_TRUE(d->isVisible());
+    tippe(d->Edit1, QStringLiteral("12"));
+    d->Label11->setCaption(QStringLiteral("alt"));
+    seams::zufallZuruecksetzen();
+    ziehe(fall.ziehungen);
+
+    klicke(d->Button1);
+
+    EXPECT_EQ(seams::zufallsstarts(), 1);
+    EXPECT_EQ(seams::zufallsanfragen(), fall.anfragen);
+    EXPECT_EQ(d->caption(), fall.caption);
+    EXPECT_EQ(d->Label1->caption(), fall.label1);
+    EXPECT_EQ(d->Label2->caption(), fall.label2);
+    EXPECT_EQ(d->Label3->caption(), fall.label3);
+    EXPECT_EQ(d->Label4->caption(), fall.label4);
+    EXPECT_EQ(d->Label5->caption(), fall.label5);
+    EXPECT_EQ(d->Label11->caption(), QString());
+    EXPECT_EQ(d->Edit1->text(), QString());
+    EXPECT_EQ(d->Label7->caption(), QStringLiteral("("));
+    EXPECT_EQ(d->Label10->caption(), QStringLiteral(")"));
+    klicke(d->CancelBtn);
+  }
+}
+
+struct Ganzantwort {
+  const char* name;
+  std::function<void()> einstellen;
+  QAction* TForm1::*befehl;
+  std::vector<int> ziehungen;
+  QString antwort;
+  bool richtig;
+  int zeile;
+};
+
+// Answers typed like a pupil, judged and counted; the comma is turned into a point
+// whatever the system's separator is.
+TEST_F(Lauf, KontrolleUrteiltUndZaehltInDieZeileDerRechenart) {
+  auto ganz = [] { stelleEin(0); };
+  auto eineStelle = [] { stelleEin(1); };
+  auto zweiStellen = [] { stelleEin(2); };
+  const auto add = &TForm1::AddierenundSubtrahieren1;
+  const auto mal = &TForm1::Multiplizieren1;
+  const auto div = &TForm1::Division1;
+  const std::vector<int> plus35 = {0, 0, 0, 30, 5};      // 30 + 5
+  const std::vector<int> minus35 = {1, 0, 0, 50, 15};    // (-5.0) + 1.5
+  const std::vector<int> nullNegativ = {1, 0, 0, 0, 5};  // (-0) + 5
+  const std::vector<Ganzantwort> faelle = {
+      {"35", ganz, add, plus35, "35", true, 0},
+      {"35,0", ganz, add, plus35, "35,0", true, 0},
+      {"3.5 blank liest 35", ganz, add, plus35, "3.5 ", true, 0},
+      {"3.5", ganz, add, plus35, "3.5", false, 0},
+      {"leer", ganz, add, plus35, "", false, 0},
+      {"-0 zaehlt als 0", ganz, add, nullNegativ, "5", true, 0},
+      {"ganz -", ganz, add, {0, 1, 1, 3, 8}, "11", true, 1},
+      {"ganz *", ganz, mal, {1, 1, 0, 19, 19}, "361", true, 2},
+      {"ganz * falsch", ganz, mal, {1, 0, 0, 19, 19}, "361", false, 2},
+      {"-3,5", eineStelle, add, minus35, "-3,5", true, 3},
+      {"-3.5", eineStelle, add, minus35, "-3.5", true, 3},
+      {"-3,50", eineStelle, add, minus35, "-3,50", true, 3},
+      {"3,5", eineStelle, add, minus35, "3,5", false, 3},
+      {"-3.5 blank liest 35", eineStelle, add, minus35, "-3.5 ", false, 3},
+      {"dezimal -", eineStelle, add, {1, 1, 1, 12, 34}, "2,2", true, 4},
+      {"dezimal *", zweiStellen, mal, {0, 1, 0, 1999, 1001}, "-200,0999", true, 5},
+      {"dezimal * knapp daneben", zweiStellen, mal, {0, 1, 0, 1999, 1001}, "-200,1", false, 5},
+      // The check uses the shown 399.6, not the product 399.6001 it was made from.
+      {"Division wie gezeigt", zweiStellen, div, {0, 0, 0, 1999, 1999}, "7988,004", true, 5},
+      {"Division ungekuerzt", zweiStellen, div, {0, 0, 0, 1999, 1999}, "7988.005999", false, 5},
+      {"Division ganz", ganz, div, {0, 1, 0, 7, 3}, "-63", true, 2},
+  };
+  for (QChar trenner : {QLatin1Char(','), QLatin1Char('.')}) {
+    setDezimaltrenner(trenner);
+    for (const auto& fall : faelle) {
+      SCOPED_TRACE(std::string(fall.name) + " mit Trenner " + char(trenner.unicode()));
+      fall.einstellen();
+      waehle(Form1->*fall.befehl);
+      TBtnBottomDlg* d = BtnBottomDlg;
+      ziehe(fall.ziehungen);
+      klicke(d->Button1);
+      tippe(d->Edit1, fall.antwort);
+      const Ergebnistabelle vorher = ergebnisse;
+
+      klicke(d->Button2);
+
+      EXPECT_EQ(d->Label11->caption(), fall.richtig ? richtig : falsch);
+      EXPECT_EQ(gezaehlteZelle(vorher), std::make_pair(fall.zeile, fall.richtig ? 0 : 1));
+      klicke(d->CancelBtn);
+    }
+  }
+}
+
+TEST_F(Lauf, DivisionMitSechsUndVierFragtNach24Mal4) {
+  waehle(Form1->Division1);
+  TBtnBottomDlg* d = BtnBottomDlg;
+  ziehe({1, 0, 0, 6, 4});
+  klicke(d->Button1);
+  EXPECT_EQ(d->caption(), QStringLiteral("Division"));
+  EXPECT_EQ(d->Label1->caption(), QStringLiteral("-"));
+  EXPECT_EQ(d->Label2->caption(), QStringLiteral("  24"));
+  EXPECT_EQ(d->Label3->caption(), QStringLiteral("*"));
+  EXPECT_EQ(d->Label4->caption(), QString());
+  EXPECT_EQ(d->Label5->caption(), QStringLiteral("   4"));
+
+  tippe(d->Edit1, QStringLiteral("96"));
+  klicke(d->Button2);
+  EXPECT_EQ(d->Label11->caption(), falsch);
+  tippe(d->Edit1, QStringLiteral("-96"));
+  klicke(d->Button2);
+  EXPECT_EQ(d->Label11->caption(), richtig);
+  EXPECT_EQ(ergebnisse[2][0], 1);
+  EXPECT_EQ(ergebnisse[2][1], 1);
+  EXPECT_EQ(summe(ergebnisse), 2);
+}
+
+TEST_F(Lauf, KontrolleVorDerErstenAufgabePrueftNullPlusNull) {
+  waehle(Form1->Multiplizieren1);
+  klicke(BtnBottomDlg->Button2);
+  EXPECT_EQ(BtnBottomDlg->Label11->caption(), richtig);
+  EXPECT_EQ(ergebnisse[0][0], 1);
+  EXPECT_EQ(summe(ergebnisse), 1);
+
+  klicke(BtnBottomDlg->CancelBtn);
+  stelleEin(1);
+  waehle(Form1->AddierenundSubtrahieren1);
+  klicke(BtnBottomDlg->Button2);
+  EXPECT_EQ(BtnBottomDlg->Label11->caption(), richtig);
+  EXPECT_EQ(ergebnisse[3][0], 1);
+  EXPECT_EQ(summe(ergebnisse), 2);
+}
+
+TEST_F(Lauf, JederDruckAufKontrolleZaehlt) {
+  waehle(Form1->AddierenundSubtrahieren1);
+  TBtnBottomDlg* d = BtnBottomDlg;
+  ziehe({0, 0, 1, 10, 4});  // 10 - 4
+  klicke(d->Button1);
+  tippe(d->Edit1, QStringLiteral("5"));
+  for (int i = 0; i < 3; ++i) klicke(d->Button2);
+  EXPECT_EQ(ergebnisse[1][1], 3);
+  tippe(d->Edit1, QStringLiteral("6"));
+  klicke(d->Button2);
+  klicke(d->Button2);
+  EXPECT_EQ(ergebnisse[1][0], 2);
+  EXPECT_EQ(summe(ergebnisse), 5);
+}
+
+// The row follows `dezimal` at the moment of the check, not when the task was made.
+TEST_F(Lauf, ZeileFolgtDerEinstellungBeimPruefen) {
+  waehle(Form1->AddierenundSubtrahieren1);
+  ziehe({0, 0, 0, 2, 3});
+  klicke(BtnBottomDlg->Button1);
+  klicke(BtnBottomDlg->CancelBtn);
+  stelleEin(2);
+  waehle(Form1->AddierenundSubtrahieren1);
+  tippe(BtnBottomDlg->Edit1, QStringLiteral("5"));
+  klicke(BtnBottomDlg->Button2);
+  EXPECT_EQ(BtnBottomDlg->Label11->caption(), richtig);
+  EXPECT_EQ(ergebnisse[3][0], 1);
+}
+
+// The drill command empties the window but keeps the task the check goes on using.
+TEST_F(Lauf, LeerenLeertDieLabelsUndBehaeltDieAufgabe) {
+  waehle(Form1->AddierenundSubtrahieren1);
+  TBtnBottomDlg* d = BtnBottomDlg;
+  ziehe({0, 0, 0, 3, 4});
+  klicke(d->Button1);
+  tippe(d->Edit1, QStringLiteral("7"));
+  klicke(d->Button2);
+  klicke(d->CancelBtn);
+
+  waehle(Form1->Division1);
+  EXPECT_EQ(d->caption(), QStringLiteral("Division"));
+  EXPECT_EQ(d->Label3->caption(), QStringLiteral("*"));
+  for (Label* label : {d->Label1, d->Label2, d->Label4, d->Label5, d->Label11})
+    EXPECT_EQ(label->caption(), QString()) << label->objectName().toStdString();
+  EXPECT_EQ(d->Edit1->text(), QString());
+  EXPECT_EQ(d->Label6->caption(), QStringLiteral("="));
+
+  tippe(d->Edit1, QStringLiteral("7"));
+  klicke(d->Button2);
+  EXPECT_EQ(d->Label11->caption(), richtig);
+  EXPECT_EQ(ergebnisse[0][0], 2);
+}
+
+TEST_F(Lauf, AbbruchUndEscapeSchliessenDasGanzzahlfenster) {
+  waehle(Form1->AddierenundSubtrahieren1);
+  klicke(BtnBottomDlg->CancelBtn);
+  EXPECT_FALSE(BtnBottomDlg->isVisible());
+  EXPECT_EQ(BtnBottomDlg->modalResult(), mrCancel);
+
+  waehle(Form1->AddierenundSubtrahieren1);
+  ASSERT_TRUE(BtnBottomDlg->isVisible());
+  QTest::keyClick(BtnBottomDlg->Edit1, Qt::Key_Escape);
+  EXPECT_FALSE(BtnBottomDlg->isVisible());
+  EXPECT_EQ(summe(ergebnisse), 0);
+}
+
+TEST(Kommazupunkt, NurDasLetzteKommaWirdZumPunkt) {
+  const std::vector<std::pair<QString, QString>> faelle = {
+      {"1,5", "1.5"}, {"-3,5", "-3.5"}, {"1,2,3", "1,2.3"}, {"3.5", "3.5"},
+      {",", "."},     {"", ""},         {"12,", "12."},     {"1.5,", "1.5."},
+  };
+  for (const auto& [text, erwartet] : faelle)
+    EXPECT_EQ(kommazupunkt(text), erwartet) << text.toStdString();
+}
+
+// ---------------------------------------------------------------------------------------
+// Fraction drill
+
+TEST_F(Lauf, BruchfensterStehtWieEntworfen) {
+  BtnBottomDlg1->RadioGroup1->setItemIndex(3);
+  waehle(Form1->AddierenundSubtrahieren1);
+  TBtnBottomDlg4* d = BtnBottomDlg4;
+  ASSERT_TRUE(d->isVisible());
+  EXPECT_FALSE(BtnBottomDlg->isVisible());
+  EXPECT_EQ(d->caption(), QStringLiteral("Addieren und Subtrahieren"));
+  EXPECT_EQ(d->size(), QSize(432, 214));
+  EXPECT_EQ(d->font().pixelSize(), 11);
+  EXPECT_TRUE(d->font().bold());
+
+  const char* ms = "MS Sans Serif";
+  pruefeSteuerelemente(d, {
+                              {"Bevel1", {4, 8, 421, 161}, {}, ms, 11, true},
+                              {"Label1", {40, 56, 7, 24}, {}, ms, 19, true},
+                              {"Label3", {128, 56, 13, 24}, "+", ms, 19, true},
+                              {"Label4", {169, 56, 7, 24}, {}, ms, 19, true},
+                              {"Label6", {264, 56, 13, 24}, "=", ms, 19, true},
+                              {"Label7", {16, 54, 8, 24}, "(", ms, 19, true},
+                              {"Label8", {112, 54, 8, 24}, ")", ms, 19, true},
+                              {"Label9", {152, 54, 8, 24}, "(", ms, 19, true},
+                              {"Label10", {248, 54, 8, 24}, ")", ms, 19, true},
+                              {"Label11", {64, 128, 7, 24}, {}, ms, 19, true},
+                              {"Label12", {62, 56, 50, 13}, "_______", ms, 11, true},
+                              {"Label13", {198, 56, 50, 13}, "_______", ms, 11, true},
+                              {"Label14", {350, 56, 57, 13}, "________", ms, 11, true},
+                              {"Label15", {72, 72, 7, 24}, {}, ms, 19, true},
+                              {"Label16", {200, 72, 7, 24}, {}, ms, 19, true},
+                              {"Label2", {72, 40, 7, 24}, {}, ms, 19, true},
+                              {"Label5", {200, 40, 7, 24}, {}, ms, 19, true},
+                              {"Edit1", {288, 52, 49, 32}, {}, ms, 19, true},
+                              {"Button1", {88, 180, 73, 27}, "&Neu", ms, 11, true},
+                              {"Button2", {168, 180, 81, 27}, "&Kontrolle", ms, 11, true},
+                              {"HelpBtn", {256, 180, 77, 27}, "Hilfe", ms, 11, true},
+                              {"Edit2", {352, 28, 49, 32}, {}, ms, 19, true},
+                              {"Edit3", {352, 76, 49, 32}, {}, ms, 19, true},
+                              {"CancelBtn", {347, 179, 77, 27}, "&Abbruch", ms, 11, true},
+                          });
+  EXPECT_EQ(d->focusWidget(), d->Edit1);
+  EXPECT_EQ(tabfolge(d->Edit1),
+            QStringList({"Edit1", "Button1", "Button2", "HelpBtn", "Edit2", "Edit3", "CancelBtn"}));
+}
+
+struct Bruchaufgabe {
+  const char* name;
+  std::function<void()> einstellen;
+  QAction* TForm1::*befehl;
+  std::vector<int> ziehungen;
+  std::vector<int> anfragen;
+  QString label1, label2, label15, label3, label4, label5, label16;
+  uint16_t grenzeDanach;
+};
+
+TEST_F(Lauf, NeueBruchaufgabeZiehtInFesterReihenfolge) {
+  const std::vector<Bruchaufgabe> faelle = {
+      // Never confirmed: the bound is still 0 and the easier level stands in. A lone minus.
+      {"Grenze 0",
+       [] { waehleNurAus(3); },
+       &TForm1::Division1,
+       {0, 0, 1, 0, 0, 4, 2, 0, 1},
+       {3, 3, 2, 2, 2, 9, 9, 4, 2},
+       "-",
+       "1",
+       "5",
+       "*",
+       "",
+       "2",
+       "3",
+       0},
+      // ganz 2, 0; first negative; subtraction; denominators 5, 9; numerators 4, 1.
+      {"bis 1/10",
+       [] { stelleEin(3); },
+       &TForm1::AddierenundSubtrahieren1,
+       {2, 0, 1, 0, 1, 4, 8, 3, 0},
+       {3, 3, 2, 2, 2, 9, 9, 4, 8},
+       "-2",
+       "4",
+       "5",
+       "-",
+       "",
+       "1",
+       "9",
+       10},
+      // A denominator of 1 asks R(0) for its numerator and gets 1/1.
+      {"bis 1/100",
+       [] { stelleEin(4); },
+       &TForm1::Multiplizieren1,
+       {1, 2, 0, 1, 0, 98, 0, 50, 0},
+       {3, 3, 2, 2, 2, 99, 99, 98, 0},
+       "1",
+       "51",
+       "99",
+       "*",
+       "-2",
+       "1",
+       "1",
+       100},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fall.einstellen();
+    waehle(Form1->*fall.befehl);
+    TBtnBottomDlg4* d = BtnBottomDlg4;
+    ASSERT_TRUE(d->isVisible());
+    tippe(d->Edit1, QStringLiteral("1"));
+    tippe(d->Edit2, QStringLiteral("2"));
+    tippe(d->Edit3, QStringLiteral("3"));
+    d->Label11->setCaption(QStringLiteral("alt"));
+    seams::zufallZuruecksetzen();
+    ziehe(fall.ziehungen);
+
+    klicke(d->Button1);
+
+    EXPECT_EQ(seams::zufallsstarts(), 1);
+    EXPECT_EQ(seams::zufallsanfragen(), fall.anfragen);
+    EXPECT_EQ(d->Label1->caption(), fall.label1);
+    EXPECT_EQ(d->Label2->caption(), fall.label2);
+    EXPECT_EQ(d->Label15->caption(), fall.label15);
+    EXPECT_EQ(d->Label3->caption(), fall.label3);
+    EXPECT_EQ(d->Label4->caption(), fall.label4);
+    EXPECT_EQ(d->Label5->caption(), fall.label5);
+    EXPECT_EQ(d->Label16->caption(), fall.label16);
+    for (QLineEdit* feld : {d->Edit1, d->Edit2, d->Edit3}) EXPECT_EQ(feld->text(), QString());
+    EXPECT_EQ(d->Label11->caption(), QString());
+    EXPECT_EQ(d->caption(), QStringLiteral("Addieren und Subtrahieren"));
+    EXPECT_EQ(nennergrenze, fall.grenzeDanach);
+    klicke(d->CancelBtn);
+  }
+}
+
+// Unscripted draws stay in range, also while the bound is still 0.
+TEST_F(Lauf, NennerUndZaehlerBleibenImBereich) {
+  for (int stufeIndex : {3, 4}) {
+    if (stufeIndex == 3)
+      waehleNurAus(3);
+    else
+      stelleEin(4);
+    const int grenze = stufeIndex == 3 ? 10 : 100;
+    waehle(Form1->AddierenundSubtrahieren1);
+    TBtnBottomDlg4* d = BtnBottomDlg4;
+    for (int i = 0; i < 200; ++i) {
+      klicke(d->Button1);
+      for (auto [zaehler, nenner] :
+           {std::pair{d->zaehler1, d->nenner1}, std::pair{d->zaehler2, d->nenner2}}) {
+        EXPECT_GE(nenner, 1);
+        EXPECT_LT(nenner, grenze);
+        EXPECT_GE(zaehler, 1);
+        EXPECT_TRUE(zaehler < nenner || (zaehler == 1 && nenner == 1)) << zaehler << "/" << nenner;
+      }
+    }
+    klicke(d->CancelBtn);
+  }
+}
+
+struct Bruchantwort {
+  const char* name;
+  QAction* TForm1::*befehl;
+  std::vector<int> ziehungen;
+  QString ganz, zaehler, nenner;
+  bool richtig;
+  int zeile;
+};
+
+TEST_F(Lauf, BruchantwortZaehltNachIhremWert) {
+  const auto add = &TForm1::AddierenundSubtrahieren1;
+  const auto mal = &TForm1::Multiplizieren1;
+  const auto div = &TForm1::Division1;
+  const std::vector<int> einhalbPlusEins = {0, 0, 0, 0, 0, 1, 0, 0, 0};          // 1/2 + 1/1 = 1.5
+  const std::vector<int> einhalbMinusEins = {0, 0, 0, 0, 1, 1, 0, 0, 0};         // 1/2 - 1/1 = -0.5
+  const std::vector<int> einsPlusEins = {0, 0, 0, 0, 0, 0, 0, 0, 0};             // 1/1 + 1/1 = 2
+  const std::vector<int> eindrittelMalEins = {0, 0, 0, 0, 0, 2, 0, 0, 0};        // 1/3 * 1/1
+  const std::vector<int> minusZweiEinhalbMalZwei = {2, 1, 1, 0, 0, 1, 0, 0, 0};  // -2 1/2 * 1 1/1
+  const std::vector<Bruchantwort> faelle = {
+      {"1 1/2", add, einhalbPlusEins, "1", "1", "2", true, 6},
+      {"3/2", add, einhalbPlusEins, "", "3", "2", true, 6},
+      {"1.5", add, einhalbPlusEins, "1.5", "", "", true, 6},
+      {"6/4", add, einhalbPlusEins, "", "6", "4", true, 6},
+      {"1 0.5", add, einhalbPlusEins, "1", "0.5", "", true, 6},
+      {"1,5 liest 1", add, einhalbPlusEins, "1,5", "", "", false, 6},
+      {"1 1/0 ist 2", add, einhalbPlusEins, "1", "1", "0", false, 6},
+      {"- 1/2", add, einhalbMinusEins, "-", "1", "2", true, 7},
+      {"-1/2", add, einhalbMinusEins, "", "-1", "2", true, 7},
+      {"-0.5", add, einhalbMinusEins, "-0.5", "", "", true, 7},
+      {"1/2", add, einhalbMinusEins, "", "1", "2", false, 7},
+      {"- allein", add, einhalbMinusEins, "-", "", "", false, 7},
+      {"2", add, einsPlusEins, "2", "", "", true, 6},
+      {"2/1", add, einsPlusEins, "", "2", "", true, 6},
+      {"0.333333", mal, eindrittelMalEins, "0.333333", "", "", true, 8},
+      {"0.33333", mal, eindrittelMalEins, "0.33333", "", "", false, 8},
+      {"1/3", mal, eindrittelMalEins, "", "1", "3", true, 8},
+      {"-5 nach Division", div, minusZweiEinhalbMalZwei, "-5", "", "", true, 8},
+      {"-4 2/2 nach Division", div, minusZweiEinhalbMalZwei, "-4", "2", "2", true, 8},
+      {"5 nach Division", div, minusZweiEinhalbMalZwei, "5", "", "", false, 8},
+  };
+  stelleEin(3);
+  for (QChar trenner : {QLatin1Char(','), QLatin1Char('.')}) {
+    setDezimaltrenner(trenner);
+    for (const auto& fall : faelle) {
+      SCOPED_TRACE(std::string(fall.name) + " mit Trenner " + char(trenner.unicode()));
+      waehle(Form1->*fall.befehl);
+      TBtnBottomDlg4* d = BtnBottomDlg4;
+      ziehe(fall.ziehungen);
+      klicke(d->Button1);
+      tippe(d->Edit1, fall.ganz);
+      tippe(d->Edit2, fall.zaehler);
+      tippe(d->Edit3, fall.nenner);
+      const Ergebnistabelle vorher = ergebnisse;
+
+      klicke(d->Button2);
+
+      EXPECT_EQ(d->Label11->caption(), fall.richtig ? richtig : falsch);
+      EXPECT_EQ(gezaehlteZelle(vorher), std::make_pair(fall.zeile, fall.richtig ? 0 : 1));
+      klicke(d->CancelBtn);
+    }
+  }
+}
+
+// The task shown with a lone minus and a negative whole part.
+TEST_F(Lauf, NegativeZahlenZeigenIhrMinus) {
+  stelleEin(3);
+  waehle(Form1->AddierenundSubtrahieren1);
+  TBtnBottomDlg4* d = BtnBottomDlg4;
+  ziehe({0, 2, 1, 1, 0, 2, 3, 1, 2});  // -(0 + 2/3) + -(2 + 3/4)
+  klicke(d->Button1);
+  EXPECT_EQ(d->Label1->caption(), QStringLiteral("-"));
+  EXPECT_EQ(d->Label4->caption(), QStringLiteral("-2"));
+  EXPECT_EQ(d->minus1, QStringLiteral("-"));
+  EXPECT_EQ(d->ganz2, -2);
+  tippe(d->Edit1, QStringLiteral("-3"));
+  tippe(d->Edit2, QStringLiteral("5"));
+  tippe(d->Edit3, QStringLiteral("12"));
+  klicke(d->Button2);
+  EXPECT_EQ(d->Label11->caption(), richtig);
+  EXPECT_EQ(ergebnisse[6][0], 1);
+}
+
+TEST_F(Lauf, BruchkontrolleOhneAufgabePrueftNullMitDerLetztenRechenart) {
+  BtnBottomDlg1->RadioGroup1->setItemIndex(4);
+  waehle(Form1->Multiplizieren1);
+  TBtnBottomDlg4* d = BtnBottomDlg4;
+  klicke(d->Button2);
+  EXPECT_EQ(d->Label11->caption(), richtig);
+  EXPECT_EQ(ergebnisse[6][0], 1);
+
+  ziehe({1, 1, 0, 0, 0, 2, 2, 0, 0});  // 1 1/3 * 1 1/3
+  klicke(d->Button1);
+  EXPECT_EQ(d->Label3->caption(), QStringLiteral("*"));
+  klicke(d->CancelBtn);
+
+  waehle(Form1->AddierenundSubtrahieren1);
+  for (Label* label :
+       {d->Label1, d->Label2, d->Label15, d->Label4, d->Label5, d->Label16, d->Label11})
+    EXPECT_EQ(label->caption(), QString()) << label->objectName().toStdString();
+  EXPECT_EQ(d->Label3->caption(), QStringLiteral("+"));
+  klicke(d->Button2);
+  klicke(d->Button2);
+  EXPECT_EQ(d->Label11->caption(), richtig);
+  EXPECT_EQ(ergebnisse[8][0], 2);
+  EXPECT_EQ(summe(ergebnisse), 3);
+}
+
+TEST_F(Lauf, AbbruchUndEscapeSchliessenDasBruchfenster) {
+  BtnBottomDlg1->RadioGroup1->setItemIndex(3);
+  waehle(Form1->AddierenundSubtrahieren1);
+  klicke(BtnBottomDlg4->CancelBtn);
+  EXPECT_FALSE(BtnBottomDlg4->isVisible());
+  EXPECT_EQ(BtnBottomDlg4->modalResult(), mrCancel);
+
+  waehle(Form1->AddierenundSubtrahieren1);
+  ASSERT_TRUE(BtnBottomDlg4->isVisible());
+  QTest::keyClick(BtnBottomDlg4->Edit2, Qt::Key_Escape);
+  EXPECT_FALSE(BtnBottomDlg4->isVisible());
+}
+
+TEST(Bruchwert, LiestGanzesZaehlerUndNenner) {
+  struct Fall {
+    QString ganz, zaehler, nenner;
+    double wert;
+  };
+  const std::vector<Fall> faelle = {
+      {"1", "1", "2", 1.5},    {"", "3", "2", 1.5},    {"1.5", "", "", 1.5}, {"", "6", "4", 1.5},
+      {"-", "1", "2", -0.5},   {"", "-1", "2", -0.5},  {"-", "", "", 0.0},   {"2", "", "", 2.0},
+      {"1", "1", "0", 2.0},    {"-2", "1", "2", -2.5}, {"", "", "", 0.0},    {"3.5 ", "", "", 35.0},
+      {"-1", "-1", "2", -0.5}, {"1", "1", "-2", 0.5},  {"1,5", "", "", 1.0},
+  };
+  for (const auto& f : faelle)
+    EXPECT_DOUBLE_EQ(bruchwert(f.ganz, f.zaehler, f.nenner), f.wert)
+        << f.ganz.toStdString() << " " << f.zaehler.toStdString() << "/" << f.nenner.toStdString();
+}
