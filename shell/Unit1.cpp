@@ -39,9 +39,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setWindowIcon(programmIcon());
   setFont(platformFont(QStringLiteral("System"), 13));
   erstelleMenue();
-  // Bounds when restored: left 200, top 99, outer size 435 x 300.
+  // Opens maximised; these are the bounds when restored: left 200, top 99, outer size
+  // 435 x 300.
   move(200, 99);
   resize(435 - 8, 300 - 27);
+  setWindowState(Qt::WindowMaximized);
 }
 
 void TForm1::erstelleMenue() {
@@ -61,7 +63,8 @@ void TForm1::erstelleMenue() {
   };
 
   Voreinstellungen1 = submenu(MainMenu1, "Voreinstellungen1", QStringLiteral("&Voreinstellungen"));
-  Schwierigkeitsgrad1 = item(Voreinstellungen1, "Schwierigkeitsgrad1", QStringLiteral("&Schwierigkeitsgrad"));
+  Schwierigkeitsgrad1 =
+      item(Voreinstellungen1, "Schwierigkeitsgrad1", QStringLiteral("&Schwierigkeitsgrad"));
   N1 = Voreinstellungen1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   Exit1 = item(Voreinstellungen1, "Exit1", QStringLiteral("&Exit"));
@@ -71,19 +74,23 @@ void TForm1::erstelleMenue() {
   ProportionaleFunktionen1 =
       submenu(Funktionen1, "ProportionaleFunktionen1", QStringLiteral("&Proportionale Funktionen"));
   Dreisatz2 = item(ProportionaleFunktionen1, "Dreisatz2", QStringLiteral("&Dreisatz"));
-  Wertetabellen1 = item(ProportionaleFunktionen1, "Wertetabellen1", QStringLiteral("Wertetabellen &berechnen"));
+  Wertetabellen1 =
+      item(ProportionaleFunktionen1, "Wertetabellen1", QStringLiteral("Wertetabellen &berechnen"));
   Testen1 = item(ProportionaleFunktionen1, "Testen1", QStringLiteral("Wertetabellen &testen"));
   Graphen2 = item(ProportionaleFunktionen1, "Graphen2", QStringLiteral("Graphen &zeichnen"));
-  ZuordnungsvorschriftenvonGraphen1 = item(ProportionaleFunktionen1, "ZuordnungsvorschriftenvonGraphen1",
-                                           QStringLiteral("Zuordnungsvorschrift von Graphen"));
+  ZuordnungsvorschriftenvonGraphen1 =
+      item(ProportionaleFunktionen1, "ZuordnungsvorschriftenvonGraphen1",
+           QStringLiteral("Zuordnungsvorschrift von Graphen"));
   AntiproportionaleFunktionen1 = submenu(Funktionen1, "AntiproportionaleFunktionen1",
                                          QStringLiteral("&Antiproportionale Funktionen"));
   Dreisatz1 = item(AntiproportionaleFunktionen1, "Dreisatz1", QStringLiteral("&Dreisatz"));
-  Wertetabellen2 = item(AntiproportionaleFunktionen1, "Wertetabellen2", QStringLiteral("Wertetabellen &berechnen"));
+  Wertetabellen2 = item(AntiproportionaleFunktionen1, "Wertetabellen2",
+                        QStringLiteral("Wertetabellen &berechnen"));
   Testen2 = item(AntiproportionaleFunktionen1, "Testen2", QStringLiteral("Wertetabellen &testen"));
   Graphen3 = item(AntiproportionaleFunktionen1, "Graphen3", QStringLiteral("Graphen &zeichnen"));
-  ZuordnungsvorschriftvonGraphen1 = item(AntiproportionaleFunktionen1, "ZuordnungsvorschriftvonGraphen1",
-                                         QStringLiteral("Zuordnungsvorschrift von Graphen"));
+  ZuordnungsvorschriftvonGraphen1 =
+      item(AntiproportionaleFunktionen1, "ZuordnungsvorschriftvonGraphen1",
+           QStringLiteral("Zuordnungsvorschrift von Graphen"));
 
   Prozentrechnung1 = submenu(MainMenu1, "Prozentrechnung1", QStringLiteral("&Prozentrechnung"));
   Berechnen1 = item(Prozentrechnung1, "Berechnen1", QStringLiteral("&Berechnen"));
@@ -91,8 +98,10 @@ void TForm1::erstelleMenue() {
   Rechnen1 = submenu(MainMenu1, "Rechnen1", QStringLiteral("&Negative Zahlen"));
   Zahlenstrahl1 = item(Rechnen1, "Zahlenstrahl1", QStringLiteral("Zahlen am &Zahlenstrahl"));
   Ordnen1 = item(Rechnen1, "Ordnen1", QStringLiteral("Zahlen &ordnen"));
-  Koordinatensystem1 = item(Rechnen1, "Koordinatensystem1", QStringLiteral("Punkte im &Koordinatensystem"));
-  AddierenamZahlenstrahl1 = item(Rechnen1, "AddierenamZahlenstrahl1", QStringLiteral("A&ddieren am Zahlenstrahl"));
+  Koordinatensystem1 =
+      item(Rechnen1, "Koordinatensystem1", QStringLiteral("Punkte im &Koordinatensystem"));
+  AddierenamZahlenstrahl1 =
+      item(Rechnen1, "AddierenamZahlenstrahl1", QStringLiteral("A&ddieren am Zahlenstrahl"));
   AddierenundSubtrahieren1 =
       item(Rechnen1, "AddierenundSubtrahieren1", QStringLiteral("&Addieren und Subtrahieren"));
   Multiplizieren1 = item(Rechnen1, "Multiplizieren1", QStringLiteral("&Multiplizieren"));
@@ -105,20 +114,27 @@ void TForm1::erstelleMenue() {
   Spiegelungen1 = item(Geometrie1, "Spiegelungen1", QStringLiteral("&Spiegelungen"));
   Drehungen1 = item(Geometrie1, "Drehungen1", QStringLiteral("&Drehungen"));
   Konstruktionen1 = submenu(Geometrie1, "Konstruktionen1", QStringLiteral("&Konstruktionen"));
-  FreiesKonstruieren1 = item(Konstruktionen1, "FreiesKonstruieren1", QStringLiteral("&Freies Konstruieren"));
-  Mittelsenkrechte1 = item(Konstruktionen1, "Mittelsenkrechte1", QStringLiteral("&Mittelsenkrechte"));
-  Winkelhalbierende1 = item(Konstruktionen1, "Winkelhalbierende1", QStringLiteral("&Winkelhalbierende"));
+  FreiesKonstruieren1 =
+      item(Konstruktionen1, "FreiesKonstruieren1", QStringLiteral("&Freies Konstruieren"));
+  Mittelsenkrechte1 =
+      item(Konstruktionen1, "Mittelsenkrechte1", QStringLiteral("&Mittelsenkrechte"));
+  Winkelhalbierende1 =
+      item(Konstruktionen1, "Winkelhalbierende1", QStringLiteral("&Winkelhalbierende"));
 
   Auswertung1 = submenu(MainMenu1, "Auswertung1", QStringLiteral("&Auswertung"));
-  AuswertungFunktionen1 = item(Auswertung1, "AuswertungFunktionen1", QStringLiteral("Auswertung &Funktionen"));
-  AuswertungRechnen1 = item(Auswertung1, "AuswertungRechnen1", QStringLiteral("Auswertung &Rechnen"));
+  AuswertungFunktionen1 =
+      item(Auswertung1, "AuswertungFunktionen1", QStringLiteral("Auswertung &Funktionen"));
+  AuswertungRechnen1 =
+      item(Auswertung1, "AuswertungRechnen1", QStringLiteral("Auswertung &Rechnen"));
 
   connectGuarded(Schwierigkeitsgrad1, &QAction::triggered, this, &TForm1::Schwierigkeitsgrad1Click);
   connectGuarded(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
   connectGuarded(Graphen3, &QAction::triggered, this, &TForm1::Graphen3Click);
   connectGuarded(Zahlenstrahl1, &QAction::triggered, this, &TForm1::Zahlenstrahl1Click);
-  connectGuarded(AddierenamZahlenstrahl1, &QAction::triggered, this, &TForm1::AddierenamZahlenstrahl1Click);
-  connectGuarded(AddierenundSubtrahieren1, &QAction::triggered, this, &TForm1::AddierenundSubtrahieren1Click);
+  connectGuarded(AddierenamZahlenstrahl1, &QAction::triggered, this,
+                 &TForm1::AddierenamZahlenstrahl1Click);
+  connectGuarded(AddierenundSubtrahieren1, &QAction::triggered, this,
+                 &TForm1::AddierenundSubtrahieren1Click);
   connectGuarded(Multiplizieren1, &QAction::triggered, this, &TForm1::Multiplizieren1Click);
   connectGuarded(Division1, &QAction::triggered, this, &TForm1::Division1Click);
   connectGuarded(Termberechnung1, &QAction::triggered, this, &TForm1::Termberechnung1Click);
@@ -127,12 +143,17 @@ void TForm1::erstelleMenue() {
 }
 
 // The settings dialog shows the selection it had when last closed.
-void TForm1::Schwierigkeitsgrad1Click() { BtnBottomDlg1->showModal(); }
+void TForm1::Schwierigkeitsgrad1Click() {
+  BtnBottomDlg1->showModal();
+}
 
-void TForm1::Exit1Click() { close(); }
+void TForm1::Exit1Click() {
+  close();
+}
 
 void TForm1::Graphen3Click() {
-  messageBox(QStringLiteral("Dieser Programmpunkt ist leider noch nicht fertig"), MessageKind::Information);
+  messageBox(QStringLiteral("Dieser Programmpunkt ist leider noch nicht fertig"),
+             MessageKind::Information);
 }
 
 void TForm1::Zahlenstrahl1Click() {
@@ -157,7 +178,9 @@ void TForm1::Multiplizieren1Click() {
   drillbefehl(1, QStringLiteral("*"), QStringLiteral("Addieren und Subtrahieren"));
 }
 
-void TForm1::Division1Click() { drillbefehl(1, QStringLiteral("*"), QStringLiteral("Division")); }
+void TForm1::Division1Click() {
+  drillbefehl(1, QStringLiteral("*"), QStringLiteral("Division"));
+}
 
 // Both drill windows are prepared; the selection of the settings dialog (not the
 // confirmed level) decides which one is shown.

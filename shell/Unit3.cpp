@@ -2,6 +2,7 @@
 
 #include "common/programmzustand.h"
 #include "platform/fonts.h"
+#include "platform/guard.h"
 
 TBtnBottomDlg1* BtnBottomDlg1 = nullptr;
 
@@ -13,25 +14,30 @@ TBtnBottomDlg1::TBtnBottomDlg1(QWidget* parent) : Form(parent) {
   Bevel1 = new Bevel(this, QStringLiteral("Bevel1"), {8, 8, 313, 161});
   OKBtn = new BitBtn(this, QStringLiteral("OKBtn"), {64, 180, 77, 27}, BitBtn::Kind::Ok);
   OKBtn->setFont(buttonFont);
-  CancelBtn = new BitBtn(this, QStringLiteral("CancelBtn"), {236, 180, 85, 27}, BitBtn::Kind::Cancel);
+  CancelBtn =
+      new BitBtn(this, QStringLiteral("CancelBtn"), {236, 180, 85, 27}, BitBtn::Kind::Cancel);
   CancelBtn->setFont(buttonFont);
   HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {152, 180, 77, 27}, BitBtn::Kind::Help);
   HelpBtn->setFont(buttonFont);
-  RadioGroup1 = new RadioGroup(this, QStringLiteral("RadioGroup1"), {24, 16, 281, 137},
-                               QStringLiteral("&Schwierigkeitsgrad"),
-                               {QStringLiteral("Ganze Zahlen"), QStringLiteral("Dezimalzahlen (1 Nachkommastelle)"),
-                                QStringLiteral("Dezimalzahlen (2 Nachkommastellen)"),
-                                QStringLiteral("Brüche (bis 1/10)"), QStringLiteral("Brüche (bis 1/100)")});
+  RadioGroup1 = new RadioGroup(
+      this, QStringLiteral("RadioGroup1"), {24, 16, 281, 137},
+      QStringLiteral("&Schwierigkeitsgrad"),
+      {QStringLiteral("Ganze Zahlen"), QStringLiteral("Dezimalzahlen (1 Nachkommastelle)"),
+       QStringLiteral("Dezimalzahlen (2 Nachkommastellen)"), QStringLiteral("Brüche (bis 1/10)"),
+       QStringLiteral("Brüche (bis 1/100)")});
   RadioGroup1->setItemIndex(0);
 
   OKBtn->onClick(this, &TBtnBottomDlg1::OKBtnClick);
-  // The OK button is created before the radio group, but it holds the focus.
-  setTabOrder(OKBtn, CancelBtn);
-  OKBtn->setFocus();
 
   setCaption(QStringLiteral("Voreinstellungen"));
   setDialogClientSize(336, 221);
   setPosition(Position::ScreenCenter);
+}
+
+// Every showing starts on OK, so Enter confirms the selection shown.
+void TBtnBottomDlg1::showEvent(QShowEvent* event) {
+  Form::showEvent(event);
+  runGuarded([this] { OKBtn->setFocus(); });
 }
 
 void TBtnBottomDlg1::OKBtnClick() {

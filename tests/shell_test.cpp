@@ -1,1 +1,686 @@
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <optional>
+
+#include "common/programmzustand.h"
+#include "drills/Unit2.h"
+#include "drills/Unit6.h"
+#include "platform/form.h"
+#include "platform/seams.h"
+#include "shell/Unit1.h"
+#include "shell/Unit3.h"
+#include "shell/Unitaust.h"
+#include "shell/start.h"
 #include "tests/support/testlauf.h"
+
+namespace {
+
+// Object names of the top-level windows that are shown.
+QStringList sichtbareFenster() {
+  QStringList namen;
+  for (QWidget* fenster : QApplication::topLevelWidgets())
+    if (fenster->isVisible()) namen.append(fenster->objectName());
+  namen.sort();
+  return namen;
+}
+
+struct Zustand {
+  int32_t stufe;
+  bool dezimal;
+  int32_t dezfaktor;
+  uint16_t nennergrenze;
+  uint8_t rechenart;
+  Ergebnistabelle ergebnisse;
+  bool operator==(const Zustand&) const = default;
+};
+
+Zustand zustand() {
+  return {stufe, dezimal, dezfaktor, nennergrenze, rechenart, ergebnisse};
+}
+
+void setzeZustand(const Zustand& z) {
+  stufe = z.stufe;
+  dezimal = z.dezimal;
+  dezfaktor = z.dezfaktor;
+  nennergrenze = z.nennergrenze;
+  rechenart = z.rechenart;
+  ergebnisse = z.ergebnisse;
+}
+
+// A state in which every variable and every cell differs from its value at start-up.
+Zustand belegterZustand() {
+  Zustand z{3, true, 100, 10, 1, {}};
+  for (size_t zeile = 0; zeile < 10; ++zeile)
+    for (size_t spalte = 0; spalte < 3; ++spalte)
+      z.ergebnisse[zeile][spalte] = int32_t(7 + zeile * 3 + spalte);
+  return z;
+}
+
+// Clicks an item of the settings dialog's radio group, like the pupil.
+void klickeStufe(int index) {
+  QTest::mouseClick(BtnBottomDlg1->RadioGroup1->item(index), Qt::LeftButton, {}, QPoint(6, 6));
+}
+
+}  // namespace
+
+// ---- Main window and menu ----
+
+TEST_F(Lauf, MainWindowCarriesTheProgramsName) {
+  EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Numerobil"));
+  EXPECT_TRUE(Form1->windowState().testFlag(Qt::WindowMaximized));
+  EXPECT_EQ(Form1->pos(), QPoint(200, 99));
+  EXPECT_EQ(Form1->size(), QSize(435 - Form::frameWidth, 300 - Form::frameHeight));
+  EXPECT_EQ(Form1->font().family(), QStringLiteral("System"));
+  EXPECT_EQ(Form1->font().pixelSize(), 13);
+  EXPECT_FALSE(Form1->font().bold());
+  EXPECT_FALSE(Form1->windowIcon().isNull());
+  EXPECT_EQ(Form1->menuBar(), Form1->MainMenu1);
+}
+
+TEST_F(Lauf, MenuTreeInDisplayOrder) {
+  struct Eintrag {
+    int tiefe;
+    const char* name;
+    QString caption;  // "-" for the separator
+  };
+  const std::vector<Eintrag> erwartet = {
+      {0, "Voreinstellungen1", QStringLiteral("&Voreinstellungen")},
+      {1, "Schwierigkeitsgrad1", QStringLiteral("&Schwierigkeitsgrad")},
+      {1, "N1", QStringLiteral("-")},
+      {1, "Exit1", QStringLiteral("&Exit")},
+      {0, "Funktionen1", QStringLiteral("&Funktionen")},
+      {1, "Graphen1", QStringLiteral("&Koordinatensystem")},
+      {1, "ProportionaleFunktionen1", QStringLiteral("&Proportionale Funktionen")},
+      {2, "Dreisatz2", QStringLiteral("&Dreisatz")},
+      {2, "Wertetabellen1", QStringLiteral("Wertetabellen &berechnen")},
+      {2, "Testen1", QStringLiteral("Wertetabellen &testen")},
+      {2, "Graphen2", QStringLiteral("Graphen &zeichnen")},
+      {2, "ZuordnungsvorschriftenvonGraphen1", QStringLiteral("Zuordnungsvorschrift von Graphen")},
+      {1, "AntiproportionaleFunktionen1", QStringLiteral("&Antiproportionale Funktionen")},
+      {2, "Dreisatz1", QStringLiteral("&Dreisatz")},
+      {2, "Wertetabellen2", QStringLiteral("Wertetabellen &berechnen")},
+      {2, "Testen2", QStringLiteral("Wertetabellen &testen")},
+      {2, "Graphen3", QStringLiteral("Graphen &zeichnen")},
+      {2, "ZuordnungsvorschriftvonGraphen1", QStringLiteral("Zuordnungsvorschrift von Graphen")},
+      {0, "Prozentrechnung1", QStringLiteral("&Prozentrechnung")},
+      {1, "Berechnen1", QStringLiteral("&Berechnen")},
+      {0, "Rechnen1", QStringLiteral("&Negative Zahlen")},
+      {1, "Zahlenstrahl1", QStringLiteral("Zahlen am &Zahlenstrahl")},
+      {1, "Ordnen1", QStringLiteral("Zahlen &ordnen")},
+      {1, "Koordinatensystem1", QStringLiteral("Punkte im &Koordinatensystem")},
+      {1, "AddierenamZahlenstrahl1", QStringLiteral("A&ddieren am Zahlenstrahl")},
+      {1, "AddierenundSubtrahieren1", QStringLiteral("&Addieren und Subtrahieren")},
+      {1, "Multiplizieren1", QStringLiteral("&Multiplizieren")},
+      {1, "Division1", QStringLiteral("&Division")},
+      {0, "Terme1", QStringLiteral("&Terme")},
+      {1, "Termberechnung1", QStringLiteral("&Termberechnung")},
+      {0, "Geometrie1", QStringLiteral("&Geometrie")},
+      {1, "Spiegelungen1", QStringLiteral("&Spiegelungen")},
+      {1, "Drehungen1", QStringLiteral("&Drehungen")},
+      {1, "Konstruktionen1", QStringLiteral("&Konstruktionen")},
+      {2, "FreiesKonstruieren1", QStringLiteral("&Freies Konstruieren")},
+      {2, "Mittelsenkrechte1", QStringLiteral("&Mittelsenkrechte")},
+      {2, "Winkelhalbierende1", QStringLiteral("&Winkelhalbierende")},
+      {0, "Auswertung1", QStringLiteral("&Auswertung")},
+      {1, "AuswertungFunktionen1", QStringLiteral("Auswertung &Funktionen")},
+      {1, "AuswertungRechnen1", QStringLiteral("Auswertung &Rechnen")},
+  };
+  ASSERT_EQ(erwartet.size(), 40u);
+
+  std::vector<QAction*> aktionen;
+  std::vector<int> tiefen;
+  std::function<void(const QList<QAction*>&, int)> sammle = [&](const QList<QAction*>& liste,
+                                                                int tiefe) {
+    for (QAction* aktion : liste) {
+      aktionen.push_back(aktion);
+      tiefen.push_back(tiefe);
+      if (aktion->menu()) sammle(aktion->menu()->actions(), tiefe + 1);
+    }
+  };
+  sammle(Form1->MainMenu1->actions(), 0);
+
+  ASSERT_EQ(aktionen.size(), erwartet.size());
+  for (size_t i = 0; i < erwartet.size(); ++i) {
+    SCOPED_TRACE(erwartet[i].name);
+    QAction* aktion = aktionen[i];
+    EXPECT_EQ(aktion->objectName(), QLatin1String(erwartet[i].name));
+    EXPECT_EQ(tiefen[i], erwartet[i].tiefe);
+    if (erwartet[i].caption == QStringLiteral("-")) {
+      EXPECT_TRUE(aktion->isSeparator());
+    } else {
+      EXPECT_FALSE(aktion->isSeparator());
+      EXPECT_EQ(aktion->text(), erwartet[i].caption);
+    }
+    EXPECT_TRUE(aktion->shortcut().isEmpty());
+    EXPECT_FALSE(aktion->isCheckable());
+    EXPECT_TRUE(aktion->isEnabled());
+    EXPECT_EQ(aktion->actionGroup(), nullptr);
+  }
+
+  // The members of the main window are the items of the tree.
+  const std::vector<std::pair<const char*, QAction*>> mitglieder = {
+      {"Voreinstellungen1", Form1->Voreinstellungen1->menuAction()},
+      {"N1", Form1->N1},
+      {"Exit1", Form1->Exit1},
+      {"ProportionaleFunktionen1", Form1->ProportionaleFunktionen1->menuAction()},
+      {"Graphen3", Form1->Graphen3},
+      {"Ordnen1", Form1->Ordnen1},
+      {"Konstruktionen1", Form1->Konstruktionen1->menuAction()},
+      {"AuswertungRechnen1", Form1->AuswertungRechnen1},
+  };
+  for (const auto& [name, aktion] : mitglieder) {
+    const auto stelle = std::find(aktionen.begin(), aktionen.end(), aktion);
+    ASSERT_NE(stelle, aktionen.end()) << name;
+    EXPECT_EQ((*stelle)->objectName(), QLatin1String(name));
+  }
+}
+
+TEST_F(Lauf, ItemsWithoutHandlerChangeNothingAndOpenNothing) {
+  setzeZustand(belegterZustand());
+  BtnBottomDlg1->RadioGroup1->setItemIndex(2);
+  for (QAction* aktion :
+       {Form1->Ordnen1, Form1->AuswertungFunktionen1, Form1->FreiesKonstruieren1}) {
+    SCOPED_TRACE(aktion->objectName().toStdString());
+    waehle(aktion);
+    EXPECT_EQ(zustand(), belegterZustand());
+    EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), 2);
+    EXPECT_TRUE(sichtbareFenster().isEmpty()) << sichtbareFenster().join(' ').toStdString();
+    EXPECT_TRUE(seams::shownMessages().empty());
+    EXPECT_TRUE(seams::shownErrors().isEmpty());
+  }
+}
+
+TEST_F(Lauf, AntiproportionalGraphsAreNotReady) {
+  waehle(Form1->Graphen3);
+  ASSERT_EQ(seams::shownMessages().size(), 1u);
+  const seams::ShownMessage& box = seams::shownMessages().front();
+  EXPECT_EQ(box.text, QStringLiteral("Dieser Programmpunkt ist leider noch nicht fertig"));
+  EXPECT_EQ(box.title, QStringLiteral("Information"));
+  EXPECT_EQ(box.kind, MessageKind::Information);
+  EXPECT_TRUE(sichtbareFenster().isEmpty());
+}
+
+TEST_F(Lauf, ProportionalGraphsShowNoNotReadyBox) {
+  waehle(Form1->Graphen2);
+  EXPECT_TRUE(seams::shownMessages().empty());
+}
+
+// Counts the close events a window receives.
+class Schliessen : public QObject {
+ public:
+  int anzahl = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) ++anzahl;
+    return false;
+  }
+};
+
+// Closing, not hiding: the main window's close ends the event loop of the run.
+TEST_F(Lauf, ExitClosesTheMainWindowAndEndsTheProgram) {
+  Form1->show();
+  ASSERT_TRUE(Form1->isVisible());
+  Schliessen schliessen;
+  Form1->installEventFilter(&schliessen);
+  waehle(Form1->Exit1);
+  EXPECT_FALSE(Form1->isVisible());
+  EXPECT_EQ(schliessen.anzahl, 1);
+  EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+  Form1->removeEventFilter(&schliessen);
+}
+
+TEST_F(Lauf, StartUpZeroesTheState) {
+  setzeZustand(belegterZustand());
+  BtnBottomDlg1->RadioGroup1->setItemIndex(4);
+  programmende();
+  EXPECT_EQ(Form1, nullptr);
+  setzeZustand(belegterZustand());
+  programmstart();
+
+  const Zustand null{0, false, 0, 0, 0, {}};
+  EXPECT_EQ(zustand(), null);
+  ASSERT_NE(Form1, nullptr);
+  ASSERT_NE(BtnBottomDlg1, nullptr);
+  ASSERT_NE(BtnBottomDlg3, nullptr);
+  ASSERT_NE(BtnBottomDlg, nullptr);
+  ASSERT_NE(BtnBottomDlg4, nullptr);
+  EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), 0);
+  EXPECT_TRUE(sichtbareFenster().isEmpty());
+}
+
+// ---- Settings dialog ----
+
+TEST_F(Lauf, SettingsDialogOkAppliesTheLevel) {
+  struct Fall {
+    int index;
+    Zustand vorher;  // only stufe and the three number settings matter
+    bool dezimal;
+    int32_t dezfaktor;
+    uint16_t nennergrenze;
+  };
+  // The settings a level leaves alone start at values it would never write.
+  const std::vector<Fall> faelle = {
+      {0, {4, true, 100, 100, 0, {}}, false, 100, 100},
+      {1, {0, false, 100, 10, 0, {}}, true, 10, 10},
+      {2, {0, false, 10, 100, 0, {}}, true, 100, 100},
+      {3, {1, true, 10, 100, 0, {}}, true, 10, 10},
+      {4, {0, false, 100, 10, 0, {}}, false, 100, 100},
+      {3, {0, false, 0, 0, 0, {}}, false, 0, 10},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.index);
+    setzeZustand(fall.vorher);
+    waehle(Form1->Schwierigkeitsgrad1);
+    ASSERT_TRUE(BtnBottomDlg1->isVisible());
+    klickeStufe(fall.index);
+    ASSERT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), fall.index);
+    klicke(BtnBottomDlg1->OKBtn);
+    EXPECT_FALSE(BtnBottomDlg1->isVisible());
+    EXPECT_EQ(BtnBottomDlg1->modalResult(), mrOk);
+    EXPECT_EQ(stufe, fall.index);
+    EXPECT_EQ(dezimal, fall.dezimal);
+    EXPECT_EQ(dezfaktor, fall.dezfaktor);
+    EXPECT_EQ(nennergrenze, fall.nennergrenze);
+  }
+}
+
+TEST_F(Lauf, SettingsDialogOkWithoutSelectionOnlyWritesTheIndex) {
+  setzeZustand({2, true, 100, 10, 0, {}});
+  BtnBottomDlg1->RadioGroup1->setItemIndex(-1);
+  BtnBottomDlg1->OKBtnClick();
+  EXPECT_EQ(stufe, -1);
+  EXPECT_TRUE(dezimal);
+  EXPECT_EQ(dezfaktor, 100);
+  EXPECT_EQ(nennergrenze, 10);
+}
+
+TEST_F(Lauf, SettingsDialogCancelKeepsSettingsButNotTheSelection) {
+  const struct {
+    int index;
+    bool bruchfenster;
+  } faelle[] = {{3, true}, {4, true}, {1, false}, {0, false}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.index);
+    const Zustand vorher = zustand();
+    waehle(Form1->Schwierigkeitsgrad1);
+    klickeStufe(fall.index);
+    klicke(BtnBottomDlg1->CancelBtn);
+    EXPECT_FALSE(BtnBottomDlg1->isVisible());
+    EXPECT_EQ(BtnBottomDlg1->modalResult(), mrCancel);
+    EXPECT_EQ(zustand(), vorher);
+
+    waehle(Form1->Schwierigkeitsgrad1);
+    EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), fall.index);
+    EXPECT_TRUE(BtnBottomDlg1->RadioGroup1->item(fall.index)->isChecked());
+    klicke(BtnBottomDlg1->CancelBtn);
+
+    waehle(Form1->AddierenundSubtrahieren1);
+    EXPECT_EQ(BtnBottomDlg4->isVisible(), fall.bruchfenster);
+    EXPECT_EQ(BtnBottomDlg->isVisible(), !fall.bruchfenster);
+    BtnBottomDlg4->hide();
+    BtnBottomDlg->hide();
+  }
+  EXPECT_EQ(stufe, 0);
+  EXPECT_FALSE(dezimal);
+  EXPECT_EQ(nennergrenze, 0);
+}
+
+TEST_F(Lauf, SettingsDialogOpensOnOkWithItsLastSelection) {
+  waehle(Form1->Schwierigkeitsgrad1);
+  EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), 0);
+  EXPECT_EQ(BtnBottomDlg1->focusWidget(), BtnBottomDlg1->OKBtn);
+  klickeStufe(2);
+  BtnBottomDlg1->RadioGroup1->item(2)->setFocus();
+  klicke(BtnBottomDlg1->CancelBtn);
+
+  waehle(Form1->Schwierigkeitsgrad1);
+  EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), 2);
+  EXPECT_EQ(BtnBottomDlg1->focusWidget(), BtnBottomDlg1->OKBtn);
+}
+
+TEST_F(Lauf, SettingsDialogEnterPressesOkAndEscapeCancel) {
+  waehle(Form1->Schwierigkeitsgrad1);
+  klickeStufe(2);
+  QTest::keyClick(BtnBottomDlg1->RadioGroup1->item(2), Qt::Key_Return);
+  EXPECT_FALSE(BtnBottomDlg1->isVisible());
+  EXPECT_EQ(BtnBottomDlg1->modalResult(), mrOk);
+  EXPECT_EQ(stufe, 2);
+  EXPECT_TRUE(dezimal);
+  EXPECT_EQ(dezfaktor, 100);
+
+  waehle(Form1->Schwierigkeitsgrad1);
+  klickeStufe(0);
+  QTest::keyClick(BtnBottomDlg1->RadioGroup1->item(0), Qt::Key_Escape);
+  EXPECT_FALSE(BtnBottomDlg1->isVisible());
+  EXPECT_EQ(BtnBottomDlg1->modalResult(), mrCancel);
+  EXPECT_EQ(stufe, 2);
+  EXPECT_TRUE(dezimal);
+
+  waehle(Form1->Schwierigkeitsgrad1);
+  QTest::keyClick(BtnBottomDlg1, Qt::Key_Enter);
+  EXPECT_FALSE(BtnBottomDlg1->isVisible());
+  EXPECT_EQ(stufe, 0);
+  EXPECT_FALSE(dezimal);
+}
+
+TEST_F(Lauf, SettingsDialogOkReappliesTheShownLevel) {
+  waehle(Form1->Schwierigkeitsgrad1);
+  klickeStufe(2);
+  klicke(BtnBottomDlg1->OKBtn);
+  setzeZustand({0, false, 10, 0, 0, {}});
+
+  waehle(Form1->Schwierigkeitsgrad1);
+  klicke(BtnBottomDlg1->OKBtn);
+  EXPECT_EQ(stufe, 2);
+  EXPECT_TRUE(dezimal);
+  EXPECT_EQ(dezfaktor, 100);
+}
+
+TEST_F(Lauf, SettingsDialogHelpDoesNothing) {
+  waehle(Form1->Schwierigkeitsgrad1);
+  klickeStufe(1);
+  klicke(BtnBottomDlg1->HelpBtn);
+  EXPECT_TRUE(BtnBottomDlg1->isVisible());
+  EXPECT_EQ(zustand(), (Zustand{0, false, 0, 0, 0, {}}));
+  EXPECT_TRUE(seams::shownMessages().empty());
+}
+
+TEST_F(Lauf, SettingsDialogLayout) {
+  TBtnBottomDlg1* d = BtnBottomDlg1;
+  EXPECT_EQ(d->caption(), QStringLiteral("Voreinstellungen"));
+  EXPECT_EQ(d->size(), QSize(336, 221));
+  EXPECT_EQ(d->minimumSize(), d->maximumSize());
+  EXPECT_EQ(d->font().family(), QStringLiteral("MS Sans Serif"));
+  EXPECT_EQ(d->font().pixelSize(), 11);
+  EXPECT_TRUE(d->font().bold());
+
+  const std::vector<std::pair<QWidget*, QRect>> controls = {
+      {d->Bevel1, {8, 8, 313, 161}},        {d->OKBtn, {64, 180, 77, 27}},
+      {d->CancelBtn, {236, 180, 85, 27}},   {d->HelpBtn, {152, 180, 77, 27}},
+      {d->RadioGroup1, {24, 16, 281, 137}},
+  };
+  for (const auto& [control, bounds] : controls) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_EQ(control->geometry(), bounds);
+    EXPECT_EQ(control->parentWidget(), d);
+  }
+  // Form order is tab order.
+  EXPECT_EQ(d->OKBtn->nextInFocusChain(), d->CancelBtn);
+  EXPECT_EQ(d->CancelBtn->nextInFocusChain(), d->HelpBtn);
+
+  for (BitBtn* knopf : {d->OKBtn, d->CancelBtn, d->HelpBtn}) {
+    SCOPED_TRACE(knopf->objectName().toStdString());
+    EXPECT_EQ(knopf->font().family(), QStringLiteral("System"));
+    EXPECT_EQ(knopf->font().pixelSize(), 11);
+    EXPECT_TRUE(knopf->font().bold());
+  }
+  EXPECT_EQ(d->OKBtn->kind(), BitBtn::Kind::Ok);
+  EXPECT_EQ(d->OKBtn->caption(), QStringLiteral("OK"));
+  EXPECT_TRUE(d->OKBtn->isDefault());
+  EXPECT_EQ(d->CancelBtn->kind(), BitBtn::Kind::Cancel);
+  EXPECT_EQ(d->CancelBtn->caption(), QStringLiteral("Abbrechen"));
+  EXPECT_EQ(d->HelpBtn->kind(), BitBtn::Kind::Help);
+  EXPECT_EQ(d->HelpBtn->caption(), QStringLiteral("&Hilfe"));
+
+  EXPECT_EQ(d->RadioGroup1->title(), QStringLiteral("&Schwierigkeitsgrad"));
+  const QStringList stufen = {
+      QStringLiteral("Ganze Zahlen"), QStringLiteral("Dezimalzahlen (1 Nachkommastelle)"),
+      QStringLiteral("Dezimalzahlen (2 Nachkommastellen)"), QStringLiteral("Brüche (bis 1/10)"),
+      QStringLiteral("Brüche (bis 1/100)")};
+  ASSERT_EQ(d->RadioGroup1->count(), stufen.size());
+  for (int i = 0; i < stufen.size(); ++i) {
+    EXPECT_EQ(d->RadioGroup1->item(i)->text(), stufen.at(i));
+    // One column, top to bottom.
+    if (i > 0) {
+      EXPECT_EQ(d->RadioGroup1->item(i)->x(), d->RadioGroup1->item(0)->x());
+      EXPECT_GT(d->RadioGroup1->item(i)->y(), d->RadioGroup1->item(i - 1)->y());
+    }
+  }
+  EXPECT_EQ(d->RadioGroup1->itemIndex(), 0);
+}
+
+// ---- Drill commands ----
+
+TEST_F(Lauf, DrillCommandsPrepareBothWindows) {
+  const struct {
+    QAction* TForm1::*befehl;
+    uint8_t rechenart;
+    QString zeichen;
+    QString caption;
+  } faelle[] = {
+      {&TForm1::AddierenundSubtrahieren1, 0, QStringLiteral("+"),
+       QStringLiteral("Addieren und Subtrahieren")},
+      {&TForm1::Multiplizieren1, 1, QStringLiteral("*"),
+       QStringLiteral("Addieren und Subtrahieren")},
+      {&TForm1::Division1, 1, QStringLiteral("*"), QStringLiteral("Division")},
+      {&TForm1::AddierenundSubtrahieren1, 0, QStringLiteral("+"),
+       QStringLiteral("Addieren und Subtrahieren")},
+  };
+  for (int auswahl : {0, 3}) {
+    BtnBottomDlg1->RadioGroup1->setItemIndex(auswahl);
+    for (const auto& fall : faelle) {
+      SCOPED_TRACE((Form1->*fall.befehl)->objectName().toStdString() + " " +
+                   std::to_string(auswahl));
+      rechenart = fall.rechenart == 0 ? 1 : 0;
+      for (Label* l : {BtnBottomDlg->Label1, BtnBottomDlg->Label2, BtnBottomDlg->Label4,
+                       BtnBottomDlg->Label5, BtnBottomDlg->Label11, BtnBottomDlg4->Label1,
+                       BtnBottomDlg4->Label2, BtnBottomDlg4->Label15, BtnBottomDlg4->Label4,
+                       BtnBottomDlg4->Label5, BtnBottomDlg4->Label16, BtnBottomDlg4->Label11})
+        l->setCaption(QStringLiteral("7"));
+      for (Edit* e :
+           {BtnBottomDlg->Edit1, BtnBottomDlg4->Edit1, BtnBottomDlg4->Edit2, BtnBottomDlg4->Edit3})
+        e->setText(QStringLiteral("7"));
+
+      waehle(Form1->*fall.befehl);
+      EXPECT_EQ(rechenart, fall.rechenart);
+      EXPECT_EQ(BtnBottomDlg->caption(), fall.caption);
+      EXPECT_EQ(BtnBottomDlg->Label3->caption(), fall.zeichen);
+      EXPECT_EQ(BtnBottomDlg4->caption(), QStringLiteral("Addieren und Subtrahieren"));
+      EXPECT_EQ(BtnBottomDlg4->Label3->caption(), fall.zeichen);
+      for (Label* l : {BtnBottomDlg->Label1, BtnBottomDlg->Label2, BtnBottomDlg->Label4,
+                       BtnBottomDlg->Label5, BtnBottomDlg->Label11, BtnBottomDlg4->Label1,
+                       BtnBottomDlg4->Label2, BtnBottomDlg4->Label15, BtnBottomDlg4->Label4,
+                       BtnBottomDlg4->Label5, BtnBottomDlg4->Label16, BtnBottomDlg4->Label11})
+        EXPECT_TRUE(l->caption().isEmpty()) << l->objectName().toStdString();
+      for (Edit* e :
+           {BtnBottomDlg->Edit1, BtnBottomDlg4->Edit1, BtnBottomDlg4->Edit2, BtnBottomDlg4->Edit3})
+        EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+      EXPECT_EQ(BtnBottomDlg4->isVisible(), auswahl == 3);
+      EXPECT_EQ(BtnBottomDlg->isVisible(), auswahl != 3);
+      BtnBottomDlg4->hide();
+      BtnBottomDlg->hide();
+    }
+  }
+  // The commands read the selection, never the confirmed level.
+  EXPECT_EQ(stufe, 0);
+}
+
+// ---- Evaluation dialog ----
+
+namespace {
+
+struct Spalten {
+  std::array<Label*, 10> namen, richtige, fehler, vierte;
+};
+
+Spalten spalten(TBtnBottomDlg3* d) {
+  return {{d->Label9, d->Label10, d->Label11, d->Label12, d->Label13, d->Label14, d->Label15,
+           d->Label16, d->Label17, d->Label18},
+          {d->Label19, d->Label20, d->Label21, d->Label22, d->Label23, d->Label24, d->Label25,
+           d->Label26, d->Label27, d->Label28},
+          {d->Label29, d->Label30, d->Label31, d->Label32, d->Label33, d->Label34, d->Label35,
+           d->Label36, d->Label37, d->Label38},
+          {d->Label39, d->Label40, d->Label41, d->Label42, d->Label43, d->Label44, d->Label45,
+           d->Label46, d->Label47, d->Label48}};
+}
+
+const QStringList gebietsnamen = {
+    QStringLiteral("Ganze Zahlen (+)"),  QStringLiteral("Ganze Zahlen (-)"),
+    QStringLiteral("Ganze Zahlen (*)"),  QStringLiteral("Dezimalzahlen (+)"),
+    QStringLiteral("Dezimalzahlen (-)"), QStringLiteral("Dezimalzahlen (*)"),
+    QStringLiteral("Brüche (+)"),        QStringLiteral("Brüche (-)"),
+    QStringLiteral("Brüche (*)")};
+
+// The shown counts of rows 0 to 8, right and wrong.
+std::vector<std::pair<QString, QString>> gezeigteZahlen() {
+  std::vector<std::pair<QString, QString>> zahlen;
+  const Spalten s = spalten(BtnBottomDlg3);
+  for (size_t zeile = 0; zeile < 9; ++zeile)
+    zahlen.emplace_back(s.richtige[zeile]->caption(), s.fehler[zeile]->caption());
+  return zahlen;
+}
+
+void erwarteLeereZeileUndSpalte() {
+  const Spalten s = spalten(BtnBottomDlg3);
+  EXPECT_TRUE(s.namen[9]->caption().isEmpty());
+  EXPECT_TRUE(s.richtige[9]->caption().isEmpty());
+  EXPECT_TRUE(s.fehler[9]->caption().isEmpty());
+  for (Label* l : s.vierte) EXPECT_TRUE(l->caption().isEmpty()) << l->objectName().toStdString();
+  EXPECT_TRUE(BtnBottomDlg3->Label3->caption().isEmpty());
+}
+
+}  // namespace
+
+TEST_F(Lauf, EvaluationOnAFreshRunShowsNineAreasWithZeros) {
+  waehle(Form1->AuswertungRechnen1);
+  ASSERT_TRUE(BtnBottomDlg3->isVisible());
+  const Spalten s = spalten(BtnBottomDlg3);
+  for (size_t zeile = 0; zeile < 9; ++zeile) {
+    SCOPED_TRACE(zeile);
+    EXPECT_EQ(s.namen[zeile]->caption(), gebietsnamen.at(qsizetype(zeile)));
+    EXPECT_EQ(s.richtige[zeile]->caption(), QStringLiteral("0"));
+    EXPECT_EQ(s.fehler[zeile]->caption(), QStringLiteral("0"));
+  }
+  erwarteLeereZeileUndSpalte();
+}
+
+TEST_F(Lauf, EvaluationShowsCountsAsPlainIntegers) {
+  for (size_t zeile = 0; zeile < 10; ++zeile) {
+    ergebnisse[zeile][0] = int32_t(zeile * 1000 + 1);
+    ergebnisse[zeile][1] = int32_t(zeile);
+    ergebnisse[zeile][2] = 99;
+  }
+  ergebnisse[8][0] = 1234567;
+  waehle(Form1->AuswertungRechnen1);
+  std::vector<std::pair<QString, QString>> erwartet;
+  for (size_t zeile = 0; zeile < 9; ++zeile)
+    erwartet.emplace_back(QString::number(ergebnisse[zeile][0]),
+                          QString::number(ergebnisse[zeile][1]));
+  EXPECT_EQ(gezeigteZahlen(), erwartet);
+  EXPECT_EQ(BtnBottomDlg3->Label27->caption(), QStringLiteral("1234567"));
+  EXPECT_EQ(BtnBottomDlg3->Label20->caption(), QStringLiteral("1001"));
+  erwarteLeereZeileUndSpalte();
+}
+
+TEST_F(Lauf, EvaluationShowsTheCountsOfItsOpening) {
+  waehle(Form1->AuswertungRechnen1);
+  klicke(BtnBottomDlg3->CancelBtn);
+  ergebnisse[3][1] = 5;
+  EXPECT_EQ(BtnBottomDlg3->Label32->caption(), QStringLiteral("0"));
+  waehle(Form1->AuswertungRechnen1);
+  EXPECT_EQ(BtnBottomDlg3->Label32->caption(), QStringLiteral("5"));
+}
+
+TEST_F(Lauf, EvaluationClearShowsZerosAtOnce) {
+  for (auto& zeile : ergebnisse) zeile = {4, 5, 6};
+  waehle(Form1->AuswertungRechnen1);
+  ASSERT_EQ(BtnBottomDlg3->Label19->caption(), QStringLiteral("4"));
+  klicke(BtnBottomDlg3->Button1);
+  EXPECT_EQ(ergebnisse, Ergebnistabelle{});
+  EXPECT_EQ(gezeigteZahlen(), (std::vector<std::pair<QString, QString>>(
+                                  9, {QStringLiteral("0"), QStringLiteral("0")})));
+  EXPECT_EQ(BtnBottomDlg3->Label17->caption(), gebietsnamen.at(8));
+  erwarteLeereZeileUndSpalte();
+  EXPECT_TRUE(BtnBottomDlg3->isVisible());
+
+  // Counting starts again from zero.
+  zaehle(2, false);
+  klicke(BtnBottomDlg3->CancelBtn);
+  waehle(Form1->AuswertungRechnen1);
+  EXPECT_EQ(BtnBottomDlg3->Label31->caption(), QStringLiteral("1"));
+  EXPECT_EQ(BtnBottomDlg3->Label21->caption(), QStringLiteral("0"));
+}
+
+TEST_F(Lauf, EvaluationCancelAndEscapeClose) {
+  waehle(Form1->AuswertungRechnen1);
+  klicke(BtnBottomDlg3->CancelBtn);
+  EXPECT_FALSE(BtnBottomDlg3->isVisible());
+  EXPECT_EQ(BtnBottomDlg3->modalResult(), mrCancel);
+
+  waehle(Form1->AuswertungRechnen1);
+  ASSERT_TRUE(BtnBottomDlg3->isVisible());
+  QTest::keyClick(BtnBottomDlg3, Qt::Key_Escape);
+  EXPECT_FALSE(BtnBottomDlg3->isVisible());
+  EXPECT_EQ(BtnBottomDlg3->modalResult(), mrCancel);
+
+  waehle(Form1->AuswertungRechnen1);
+  klicke(BtnBottomDlg3->HelpBtn);
+  EXPECT_TRUE(BtnBottomDlg3->isVisible());
+  EXPECT_EQ(ergebnisse, Ergebnistabelle{});
+}
+
+TEST_F(Lauf, EvaluationDialogLayout) {
+  TBtnBottomDlg3* d = BtnBottomDlg3;
+  EXPECT_EQ(d->caption(), QStringLiteral("Auswertung"));
+  EXPECT_EQ(d->size(), QSize(592, 391));
+  EXPECT_EQ(d->minimumSize(), d->maximumSize());
+  EXPECT_EQ(d->font().family(), QStringLiteral("MS Sans Serif"));
+  EXPECT_EQ(d->font().pixelSize(), 11);
+  EXPECT_TRUE(d->font().bold());
+
+  struct Platz {
+    QWidget* control;
+    QRect bounds;
+    QString caption;
+  };
+  std::vector<Platz> plaetze = {
+      {d->Label1, {24, 40, 60, 24}, QStringLiteral("Gebiet:")},
+      {d->Label2, {248, 40, 148, 24}, QStringLiteral("richtige Aufgaben")},
+      {d->Label3, {528, 40, 5, 24}, QString()},
+      {d->Label4, {432, 40, 60, 24}, QStringLiteral("Fehler:")},
+      {d->Button1, {336, 356, 73, 27}, QStringLiteral("&Löschen")},
+      {d->CancelBtn, {420, 356, 77, 27}, QStringLiteral("&Abbruch")},
+      {d->HelpBtn, {504, 356, 77, 27}, QStringLiteral("Hilfe")},
+  };
+  const Spalten s = spalten(d);
+  const std::pair<const std::array<Label*, 10>*, int> gruppen[] = {
+      {&s.namen, 24}, {&s.richtige, 312}, {&s.fehler, 456}, {&s.vierte, 544}};
+  for (const auto& [gruppe, links] : gruppen)
+    for (int n = 0; n < 10; ++n)
+      plaetze.push_back({(*gruppe)[size_t(n)], {links, 88 + 24 * n, 5, 24}, QString()});
+  ASSERT_EQ(plaetze.size(), 47u);
+
+  for (const Platz& platz : plaetze) {
+    SCOPED_TRACE(platz.control->objectName().toStdString());
+    EXPECT_EQ(platz.control->geometry(), platz.bounds);
+    EXPECT_EQ(platz.control->parentWidget(), d);
+    if (auto* label = qobject_cast<Label*>(platz.control)) {
+      EXPECT_EQ(label->caption(), platz.caption);
+      EXPECT_EQ(label->font().family(), QStringLiteral("MS Sans Serif"));
+      EXPECT_EQ(label->font().pixelSize(), 19);
+      EXPECT_FALSE(label->font().bold());
+    } else {
+      EXPECT_EQ(static_cast<QAbstractButton*>(platz.control)->text(), platz.caption);
+    }
+  }
+  // Labels numbered in form order: Label9 to Label48 by column, then row.
+  for (int nummer = 9; nummer <= 48; ++nummer) {
+    const auto* label = d->findChild<Label*>(QStringLiteral("Label%1").arg(nummer));
+    ASSERT_NE(label, nullptr) << nummer;
+    const int spalte = (nummer - 9) / 10;
+    const int zeile = (nummer - 9) % 10;
+    EXPECT_EQ(label, (*gruppen[spalte].first)[size_t(zeile)]) << nummer;
+  }
+  EXPECT_EQ(d->CancelBtn->kind(), BitBtn::Kind::Cancel);
+  EXPECT_EQ(d->HelpBtn->kind(), BitBtn::Kind::Help);
+}
+
+TEST_F(Lauf, EvaluationLabelsSizeThemselvesToTheirText) {
+  waehle(Form1->AuswertungRechnen1);
+  const QFontMetrics metrics(BtnBottomDlg3->Label9->font());
+  EXPECT_EQ(BtnBottomDlg3->Label9->width(), metrics.horizontalAdvance(gebietsnamen.at(0)));
+  EXPECT_EQ(BtnBottomDlg3->Label9->pos(), QPoint(24, 88));
+  EXPECT_EQ(BtnBottomDlg3->Label29->pos(), QPoint(456, 88));
+}
