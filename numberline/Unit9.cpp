@@ -1,8 +1,197 @@
 #include "numberline/Unit9.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+
+#include "common/festformat.h"
+#include "common/programmzustand.h"
+#include "common/rechnen.h"
+#include "common/zufall.h"
+#include "platform/colours.h"
+#include "platform/fonts.h"
+
 TForm9* Form9 = nullptr;
-// placeholder until the window is built
+
+namespace {
+
+constexpr int bildbreite = 660;
+constexpr int bildhoehe = 130;
+
+// Column of the number n on the line: -10 at 20, 0 at 320, 10 at 620.
+double spalte(double n) {
+  return 30 * n + 320;
+}
+
+// A whole number -10..10, or in decimal mode tenths from -10.0 to 10.0.
+double zufallszahl() {
+  if (dezimal) return (zufall(201) - 100) / 10.0;
+  return zufall(21) - 10;
+}
+
+QString zahltext(double zahl) {
+  return festformat(zahl, 3, 2);
+}
+
+}  // namespace
+
 TForm9::TForm9(QWidget* parent) : Form(parent) {
-  Label4 = new Label(this, "Label4", {});
-  button3 = new Button(this, "button3", {}, {});
+  setObjectName(QStringLiteral("Form9"));
+  const QFont feldFont = platformFont(QStringLiteral("MS Sans Serif"), 16);
+
+  // An empty label sized to its text still needs the height of its font.
+  auto label = [](QWidget* parent, const QString& name, int left, int top, const QFont& font,
+                  const QString& caption = {}) {
+    const QFontMetrics metrics(font);
+    auto* created = new Label(
+        parent, name, {left, top, metrics.horizontalAdvance(caption), metrics.height()}, caption);
+    created->setFont(font);
+    return created;
+  };
+
+  Image1 = new Image(this, QStringLiteral("Image1"), {0, 8, bildbreite, bildhoehe});
+  Panel1 = new Panel(this, QStringLiteral("Panel1"), {0, 149, 669, 93});
+  Label2 = label(Panel1, QStringLiteral("Label2"), 14, 55,
+                 platformFont(QStringLiteral("System"), 19, true));
+  Label4 = new Label(Panel1, QStringLiteral("Label4"), {18, 19, 35, 20}, QStringLiteral("Zahl:"));
+  Label4->setFont(feldFont);
+  Label1 = label(Panel1, QStringLiteral("Label1"), 8, 56, feldFont);
+  Edit1 = new Edit(Panel1, QStringLiteral("Edit1"), {72, 16, 113, 28});
+  Edit1->setFont(feldFont);
+  button3 = new Button(Panel1, QStringLiteral("button3"), {544, 8, 113, 33},
+                       QStringLiteral("&Neue Zahl"));
+  CancelBtn =
+      new BitBtn(Panel1, QStringLiteral("CancelBtn"), {572, 56, 85, 29}, BitBtn::Kind::Cancel);
+  CancelBtn->setCaption(QStringLiteral("&Abbruch"));
+  CancelBtn->setFont(platformFont(QStringLiteral("System"), 13, true));
+  HelpBtn = new BitBtn(Panel1, QStringLiteral("HelpBtn"), {488, 56, 77, 29}, BitBtn::Kind::Help);
+  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  Button2 =
+      new Button(Panel1, QStringLiteral("Button2"), {360, 55, 113, 31}, QStringLiteral("&Prüfen"));
+
+  connectGuarded(Image1, &Image::mouseDown, this, &TForm9::Image1MouseDown);
+  connectGuarded(Image1, &Image::mouseUp, this, &TForm9::Image1MouseUp);
+  connectGuarded(button3, &QPushButton::clicked, this, &TForm9::button3Click);
+  connectGuarded(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
+
+  setCaption(QStringLiteral("Zahlen am Zahlenstrahl"));
+  setColor(colours::white);
+  // The panel keeps the face colour of dialogs on the white window.
+  QPalette panelfarben = Panel1->palette();
+  panelfarben.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+  Panel1->setPalette(panelfarben);
+  setOuterBounds(214, 251, 677, 269);
+  setPosition(Position::Designed);
+  Panel1->alignBottom();
+
+  FormCreate();
+}
+
+bool TForm9::platzieren() const {
+  return caption().startsWith(QLatin1Char('Z'));
+}
+
+bool TForm9::addieren() const {
+  return caption().startsWith(QLatin1Char('A'));
+}
+
+void TForm9::FormCreate() {
+  Image1->newBitmap(bildbreite, bildhoehe);
+  zahlenstrahl();
+}
+
+void TForm9::zahlenstrahl() {
+  strahlx = 10;
+  strahly = 60;
+  Canvas& c = Image1->canvas();
+  c.setPenColor(colours::black);
+  c.textOut(647, 53, QStringLiteral(">"));
+  c.line(strahlx, strahly, 650, strahly);
+  c.textOut(647, 65, QStringLiteral("x"));
+  for (int i = 0; i <= 20; ++i) {
+    const int x = 30 * i + 20;
+    c.line(x, 55, x, 65);
+    // The minus sign of -10 would run into the left edge of the picture.
+    c.textOut(i == 0 ? 12 : x - 3, 67, QString::number(i - 10));
+  }
+}
+
+void TForm9::pfeil(int x) {
+  Canvas& c = Image1->canvas();
+  c.line(x, 45, x, 55);
+  c.line(x - 5, 50, x, 55);
+  c.line(x + 5, 50, x, 55);
+}
+
+// The upper half of the ellipse between the two columns, from its right end to its left
+// end; the arrowhead stands at x2.
+void TForm9::rpfeil(int x1, int x2) {
+  Canvas& c = Image1->canvas();
+  c.arc(x1, 15, x2, 100, 800, 57, 0, 57);
+  c.line(x2, 57, x2 + 7, 50);
+  c.line(x2, 57, x2 - 7, 50);
+}
+
+void TForm9::button3Click() {
+  Image1->newBitmap(bildbreite, bildhoehe);
+  zahlenstrahl();
+  zufallsstart();
+  QString aufgabe;
+  for (;;) {
+    zahl1 = zufallszahl();
+    zahl2 = zufallszahl();
+    if (platzieren()) {
+      aufgabe = zahltext(zahl1);
+      break;
+    }
+    // Any other caption makes no task text, as the window never poses one there.
+    if (!addieren()) break;
+    subtraktion = zufall(2);
+    const double ergebnis = subtraktion == 0 ? zahl1 + zahl2 : zahl1 - zahl2;
+    if (ergebnis > 10 || ergebnis < -10) continue;
+    const QString zweite =
+        zahl2 < 0 ? QStringLiteral("(%1)").arg(zahltext(zahl2)) : zahltext(zahl2);
+    aufgabe =
+        zahltext(zahl1) + (subtraktion == 0 ? QStringLiteral("+") : QStringLiteral("-")) + zweite;
+    break;
+  }
+  Edit1->setText(aufgabe);
+}
+
+void TForm9::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
+  startx = x;
+}
+
+// Any button counts; only the column matters.
+void TForm9::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
+  zielx = x;
+  Canvas& c = Image1->canvas();
+  if (platzieren()) {
+    c.setPenColor(colours::green);
+    pfeil(x);
+    c.setPenColor(colours::black);
+  } else if (addieren()) {
+    c.setPenColor(colours::black);
+    rpfeil(startx, x);
+  }
+}
+
+void TForm9::Button2Click() {
+  Canvas& c = Image1->canvas();
+  if (platzieren()) {
+    const int p = int(runden(spalte(zahl1)));
+    c.setPenColor(colours::red);
+    pfeil(p);
+    c.setPenColor(colours::black);
+    // A click between ticks cannot hit a tenth exactly, so decimals get 2 pixels either side.
+    const bool richtig = dezimal ? (p - 3 < zielx && zielx < p + 3) : zielx == p;
+    Label1->setCaption(richtig ? QStringLiteral("Das Ergebnis ist richtig")
+                               : QStringLiteral("Das Ergebnis ist falsch"));
+  } else if (addieren()) {
+    c.setPenColor(colours::red);
+    if (subtraktion == 0)
+      rpfeil(int(abschneiden(spalte(zahl1))), int(abschneiden(spalte(zahl1 + zahl2))));
+    else
+      // The hop of a difference ends at the first number, as the sum result + second = first.
+      rpfeil(int(abschneiden(spalte(zahl1 - zahl2))), int(abschneiden(spalte(zahl1))));
+  }
 }

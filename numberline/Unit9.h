@@ -38,6 +38,11 @@ class TForm9 : public Form {
   int zielx = 0;
   int strahlx = 0;
   int strahly = 0;
+
+ private:
+  // The mode stands in the first letter of the caption the menu set.
+  bool platzieren() const;
+  bool addieren() const;
 };
 
 extern TForm9* Form9;
