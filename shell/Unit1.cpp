@@ -49,6 +49,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 void TForm1::erstelleMenue() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  // The menu bar takes the font of its drop-down menus, not the window's.
+  MainMenu1->setFont(defaultFont());
 
   auto submenu = [](auto* parent, const char* name, const QString& caption) {
     QMenu* menu = parent->addMenu(caption);

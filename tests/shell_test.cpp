@@ -76,6 +76,8 @@ TEST_F(Lauf, MainWindowCarriesTheProgramsName) {
   EXPECT_FALSE(Form1->font().bold());
   EXPECT_FALSE(Form1->windowIcon().isNull());
   EXPECT_EQ(Form1->menuBar(), Form1->MainMenu1);
+  // Bar and drop-down menus in one font.
+  EXPECT_EQ(Form1->MainMenu1->font(), Form1->Rechnen1->font());
 }
 
 TEST_F(Lauf, MenuTreeInDisplayOrder) {

@@ -1,1 +1,205 @@
-int main() { return 0; }
+// Renders every window of the program in a sample state to PNG files, for checking the
+// look by eye: fensterbilder [output directory, default "fensterbilder"].
+//
+// Runs on the offscreen platform in test mode, so modal windows do not block and boxes
+// are only recorded. Tasks come from scripted draws, so every run shows the same tasks.
+
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QTextStream>
+#include <vector>
+
+#include "common/systemformat.h"
+#include "common/zufall.h"
+#include "drills/Unit2.h"
+#include "drills/Unit6.h"
+#include "numberline/Unit9.h"
+#include "platform/application.h"
+#include "platform/seams.h"
+#include "shell/Unit1.h"
+#include "shell/Unit3.h"
+#include "shell/Unitaust.h"
+#include "shell/start.h"
+#include "terms/Unit11.h"
+
+namespace {
+
+QDir ausgabe;
+QTextStream meldung(stdout);
+
+void speichere(QWidget* fenster, const QString& modus = {}) {
+  QCoreApplication::processEvents();
+  const QString name =
+      fenster->objectName() + (modus.isEmpty() ? QString() : QLatin1Char('-') + modus);
+  const QString datei = ausgabe.filePath(name + QStringLiteral(".png"));
+  if (fenster->grab().save(datei))
+    meldung << datei << '\n';
+  else
+    meldung << "could not write " << datei << '\n';
+}
+
+// Confirms a level of the settings dialog, as the pupil does.
+void stelleEin(int stufeIndex) {
+  Form1->Schwierigkeitsgrad1->trigger();
+  BtnBottomDlg1->RadioGroup1->item(stufeIndex)->click();
+  BtnBottomDlg1->OKBtn->click();
+}
+
+void hauptfenster() {
+  Form1->show();
+  speichere(Form1);
+  // Every menu as it drops down, submenus included.
+  const std::vector<QMenu*> menues = {Form1->Voreinstellungen1,
+                                      Form1->Funktionen1,
+                                      Form1->ProportionaleFunktionen1,
+                                      Form1->AntiproportionaleFunktionen1,
+                                      Form1->Prozentrechnung1,
+                                      Form1->Rechnen1,
+                                      Form1->Terme1,
+                                      Form1->Geometrie1,
+                                      Form1->Konstruktionen1,
+                                      Form1->Auswertung1};
+  for (QMenu* menue : menues) {
+    menue->popup(QPoint(0, 0));
+    speichere(menue, QStringLiteral("menue"));
+    menue->hide();
+  }
+}
+
+void ganzzahlDrill() {
+  // (-35) + (12) = -23, answered right.
+  Form1->AddierenundSubtrahieren1->trigger();
+  seams::scriptZufall({1, 0, 0, 35, 12});
+  BtnBottomDlg->Button1->click();
+  BtnBottomDlg->Edit1->setText(QStringLiteral("-23"));
+  BtnBottomDlg->Button2->click();
+  speichere(BtnBottomDlg, QStringLiteral("addieren"));
+  BtnBottomDlg->CancelBtn->click();
+}
+
+void einstellungen() {
+  Form1->Schwierigkeitsgrad1->trigger();
+  BtnBottomDlg1->RadioGroup1->item(1)->click();
+  speichere(BtnBottomDlg1);
+  BtnBottomDlg1->OKBtn->click();
+}
+
+void dezimalDivision() {
+  // One decimal place: (12.5 * 4.3) * (-4.3), answered wrong.
+  Form1->Division1->trigger();
+  seams::scriptZufall({0, 1, 0, 125, 43});
+  BtnBottomDlg->Button1->click();
+  BtnBottomDlg->Edit1->setText(QStringLiteral("-231,3"));
+  BtnBottomDlg->Button2->click();
+  speichere(BtnBottomDlg, QStringLiteral("division"));
+  BtnBottomDlg->CancelBtn->click();
+}
+
+void bruchDrill() {
+  stelleEin(3);
+  // 1 1/4 * (-2/3) = -5/6, answered right.
+  Form1->Multiplizieren1->trigger();
+  seams::scriptZufall({1, 0, 0, 1, 0, 3, 2, 0, 1});
+  BtnBottomDlg4->Button1->click();
+  BtnBottomDlg4->Edit1->setText(QStringLiteral("-"));
+  BtnBottomDlg4->Edit2->setText(QStringLiteral("5"));
+  BtnBottomDlg4->Edit3->setText(QStringLiteral("6"));
+  BtnBottomDlg4->Button2->click();
+  speichere(BtnBottomDlg4, QStringLiteral("multiplizieren"));
+  BtnBottomDlg4->CancelBtn->click();
+
+  // -2 7/9 - (-1 3/5), answered wrong.
+  Form1->AddierenundSubtrahieren1->trigger();
+  seams::scriptZufall({2, 1, 1, 1, 1, 8, 4, 6, 2});
+  BtnBottomDlg4->Button1->click();
+  BtnBottomDlg4->Edit1->setText(QStringLiteral("-1"));
+  BtnBottomDlg4->Edit2->setText(QStringLiteral("4"));
+  BtnBottomDlg4->Edit3->setText(QStringLiteral("9"));
+  BtnBottomDlg4->Button2->click();
+  speichere(BtnBottomDlg4, QStringLiteral("addieren"));
+  BtnBottomDlg4->CancelBtn->click();
+}
+
+void auswertung() {
+  Form1->AuswertungRechnen1->trigger();
+  speichere(BtnBottomDlg3);
+  BtnBottomDlg3->CancelBtn->click();
+}
+
+void zahlenstrahl() {
+  stelleEin(0);
+  // Placing 3 (column 410): released at 405, judged wrong.
+  Form1->Zahlenstrahl1->trigger();
+  seams::scriptZufall({13, 0});
+  Form9->button3->click();
+  Form9->Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 405, 50);
+  Form9->Image1MouseUp(Qt::LeftButton, Qt::NoModifier, 405, 50);
+  Form9->Button2->click();
+  speichere(Form9, QStringLiteral("platzieren"));
+  Form9->CancelBtn->click();
+
+  // -3 + 5: the pupil hops from -3 to 1, the solution from -3 to 2.
+  Form1->AddierenamZahlenstrahl1->trigger();
+  seams::scriptZufall({7, 15, 0});
+  Form9->button3->click();
+  Form9->Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 230, 50);
+  Form9->Image1MouseUp(Qt::LeftButton, Qt::NoModifier, 350, 50);
+  Form9->Button2->click();
+  speichere(Form9, QStringLiteral("addieren"));
+  Form9->CancelBtn->click();
+}
+
+void terme() {
+  // k0 = 2, k1 = -1,5, s1 = 3,2, s2 = -4, k2 = 1,2, k3 = 0,5: the solution shown and checked.
+  Form1->Termberechnung1->trigger();
+  seams::scriptZufall({82, 10, 70, 35, 62, 55});
+  Form11->button3->click();
+  Form11->Button1->click();
+  Form11->Button4->click();
+  speichere(Form11);
+  Form11->CancelBtn->click();
+}
+
+// The offscreen platform complains about every window it cannot raise or grab for.
+QtMessageHandler standardMeldungen = nullptr;
+
+void ohnePlattformklagen(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+  if (text.startsWith(QStringLiteral("This plugin does not support"))) return;
+  standardMeldungen(typ, kontext, text);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  standardMeldungen = qInstallMessageHandler(ohnePlattformklagen);
+  initPlatform();
+  seams::setTestMode(true);
+  // As on a German system.
+  setDezimaltrenner(QLatin1Char(','));
+
+  ausgabe = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("fensterbilder"));
+  if (!ausgabe.mkpath(QStringLiteral("."))) {
+    meldung << "could not create " << ausgabe.path() << '\n';
+    return 1;
+  }
+
+  programmstart();
+  hauptfenster();
+  ganzzahlDrill();
+  einstellungen();
+  dezimalDivision();
+  bruchDrill();
+  auswertung();
+  zahlenstrahl();
+  terme();
+
+  for (const seams::ShownMessage& box : seams::shownMessages())
+    meldung << "message box: " << box.title << ": " << box.text << '\n';
+  for (const QString& fehler : seams::shownErrors()) meldung << "error box: " << fehler << '\n';
+  meldung.flush();
+  programmende();
+  return 0;
+}
