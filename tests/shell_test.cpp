@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <optional>
 
@@ -55,6 +56,13 @@ Zustand belegterZustand() {
     for (size_t spalte = 0; spalte < 3; ++spalte)
       z.ergebnisse[zeile][spalte] = int32_t(7 + zeile * 3 + spalte);
   return z;
+}
+
+// Whether the shown window stands in the middle of the screen, give or take its frame.
+bool bildschirmmitte(QWidget* fenster) {
+  const QPoint mitte = QGuiApplication::primaryScreen()->availableGeometry().center();
+  const QPoint abstand = fenster->frameGeometry().center() - mitte;
+  return std::abs(abstand.x()) <= 4 && std::abs(abstand.y()) <= 4;
 }
 
 // Clicks an item of the settings dialog's radio group, like the pupil.
@@ -441,6 +449,9 @@ TEST_F(Lauf, SettingsDialogLayout) {
     }
   }
   EXPECT_EQ(d->RadioGroup1->itemIndex(), 0);
+
+  waehle(Form1->Schwierigkeitsgrad1);
+  EXPECT_TRUE(bildschirmmitte(d));
 }
 
 // ---- Drill commands ----
@@ -677,6 +688,9 @@ TEST_F(Lauf, EvaluationDialogLayout) {
   }
   EXPECT_EQ(d->CancelBtn->kind(), BitBtn::Kind::Cancel);
   EXPECT_EQ(d->HelpBtn->kind(), BitBtn::Kind::Help);
+
+  waehle(Form1->AuswertungRechnen1);
+  EXPECT_TRUE(bildschirmmitte(d));
 }
 
 TEST_F(Lauf, EvaluationLabelsSizeThemselvesToTheirText) {
