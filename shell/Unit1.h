@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <cstdint>
 
 // The main window: only the menu, which leads to the exercise windows.
 class TForm1 : public QMainWindow {
