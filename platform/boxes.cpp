@@ -12,7 +12,8 @@ QString messageTitle(MessageKind kind) {
 
 int messageBox(const QString& text, MessageKind kind) {
   const int closedResult = kind == MessageKind::Information ? mrCancel : mrNo;
-  if (seams::testMode()) return seams::recordMessage({messageTitle(kind), text, kind}, closedResult);
+  if (seams::testMode())
+    return seams::recordMessage({messageTitle(kind), text, kind}, closedResult);
 
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(messageTitle(kind));

@@ -2,30 +2,83 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
-#include <QRectF>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <numbers>
 #include <utility>
 
 #include "platform/fonts.h"
 
 namespace {
 
-QPainter::RenderHints noSmoothing() { return {}; }
-
-// Parametric angle in degrees (as QPainter takes it) of the point where the ray from the
-// ellipse's centre towards (x, y) meets the ellipse.
-double parametricAngle(double x, double y, double cx, double cy, double a, double b) {
-  const double dx = (x - cx) / (a > 0 ? a : 1);
-  const double dy = -(y - cy) / (b > 0 ? b : 1);
-  return std::atan2(dy, dx) * 180.0 / M_PI;
+QPainter::RenderHints noSmoothing() {
+  return {};
 }
+
+// The pixels of the box between two corners: the right and bottom edges lie outside it.
+QRect pixelBox(int x1, int y1, int x2, int y2) {
+  return QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+}
+
+// The pixels of the ellipse that fills a box: on each row, those whose centres lie within
+// the ellipse through the box's outer edges. Its outline is every such pixel that ends a
+// row's run or has no such pixel above or below it, so it is closed against a flood fill.
+class EllipseRaster {
+ public:
+  explicit EllipseRaster(const QRect& box)
+      : box_(box),
+        cx_(box.left() + (box.width() - 1) / 2.0),
+        cy_(box.top() + (box.height() - 1) / 2.0),
+        a_(box.width() / 2.0),
+        b_(box.height() / 2.0) {}
+
+  // The run of row y, empty (first > second) outside the ellipse.
+  std::pair<int, int> run(int y) const {
+    if (y < box_.top() || y > box_.bottom()) return {1, 0};
+    const double v = (y - cy_) / b_;
+    const double half = a_ * std::sqrt(std::max(0.0, 1.0 - v * v));
+    return {int(std::ceil(cx_ - half)), int(std::floor(cx_ + half))};
+  }
+
+  // Calls paint(x, y, onOutline) for every pixel of the ellipse within the image's size.
+  template <typename Paint>
+  void forEach(const QSize& image, Paint paint) const {
+    const int top = std::max(box_.top(), 0), bottom = std::min(box_.bottom(), image.height() - 1);
+    for (int y = top; y <= bottom; ++y) {
+      const auto [left, right] = run(y);
+      const auto [aboveLeft, aboveRight] = run(y - 1);
+      const auto [belowLeft, belowRight] = run(y + 1);
+      for (int x = std::max(left, 0); x <= std::min(right, image.width() - 1); ++x) {
+        const bool outline = x == left || x == right || x < aboveLeft || x > aboveRight ||
+                             x < belowLeft || x > belowRight;
+        paint(x, y, outline);
+      }
+    }
+  }
+
+  // Angle in degrees, counterclockwise from the right, of the point (x, y) seen from the
+  // centre with the ellipse stretched to a circle.
+  double angle(double x, double y) const {
+    return std::atan2(-(y - cy_) / b_, (x - cx_) / a_) * 180.0 / std::numbers::pi;
+  }
+
+ private:
+  QRect box_;
+  double cx_, cy_, a_, b_;
+};
 
 }  // namespace
 
 Canvas::Canvas(QImage* image, std::function<void()> changed)
     : image_(image), changed_(std::move(changed)) {
+  // Reading and flood fill work on whole 32-bit pixels.
+  const QImage::Format format = image_->format();
+  if (!image_->isNull() && format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied)
+    *image_ = image_->convertToFormat(
+        image_->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   setFont(defaultFont());
 }
 
@@ -41,6 +94,11 @@ void Canvas::done() {
 void Canvas::plot(int x, int y, QRgb colour) {
   if (x >= 0 && y >= 0 && x < image_->width() && y < image_->height())
     image_->setPixel(x, y, colour);
+}
+
+QRgb Canvas::at(int x, int y) const {
+  const QRgb value = reinterpret_cast<const QRgb*>(image_->constScanLine(y))[x];
+  return qAlpha(value) == 0 ? background_ : (value | 0xff000000u);
 }
 
 // A line leaves out its end pixel, so joined lines do not set their corner twice.
@@ -64,7 +122,9 @@ void Canvas::segment(int x1, int y1, int x2, int y2) {
   }
 }
 
-void Canvas::moveTo(int x, int y) { penPos_ = {x, y}; }
+void Canvas::moveTo(int x, int y) {
+  penPos_ = {x, y};
+}
 
 void Canvas::lineTo(int x, int y) {
   segment(penPos_.x(), penPos_.y(), x, y);
@@ -100,56 +160,58 @@ void Canvas::polygon(const std::vector<QPoint>& points) {
   done();
 }
 
-// The ellipse fits the rectangle whose right and bottom edges lie outside it.
+// The ellipse fits the box whose right and bottom edges lie outside it.
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
-  const QRect box = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -2, -2);
-  QPainter painter(image_);
-  painter.setRenderHints(noSmoothing());
-  painter.setPen(QPen(penColor_, 0));
-  if (brushClear_)
-    painter.setBrush(Qt::NoBrush);
-  else
-    painter.setBrush(brushColor_);
-  painter.drawEllipse(box);
+  const QRect box = pixelBox(x1, y1, x2, y2);
+  if (box.isEmpty()) return;
+  const QRgb pen = penColor_.rgb(), brush = brushColor_.rgb();
+  EllipseRaster(box).forEach(image_->size(), [&](int x, int y, bool outline) {
+    if (outline)
+      image_->setPixel(x, y, pen);
+    else if (!brushClear_)
+      image_->setPixel(x, y, brush);
+  });
   done();
 }
 
-// Counterclockwise from the ray towards (x3, y3) to the ray towards (x4, y4).
+// The part of the ellipse in the same box counterclockwise from the ray towards (x3, y3)
+// to the ray towards (x4, y4); equal rays give all of it.
 void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  const QRect box = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -2, -2);
-  const double cx = box.left() + box.width() / 2.0;
-  const double cy = box.top() + box.height() / 2.0;
-  const double a = box.width() / 2.0, b = box.height() / 2.0;
-  const double start = parametricAngle(x3, y3, cx, cy, a, b);
-  double span = parametricAngle(x4, y4, cx, cy, a, b) - start;
+  const QRect box = pixelBox(x1, y1, x2, y2);
+  if (box.isEmpty()) return;
+  const EllipseRaster raster(box);
+  const double start = raster.angle(x3, y3);
+  double span = raster.angle(x4, y4) - start;
   while (span <= 0) span += 360.0;
-  QPainter painter(image_);
-  painter.setRenderHints(noSmoothing());
-  painter.setPen(QPen(penColor_, 0));
-  painter.setBrush(Qt::NoBrush);
-  QPainterPath path;
-  path.arcMoveTo(QRectF(box), start);
-  path.arcTo(QRectF(box), start, span);
-  painter.drawPath(path);
+  const QRgb pen = penColor_.rgb();
+  raster.forEach(image_->size(), [&](int x, int y, bool outline) {
+    if (outline && std::fmod(raster.angle(x, y) - start + 720.0, 360.0) <= span)
+      image_->setPixel(x, y, pen);
+  });
   done();
 }
 
 // Like the ellipse, the rectangle leaves out its right and bottom edges.
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
-  const QRect box = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1);
+  const QRect box = pixelBox(x1, y1, x2, y2);
   if (box.isEmpty()) return;
   if (!brushClear_) QPainter(image_).fillRect(box, brushColor_);
-  segment(box.left(), box.top(), box.right(), box.top());
-  segment(box.right(), box.top(), box.right(), box.bottom());
-  segment(box.right(), box.bottom(), box.left(), box.bottom());
-  segment(box.left(), box.bottom(), box.left(), box.top());
+  const QRgb colour = penColor_.rgb();
+  for (int x = box.left(); x <= box.right(); ++x) {
+    plot(x, box.top(), colour);
+    plot(x, box.bottom(), colour);
+  }
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    plot(box.left(), y, colour);
+    plot(box.right(), y, colour);
+  }
   done();
 }
 
+// Fills the box with the brush colour, whatever the brush style.
 void Canvas::fillRect(int x1, int y1, int x2, int y2) {
-  const QRect box = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1);
-  QPainter painter(image_);
-  painter.fillRect(box, brushColor_);
+  const QRect box = pixelBox(x1, y1, x2, y2);
+  if (!box.isEmpty()) QPainter(image_).fillRect(box, brushColor_);
   done();
 }
 
@@ -172,33 +234,49 @@ int Canvas::textWidth(const QString& text) const {
   return QFontMetrics(font_).horizontalAdvance(text);
 }
 
-int Canvas::textHeight(const QString&) const { return QFontMetrics(font_).height(); }
+int Canvas::textHeight(const QString&) const {
+  return QFontMetrics(font_).height();
+}
 
-// Fills with the brush colour everything connected to (x, y) up to the border colour.
+// Fills with the brush colour everything connected to (x, y) (sideways and up and down)
+// up to the border colour; a clear brush paints nothing.
 void Canvas::floodFill(int x, int y, const QColor& border) {
   const int w = image_->width(), h = image_->height();
-  if (x < 0 || y < 0 || x >= w || y >= h) return;
-  const QRgb stop = border.rgb() | 0xff000000u;
+  if (brushClear_ || x < 0 || y < 0 || x >= w || y >= h) return;
+  const QRgb stop = border.rgb();
   const QRgb fill = brushColor_.rgb();
-  auto isBorder = [&](int px, int py) { return (image_->pixel(px, py) | 0xff000000u) == stop; };
-  if (isBorder(x, y)) return;
-  std::vector<bool> seen(size_t(w) * size_t(h), false);
-  std::vector<QPoint> todo{{x, y}};
-  while (!todo.empty()) {
-    const QPoint p = todo.back();
-    todo.pop_back();
-    int left = p.x();
-    while (left > 0 && !seen[size_t(p.y()) * w + left - 1] && !isBorder(left - 1, p.y())) --left;
-    int right = p.x();
-    while (right + 1 < w && !seen[size_t(p.y()) * w + right + 1] && !isBorder(right + 1, p.y()))
-      ++right;
+  uchar* const bits = image_->bits();
+  const qsizetype stride = image_->bytesPerLine();
+  auto row = [&](int py) { return reinterpret_cast<QRgb*>(bits + py * stride); };
+  std::vector<uint8_t> filled(size_t(w) * size_t(h), 0);
+  auto open = [&](int px, int py) {
+    return !filled[size_t(py) * size_t(w) + size_t(px)] && at(px, py) != stop;
+  };
+  if (!open(x, y)) return;
+
+  // Each seed fills its whole run on its row and leaves one seed per open run above and below.
+  std::vector<QPoint> seeds{{x, y}};
+  while (!seeds.empty()) {
+    const QPoint seed = seeds.back();
+    seeds.pop_back();
+    const int sy = seed.y();
+    if (!open(seed.x(), sy)) continue;
+    int left = seed.x(), right = seed.x();
+    while (left > 0 && open(left - 1, sy)) --left;
+    while (right + 1 < w && open(right + 1, sy)) ++right;
+    QRgb* line = row(sy);
+    uint8_t* mark = filled.data() + size_t(sy) * size_t(w);
     for (int px = left; px <= right; ++px) {
-      if (seen[size_t(p.y()) * w + px]) continue;
-      seen[size_t(p.y()) * w + px] = true;
-      image_->setPixel(px, p.y(), fill);
-      for (int ny : {p.y() - 1, p.y() + 1}) {
-        if (ny < 0 || ny >= h) continue;
-        if (!seen[size_t(ny) * w + px] && !isBorder(px, ny)) todo.push_back({px, ny});
+      line[px] = fill;
+      mark[px] = 1;
+    }
+    for (const int ny : {sy - 1, sy + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      bool inRun = false;
+      for (int px = left; px <= right; ++px) {
+        const bool isOpen = open(px, ny);
+        if (isOpen && !inRun) seeds.push_back({px, ny});
+        inRun = isOpen;
       }
     }
   }
@@ -207,7 +285,7 @@ void Canvas::floodFill(int x, int y, const QColor& border) {
 
 QColor Canvas::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return QColor();
-  return QColor::fromRgb(image_->pixel(x, y));
+  return QColor::fromRgb(at(x, y));
 }
 
 void Canvas::setPixel(int x, int y, const QColor& colour) {

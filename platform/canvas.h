@@ -9,21 +9,32 @@
 #include <vector>
 
 // Drawing on a bitmap or a window's surface, pixel for pixel. Every line is one pixel
-// wide; nothing is antialiased, so every pixel holds one of the colours drawn.
+// wide; nothing is antialiased, so every pixel holds one of the colours drawn. The
+// rules that differ from QPainter's are listed in platform/README.md.
 class Canvas {
  public:
-  // Draws into image; changed is called after every operation (a widget repaints).
+  // Draws into image, which is turned into a 32-bit format if it has another; changed
+  // is called after every operation (a widget repaints).
   explicit Canvas(QImage* image, std::function<void()> changed = {});
 
   void setPenColor(const QColor& colour) { penColor_ = colour; }
   QColor penColor() const { return penColor_; }
-  void setBrushColor(const QColor& colour) { brushColor_ = colour; }
+  // Setting a brush colour also makes the brush solid again.
+  void setBrushColor(const QColor& colour) {
+    brushColor_ = colour;
+    brushClear_ = false;
+  }
   QColor brushColor() const { return brushColor_; }
   void setBrushClear(bool clear) { brushClear_ = clear; }
   bool brushClear() const { return brushClear_; }
   void setFont(const QFont& font);
   const QFont& font() const { return font_; }
   void setFontColor(const QColor& colour) { fontColor_ = colour; }
+  QColor fontColor() const { return fontColor_; }
+
+  // The colour that fully transparent pixels of the image stand for: a window's surface
+  // is transparent where nothing was drawn and shows the window's colour there.
+  void setBackground(const QColor& colour) { background_ = colour.rgb(); }
 
   QPoint penPos() const { return penPos_; }
   void moveTo(int x, int y);
@@ -47,6 +58,7 @@ class Canvas {
 
  private:
   void plot(int x, int y, QRgb colour);
+  QRgb at(int x, int y) const;
   void segment(int x1, int y1, int x2, int y2);
   void done();
 
@@ -58,4 +70,5 @@ class Canvas {
   QFont font_;
   QColor fontColor_{0, 0, 0};
   QPoint penPos_{0, 0};
+  QRgb background_ = 0xffffffffu;
 };

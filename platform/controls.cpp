@@ -1,9 +1,14 @@
 #include "platform/controls.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -17,6 +22,11 @@ template <typename Control>
 void place(Control* control, const QString& name, const QRect& bounds) {
   control->setObjectName(name);
   control->setGeometry(bounds);
+}
+
+bool isEnter(const QKeyEvent* event) {
+  return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 }  // namespace
@@ -41,6 +51,10 @@ Edit::Edit(QWidget* parent, const QString& name, const QRect& bounds) : QLineEdi
 
 void Edit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  // A box or another window taking the focus is no exit: the field keeps it for when
+  // its window is active again.
+  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+    return;
   emit exited();
 }
 
@@ -48,6 +62,15 @@ Button::Button(QWidget* parent, const QString& name, const QRect& bounds, const 
     : QPushButton(caption, parent) {
   place(this, name, bounds);
   setAutoDefault(false);
+}
+
+// Without auto-default Qt would hand Enter to the window's default button.
+void Button::keyPressEvent(QKeyEvent* event) {
+  if (isEnter(event)) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 QString BitBtn::defaultCaption(Kind kind) {
@@ -70,13 +93,40 @@ BitBtn::BitBtn(QWidget* parent, const QString& name, const QRect& bounds, Kind k
   if (kind == Kind::Cancel) {
     if (auto* form = qobject_cast<Form*>(parent->window())) form->setCancelButton(this);
   }
-  connect(this, &QPushButton::clicked, this, &BitBtn::pressed);
+  reconnecting_ = true;
+  connect(this, &QPushButton::clicked, this, &BitBtn::clickStarts);
+  endConnection_ = connect(this, &QPushButton::clicked, this, &BitBtn::clickEnds);
+  reconnecting_ = false;
 }
 
-void BitBtn::pressed() {
+// The closing must come after every click handler, so it moves behind each new one.
+void BitBtn::connectNotify(const QMetaMethod& signal) {
+  QPushButton::connectNotify(signal);
+  if (reconnecting_ || signal != QMetaMethod::fromSignal(&QAbstractButton::clicked)) return;
+  reconnecting_ = true;
+  disconnect(endConnection_);
+  endConnection_ = connect(this, &QPushButton::clicked, this, &BitBtn::clickEnds);
+  reconnecting_ = false;
+}
+
+void BitBtn::clickStarts() {
+  failuresBefore_ = failedHandlers();
+}
+
+void BitBtn::clickEnds() {
   if (handler_ && !runGuarded(handler_)) return;
+  if (failedHandlers() != failuresBefore_) return;
   if (kind_ == Kind::Help) return;
-  if (auto* dialog = qobject_cast<QDialog*>(window())) dialog->done(kind_ == Kind::Ok ? mrOk : mrCancel);
+  if (auto* dialog = qobject_cast<QDialog*>(window()))
+    dialog->done(kind_ == Kind::Ok ? mrOk : mrCancel);
+}
+
+void BitBtn::keyPressEvent(QKeyEvent* event) {
+  if (isEnter(event)) {
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 // The glyph stands 2 pixels from the left edge; the text is centred in the rest.
@@ -94,8 +144,9 @@ void BitBtn::paintEvent(QPaintEvent*) {
   switch (kind_) {
     case Kind::Ok:
       painter.setPen(QPen(QColor(0, 128, 0), 2));
-      painter.drawPolyline(QPolygon({glyphBox.topLeft() + QPoint(3, 8), glyphBox.topLeft() + QPoint(7, 12),
-                                     glyphBox.topLeft() + QPoint(13, 3)}));
+      painter.drawPolyline(
+          QPolygon({glyphBox.topLeft() + QPoint(3, 8), glyphBox.topLeft() + QPoint(7, 12),
+                    glyphBox.topLeft() + QPoint(13, 3)}));
       break;
     case Kind::Cancel:
       painter.setPen(QPen(QColor(255, 0, 0), 2));
@@ -156,7 +207,9 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& name, const QRect& bounds
   placeItems();
 }
 
-int RadioGroup::itemIndex() const { return group_.checkedId(); }
+int RadioGroup::itemIndex() const {
+  return group_.checkedId();
+}
 
 void RadioGroup::setItemIndex(int index) {
   if (index >= 0 && index < count()) {
@@ -192,26 +245,76 @@ UpDown::UpDown(QWidget* parent, const QString& name, const QRect& bounds) : QWid
   down_ = new QToolButton(this);
   down_->setArrowType(Qt::DownArrow);
   down_->setGeometry(0, bounds.height() / 2, bounds.width(), bounds.height() - bounds.height() / 2);
-  connect(up_, &QToolButton::clicked, this, [this] { emit clicked(Arrow::Up); });
-  connect(down_, &QToolButton::clicked, this, [this] { emit clicked(Arrow::Down); });
+  for (QToolButton* arrow : {up_, down_}) {
+    arrow->setFocusPolicy(Qt::NoFocus);
+    arrow->setAutoRepeat(true);
+  }
+  setFocusPolicy(Qt::NoFocus);
+  connect(up_, &QToolButton::clicked, this, [this] { step(Arrow::Up); });
+  connect(down_, &QToolButton::clicked, this, [this] { step(Arrow::Down); });
+}
+
+void UpDown::setRange(int minimum, int maximum) {
+  minimum_ = minimum;
+  maximum_ = maximum;
+  setPosition(position_);
+}
+
+void UpDown::setPosition(int position) {
+  position_ = qBound(minimum_, position, qMax(minimum_, maximum_));
+}
+
+void UpDown::step(Arrow arrow) {
+  const qint64 next = qint64(position_) + (arrow == Arrow::Up ? increment_ : -qint64(increment_));
+  if (next > maximum_)
+    position_ = wrap_ ? minimum_ : maximum_;
+  else if (next < minimum_)
+    position_ = wrap_ ? maximum_ : minimum_;
+  else
+    position_ = int(next);
+  emit clicked(arrow);
+}
+
+bool MouseControl::passedOn(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (captured_ || rect().contains(p)) return false;
+  QWidget* top = window();
+  const QPoint inTop = mapTo(top, p);
+  QWidget* beneath = top->childAt(inTop);
+  if (!beneath) beneath = top;
+  if (beneath == this) return false;
+  QMouseEvent moved(event->type(), beneath->mapFrom(top, inTop), event->scenePosition(),
+                    event->globalPosition(), event->button(), event->buttons(), event->modifiers(),
+                    event->pointingDevice());
+  QCoreApplication::sendEvent(beneath, &moved);
+  return true;
 }
 
 void MouseControl::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) captured_ = true;
   const QPoint p = event->position().toPoint();
   emit mouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
 void MouseControl::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() != Qt::NoButton && passedOn(event)) return;
   const QPoint p = event->position().toPoint();
   emit mouseMove(event->modifiers(), p.x(), p.y());
 }
 
 void MouseControl::mouseReleaseEvent(QMouseEvent* event) {
+  const bool passed = passedOn(event);
+  if (event->button() == Qt::LeftButton) captured_ = false;
+  if (passed) return;
   const QPoint p = event->position().toPoint();
   emit mouseUp(event->button(), event->modifiers(), p.x(), p.y());
+  if (event->button() == Qt::RightButton && rect().contains(p)) emit contextPopup(p.x(), p.y());
 }
 
+// A popup asked for with the mouse comes with the release (above); only the keyboard's
+// request comes here.
 void MouseControl::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Mouse) return;
   emit contextPopup(event->pos().x(), event->pos().y());
 }
 
@@ -227,6 +330,7 @@ void Shape::setPenColor(const QColor& colour) {
 
 void Shape::setBrushColor(const QColor& colour) {
   brushColor_ = colour;
+  brushClear_ = false;
   update();
 }
 
@@ -235,29 +339,36 @@ void Shape::setBrushClear(bool clear) {
   update();
 }
 
+// Drawn like the canvas draws an ellipse, so the circle has the same pixels.
 void Shape::paintEvent(QPaintEvent*) {
   const int diameter = qMin(width(), height());
-  QPainter painter(this);
-  painter.setPen(QPen(penColor_, 0));
-  if (brushClear_)
-    painter.setBrush(Qt::NoBrush);
-  else
-    painter.setBrush(brushColor_);
-  painter.drawEllipse(QRect((width() - diameter) / 2, (height() - diameter) / 2, diameter - 1,
-                            diameter - 1));
+  QImage circle(size(), QImage::Format_ARGB32_Premultiplied);
+  circle.fill(Qt::transparent);
+  Canvas canvas(&circle);
+  canvas.setPenColor(penColor_);
+  canvas.setBrushColor(brushColor_);
+  canvas.setBrushClear(brushClear_);
+  const int left = (width() - diameter) / 2, top = (height() - diameter) / 2;
+  canvas.ellipse(left, top, left + diameter, top + diameter);
+  QPainter(this).drawImage(0, 0, circle);
 }
 
 Image::Image(QWidget* parent, const QString& name, const QRect& bounds) : MouseControl(parent) {
   place(this, name, bounds);
   setMouseTracking(true);
-  newBitmap(0, 0);
+  canvas_ = std::make_unique<Canvas>(&bitmap_, [this] { changed(); });
 }
 
 void Image::newBitmap(int width, int height) {
   bitmap_ = QImage(qMax(width, 0), qMax(height, 0), QImage::Format_RGB32);
   bitmap_.fill(Qt::white);
-  canvas_ = std::make_unique<Canvas>(&bitmap_, [this] { update(); });
-  update();
+  *canvas_ = Canvas(&bitmap_, [this] { changed(); });
+  changed();
+}
+
+Canvas& Image::canvas() {
+  if (bitmap_.isNull()) newBitmap(width(), height());
+  return *canvas_;
 }
 
 void Image::setTransparent(bool transparent) {
@@ -265,18 +376,26 @@ void Image::setTransparent(bool transparent) {
   update();
 }
 
-void Image::paintEvent(QPaintEvent*) {
+void Image::changed() {
+  shownStale_ = true;
+  update();
+}
+
+void Image::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (!transparent_) {
-    painter.drawImage(0, 0, bitmap_);
+    painter.drawImage(event->rect(), bitmap_, event->rect());
     return;
   }
   // White is see-through.
-  QImage shown = bitmap_.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < shown.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
-    for (int x = 0; x < shown.width(); ++x)
-      if ((line[x] & 0xffffffu) == 0xffffffu) line[x] = 0;
+  if (shownStale_) {
+    shown_ = bitmap_.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < shown_.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
+      for (int x = 0; x < shown_.width(); ++x)
+        if ((line[x] & 0xffffffu) == 0xffffffu) line[x] = 0;
+    }
+    shownStale_ = false;
   }
-  painter.drawImage(0, 0, shown);
+  painter.drawImage(event->rect(), shown_, event->rect());
 }

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QToolButton>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -30,8 +30,9 @@ class Label : public QLabel {
   QString caption() const { return text(); }
 };
 
-// A single-line edit field. changed follows every change of the text; exited is sent
-// when the focus leaves the field.
+// A single-line edit field. changed follows every change of the text, also one made by
+// the program; exited is sent when the focus moves from the field to another control of
+// its window (not when another window or a box takes the focus).
 class Edit : public QLineEdit {
   Q_OBJECT
  public:
@@ -44,16 +45,23 @@ class Edit : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override;
 };
 
+// A push button. Enter presses the button that holds the focus; with the focus
+// elsewhere it presses the window's default button.
 class Button : public QPushButton {
   Q_OBJECT
  public:
   Button(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption);
   void setCaption(const QString& caption) { setText(caption); }
   QString caption() const { return text(); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A button with a glyph. OK and Cancel close their modal window with their result after
-// the click handler has run; Help without a help context does nothing.
+// every click handler has run (the one given to onClick and any connected to clicked),
+// unless one of them failed; Help without a help context does nothing. OK is the
+// window's default button (Enter), Cancel its cancel button (Escape).
 class BitBtn : public QPushButton {
   Q_OBJECT
  public:
@@ -73,12 +81,18 @@ class BitBtn : public QPushButton {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void connectNotify(const QMetaMethod& signal) override;
 
  private:
-  void pressed();
+  void clickStarts();
+  void clickEnds();
 
   Kind kind_;
   std::function<void()> handler_;
+  QMetaObject::Connection endConnection_;
+  bool reconnecting_ = false;
+  int failuresBefore_ = 0;
 };
 
 // A frame around a group of controls; it takes no input.
@@ -123,7 +137,9 @@ class RadioGroup : public QGroupBox {
   std::vector<QRadioButton*> items_;
 };
 
-// Two arrow buttons above each other; clicked tells which one was pressed.
+// Two arrow buttons above each other; clicked tells which one was pressed, also at the
+// ends of the range. Each click first moves the position by the increment within the
+// range (or round it with wrap). Held down, an arrow repeats. It takes no focus.
 class UpDown : public QWidget {
   Q_OBJECT
  public:
@@ -131,21 +147,44 @@ class UpDown : public QWidget {
   UpDown(QWidget* parent, const QString& name, const QRect& bounds);
   QToolButton* upButton() const { return up_; }
   QToolButton* downButton() const { return down_; }
+
+  void setRange(int minimum, int maximum);
+  int minimum() const { return minimum_; }
+  int maximum() const { return maximum_; }
+  void setIncrement(int increment) { increment_ = increment; }
+  int increment() const { return increment_; }
+  void setPosition(int position);
+  int position() const { return position_; }
+  void setWrap(bool wrap) { wrap_ = wrap; }
+  bool wrap() const { return wrap_; }
+
  signals:
   void clicked(UpDown::Arrow arrow);
 
  private:
+  void step(Arrow arrow);
+
   QToolButton* up_;
   QToolButton* down_;
+  int minimum_ = 0;
+  int maximum_ = 100;
+  int increment_ = 1;
+  int position_ = 0;
+  bool wrap_ = false;
 };
 
 // Mouse events of the drawing controls: button, shift state and position in the control.
+// A press of the left button captures the mouse: moves and the release come to the
+// control wherever the pointer is. With only other buttons held, a move or release
+// outside the control goes to what lies beneath the pointer there. The context popup
+// follows the release of the right button over the control, after mouseUp.
 class MouseControl : public QWidget {
   Q_OBJECT
  public:
   using QWidget::QWidget;
   // A control that takes no mouse input passes it to what lies beneath.
   void setMouseInput(bool on) { setAttribute(Qt::WA_TransparentForMouseEvents, !on); }
+  bool mouseInput() const { return !testAttribute(Qt::WA_TransparentForMouseEvents); }
  signals:
   void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void mouseMove(Qt::KeyboardModifiers shift, int x, int y);
@@ -157,19 +196,26 @@ class MouseControl : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  bool passedOn(QMouseEvent* event);
+  bool captured_ = false;
 };
 
-// A circle drawn with pen and brush, centred in its bounds. A press captures the mouse,
-// so moves and the release come to the shape even outside it.
+// A circle drawn with a one-pixel pen and a brush, its diameter the smaller side of its
+// bounds, centred in them; outside the circle (and inside it with a clear brush) what
+// lies beneath shows. Mouse events come from all of its bounds.
 class Shape : public MouseControl {
   Q_OBJECT
  public:
   Shape(QWidget* parent, const QString& name, const QRect& bounds);
   void setPenColor(const QColor& colour);
+  // Setting a brush colour also makes the brush solid again.
   void setBrushColor(const QColor& colour);
   void setBrushClear(bool clear);
   QColor penColor() const { return penColor_; }
   QColor brushColor() const { return brushColor_; }
+  bool brushClear() const { return brushClear_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -186,11 +232,13 @@ class Image : public MouseControl {
   Q_OBJECT
  public:
   Image(QWidget* parent, const QString& name, const QRect& bounds);
-  // Replaces the bitmap by a new white one; its canvas starts with the default pen,
-  // brush and font.
+  // Replaces the bitmap by a new white one; its canvas starts again with the default
+  // pen, brush and font. The canvas object stays the same.
   void newBitmap(int width, int height);
   const QImage& bitmap() const { return bitmap_; }
-  Canvas& canvas() { return *canvas_; }
+  // The bitmap's canvas. An image that has no bitmap yet gets a white one of its own
+  // size when it is first drawn on.
+  Canvas& canvas();
   void setTransparent(bool transparent);
   bool transparent() const { return transparent_; }
 
@@ -198,7 +246,11 @@ class Image : public MouseControl {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void changed();
+
   QImage bitmap_;
   std::unique_ptr<Canvas> canvas_;
   bool transparent_ = false;
+  QImage shown_;  // the bitmap with white made see-through, for a transparent image
+  bool shownStale_ = true;
 };

@@ -1,11 +1,13 @@
 #include "platform/errors.h"
 
 ConversionError ConversionError::notAFloat(const QString& text) {
-  return ConversionError(QStringLiteral("'") + text + QStringLiteral("' ist kein gültiger Gleitkommawert"));
+  return ConversionError(QStringLiteral("'") + text +
+                         QStringLiteral("' ist kein gültiger Gleitkommawert"));
 }
 
 ConversionError ConversionError::notAnInteger(const QString& text) {
-  return ConversionError(QStringLiteral("'") + text + QStringLiteral("' ist kein gültiger Integerwert"));
+  return ConversionError(QStringLiteral("'") + text +
+                         QStringLiteral("' ist kein gültiger Integerwert"));
 }
 
 FloatError FloatError::divisionByZero() {

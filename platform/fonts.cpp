@@ -7,7 +7,9 @@ QFont platformFont(const QString& family, int pixelHeight, bool bold) {
   return font;
 }
 
-QFont defaultFont() { return platformFont(QStringLiteral("MS Sans Serif"), 11); }
+QFont defaultFont() {
+  return platformFont(QStringLiteral("MS Sans Serif"), 11);
+}
 
 void installFontSubstitutes() {
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),

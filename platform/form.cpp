@@ -1,8 +1,10 @@
 #include "platform/form.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -10,13 +12,46 @@
 #include "platform/fonts.h"
 #include "platform/seams.h"
 
+namespace {
+
+// Shows what was drawn on the window's surface; transparent where nothing was.
+class SurfaceLayer : public QWidget {
+ public:
+  SurfaceLayer(QWidget* parent, const QImage* surface) : QWidget(parent), surface_(surface) {
+    setObjectName(QStringLiteral("surface"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter(this).drawImage(event->rect(), *surface_, event->rect());
+  }
+
+ private:
+  const QImage* surface_;
+};
+
+// Labels, images, shapes and bevels draw on their window like its own surface does;
+// every other control lies above all of them.
+bool drawsOnWindow(const QObject* child) {
+  return qobject_cast<const Label*>(child) || qobject_cast<const MouseControl*>(child) ||
+         qobject_cast<const Bevel*>(child);
+}
+
+}  // namespace
+
 Form::Form(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setFont(defaultFont());
-  surface_ = QImage(1, 1, QImage::Format_RGB32);
-  surface_.fill(palette().color(QPalette::Window));
-  canvas_ = std::make_unique<Canvas>(&surface_, [this] { update(); });
+  // Moves come without a button held, too.
+  setMouseTracking(true);
+  surface_ = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+  surface_.fill(Qt::transparent);
+  surfaceLayer_ = new SurfaceLayer(this, &surface_);
+  canvas_ = std::make_unique<Canvas>(&surface_, [this] { surfaceLayer_->update(); });
+  canvas_->setBackground(color());
 }
 
 Form::~Form() = default;
@@ -38,6 +73,34 @@ void Form::setColor(const QColor& colour) {
   repaintSurface();
 }
 
+void Form::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) canvas_->setBackground(color());
+  QDialog::changeEvent(event);
+}
+
+// Controls created after the window was shown are put in their layer, too.
+bool Form::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  if (event->type() == QEvent::ChildPolished && isVisible()) stackControls();
+  return handled;
+}
+
+void Form::showEvent(QShowEvent* event) {
+  stackControls();
+  QDialog::showEvent(event);
+}
+
+// From the bottom: the controls that draw on the window, the surface, the other controls;
+// each group in the order of creation.
+void Form::stackControls() {
+  surfaceLayer_->raise();
+  for (QObject* child : children()) {
+    auto* control = qobject_cast<QWidget*>(child);
+    if (control && control != surfaceLayer_ && !control->isWindow() && !drawsOnWindow(control))
+      control->raise();
+  }
+}
+
 void Form::placeOnScreen() {
   if (position_ == Position::Designed) {
     move(designedBounds_.topLeft());
@@ -55,34 +118,48 @@ int Form::showModal() {
   if (seams::testMode()) {
     setWindowModality(Qt::ApplicationModal);
     show();
+    // Focus moves (and so the exit events of edit fields) need the active window.
+    activateWindow();
+    QApplication::setActiveWindow(this);
     return mrNone;
   }
+  if (maximized_) setWindowState(windowState() | Qt::WindowMaximized);
   return exec();
 }
 
-void Form::closeModal(int result) { done(result); }
+void Form::closeModal(int result) {
+  done(result);
+}
 
-void Form::reject() { done(mrCancel); }
+void Form::reject() {
+  done(mrCancel);
+}
 
 void Form::repaintSurface() {
-  surface_.fill(palette().color(QPalette::Window));
-  update();
+  surface_.fill(Qt::transparent);
+  surfaceLayer_->update();
 }
 
-void Form::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.drawImage(0, 0, surface_);
+Canvas& Form::canvas() {
+  growSurface();
+  return *canvas_;
 }
 
-// The surface grows with the window and keeps what was drawn on it.
-void Form::resizeEvent(QResizeEvent* event) {
+// The surface grows with the window and keeps what was drawn on it. A hidden window
+// gets its resize event only when shown, so drawing asks for the size, too.
+void Form::growSurface() {
   if (width() > surface_.width() || height() > surface_.height()) {
     QImage larger(qMax(width(), surface_.width()), qMax(height(), surface_.height()),
-                  QImage::Format_RGB32);
-    larger.fill(palette().color(QPalette::Window));
+                  QImage::Format_ARGB32_Premultiplied);
+    larger.fill(Qt::transparent);
     QPainter(&larger).drawImage(0, 0, surface_);
     surface_ = larger;
   }
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  growSurface();
+  surfaceLayer_->setGeometry(rect());
   QDialog::resizeEvent(event);
 }
 

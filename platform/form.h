@@ -10,7 +10,8 @@
 class BitBtn;
 
 // A window of the program: shown modally, closed by its OK or Cancel button, by Escape
-// or by its close box. It has a surface of its own to draw on.
+// or by its close box. It has a surface of its own to draw on, which lies over its
+// labels, images and shapes and under its other controls (see platform/README.md).
 class Form : public QDialog {
   Q_OBJECT
 
@@ -30,7 +31,13 @@ class Form : public QDialog {
   // Sizeable border; bounds of the whole window including its frame.
   void setOuterBounds(int left, int top, int width, int height);
   void setPosition(Position position) { position_ = position; }
+  Position position() const { return position_; }
+  // Shown maximised. In test mode the window keeps its own size instead, so that
+  // positions in it do not depend on the size of the test screen.
+  void setMaximized(bool maximized) { maximized_ = maximized; }
+  bool maximized() const { return maximized_; }
   void setColor(const QColor& colour);
+  QColor color() const { return palette().color(QPalette::Window); }
 
   // Shows the window modally and returns its modal result once it is closed. In test
   // mode it returns mrNone at once and the window stays open until it is closed.
@@ -39,8 +46,9 @@ class Form : public QDialog {
   // Ends the modal showing with this result.
   void closeModal(int result);
 
-  // The window's own drawing surface, shown beneath its controls.
-  Canvas& canvas() { return *canvas_; }
+  // The window's own drawing surface. Where nothing is drawn it shows the window's
+  // colour (and reads as that colour).
+  Canvas& canvas();
   // Repaints the window: what was drawn on its surface is gone.
   void repaintSurface();
 
@@ -60,7 +68,9 @@ class Form : public QDialog {
   void reject() override;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -69,10 +79,14 @@ class Form : public QDialog {
 
  private:
   void placeOnScreen();
+  void stackControls();
+  void growSurface();
 
   Position position_ = Position::Default;
+  bool maximized_ = false;
   QRect designedBounds_;
   QImage surface_;
+  QWidget* surfaceLayer_ = nullptr;
   std::unique_ptr<Canvas> canvas_;
   BitBtn* cancelButton_ = nullptr;
 };

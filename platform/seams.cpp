@@ -12,12 +12,22 @@ std::vector<ShownMessage> messages;
 QStringList errors;
 }  // namespace
 
-void setTestMode(bool on) { testModeOn = on; }
-bool testMode() { return testModeOn; }
+void setTestMode(bool on) {
+  testModeOn = on;
+}
+bool testMode() {
+  return testModeOn;
+}
 
-void presetAnswer(int result) { answers.push_back(result); }
-const std::vector<ShownMessage>& shownMessages() { return messages; }
-const QStringList& shownErrors() { return errors; }
+void presetAnswer(int result) {
+  answers.push_back(result);
+}
+const std::vector<ShownMessage>& shownMessages() {
+  return messages;
+}
+const QStringList& shownErrors() {
+  return errors;
+}
 
 void clearBoxes() {
   answers.clear();
@@ -33,6 +43,8 @@ int recordMessage(const ShownMessage& message, int closedResult) {
   return answer;
 }
 
-void recordError(const QString& message) { errors.append(message); }
+void recordError(const QString& message) {
+  errors.append(message);
+}
 
 }  // namespace seams

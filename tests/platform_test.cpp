@@ -1,15 +1,1097 @@
-#include <QImage>
+// Mouse events go through the window, as a real pointer's do: the window picks the control
+// beneath the pointer (passing over controls that take no mouse input) and a press
+// captures the mouse.
+#define QTEST_QPA_MOUSE_HANDLING
 
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "platform/boxes.h"
 #include "platform/canvas.h"
 #include "platform/colours.h"
-#include "tests/support/testlauf.h"
+#include "platform/controls.h"
+#include "platform/errors.h"
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/guard.h"
+#include "platform/seams.h"
 
-TEST(Canvas, LineLeavesOutItsEndPixel) {
-  QImage image(20, 20, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  Canvas canvas(&image);
-  canvas.line(2, 5, 10, 5);
-  EXPECT_EQ(canvas.pixel(2, 5), colours::black);
+namespace {
+
+QImage weissesBild(int breite = 40, int hoehe = 40) {
+  QImage bild(breite, hoehe, QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  return bild;
+}
+
+std::set<std::pair<int, int>> pixelDerFarbe(const QImage& bild, const QColor& farbe) {
+  std::set<std::pair<int, int>> gefunden;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x)
+      if (QColor(bild.pixel(x, y)) == farbe) gefunden.insert({x, y});
+  return gefunden;
+}
+
+// The smallest rectangle around all pixels of the colour.
+QRect umriss(const QImage& bild, const QColor& farbe) {
+  QRect r;
+  for (const auto& [x, y] : pixelDerFarbe(bild, farbe)) r |= QRect(x, y, 1, 1);
+  return r;
+}
+
+QImage bildVon(QWidget* widget) {
+  return widget->grab().toImage();
+}
+
+QColor pixelIn(const QImage& bild, int x, int y) {
+  return QColor(bild.pixel(x, y));
+}
+
+// Test mode, no boxes recorded yet; every window made here is deleted after the test.
+class Plattform : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    seams::setTestMode(true);
+    seams::clearBoxes();
+  }
+  void TearDown() override {
+    fenster_.clear();
+    seams::clearBoxes();
+  }
+
+  // A dialog of the given client size; without a size, a window with a sizeable border.
+  Form* neuesFenster(int breite = 200, int hoehe = 150) {
+    fenster_.push_back(std::make_unique<Form>());
+    Form* form = fenster_.back().get();
+    if (breite > 0) form->setDialogClientSize(breite, hoehe);
+    return form;
+  }
+
+ private:
+  std::vector<std::unique_ptr<Form>> fenster_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- canvas
+
+struct Linie {
+  const char* name;
+  QPoint von, bis;
+};
+
+class CanvasLinie : public ::testing::TestWithParam<Linie> {};
+
+// Every line has exactly one pixel per step along its longer axis, starts on its first
+// point, never reaches its second and stays within the box of both.
+TEST_P(CanvasLinie, LeavesOutItsEndPixel) {
+  const Linie linie = GetParam();
+  QImage bild = weissesBild();
+  Canvas canvas(&bild);
+  canvas.line(linie.von.x(), linie.von.y(), linie.bis.x(), linie.bis.y());
+
+  const auto schwarz = pixelDerFarbe(bild, colours::black);
+  const int schritte =
+      std::max(std::abs(linie.bis.x() - linie.von.x()), std::abs(linie.bis.y() - linie.von.y()));
+  EXPECT_EQ(int(schwarz.size()), schritte);
+  EXPECT_TRUE(schwarz.count({linie.von.x(), linie.von.y()}));
+  EXPECT_FALSE(schwarz.count({linie.bis.x(), linie.bis.y()}));
+  const QRect box(
+      QPoint(std::min(linie.von.x(), linie.bis.x()), std::min(linie.von.y(), linie.bis.y())),
+      QPoint(std::max(linie.von.x(), linie.bis.x()), std::max(linie.von.y(), linie.bis.y())));
+  for (const auto& [x, y] : schwarz) EXPECT_TRUE(box.contains(x, y)) << x << "," << y;
+  EXPECT_EQ(canvas.penPos(), linie.bis);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Richtungen, CanvasLinie,
+    ::testing::Values(Linie{"rechts", {2, 5}, {10, 5}}, Linie{"links", {30, 7}, {21, 7}},
+                      Linie{"runter", {5, 2}, {5, 12}}, Linie{"hoch", {6, 30}, {6, 20}},
+                      Linie{"diagonal", {2, 2}, {8, 8}},
+                      Linie{"diagonal_zurueck", {30, 30}, {24, 24}},
+                      Linie{"steil", {3, 2}, {6, 14}}, Linie{"flach", {1, 20}, {25, 26}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Canvas, LineHitsTheExpectedPixels) {
+  QImage bild = weissesBild();
+  Canvas canvas(&bild);
+  canvas.line(2, 2, 8, 8);
+  canvas.line(10, 3, 10, 6);
+  const std::set<std::pair<int, int>> erwartet{{2, 2}, {3, 3},  {4, 4},  {5, 5}, {6, 6},
+                                               {7, 7}, {10, 3}, {10, 4}, {10, 5}};
+  EXPECT_EQ(pixelDerFarbe(bild, colours::black), erwartet);
+}
+
+TEST(Canvas, JoinedLinesSetEveryCornerOnce) {
+  QImage bild = weissesBild();
+  Canvas canvas(&bild);
+  canvas.setPenColor(colours::red);
+  canvas.moveTo(5, 5);
+  canvas.lineTo(15, 5);
+  canvas.lineTo(15, 15);
+  canvas.lineTo(5, 15);
+  canvas.lineTo(5, 5);
+  EXPECT_EQ(pixelDerFarbe(bild, colours::red).size(), 40u);
+  EXPECT_EQ(canvas.pixel(15, 5), colours::red);
+  EXPECT_EQ(canvas.pixel(15, 15), colours::red);
+  EXPECT_EQ(canvas.pixel(10, 10), colours::white);
+}
+
+TEST(Canvas, PolylineLeavesOutItsLastPointAndKeepsThePen) {
+  QImage bild = weissesBild();
+  Canvas canvas(&bild);
+  canvas.moveTo(1, 1);
+  canvas.polyline({{2, 2}, {10, 2}, {10, 10}});
+  const auto schwarz = pixelDerFarbe(bild, colours::black);
+  EXPECT_EQ(schwarz.size(), 16u);
+  EXPECT_TRUE(schwarz.count({2, 2}));
+  EXPECT_TRUE(schwarz.count({10, 2}));
+  EXPECT_TRUE(schwarz.count({10, 9}));
+  EXPECT_FALSE(schwarz.count({10, 10}));
+  EXPECT_EQ(canvas.penPos(), QPoint(1, 1));
+}
+
+TEST(Canvas, PolygonFillsWithTheBrushAndClosesTheOutline) {
+  QImage bild = weissesBild();
+  Canvas canvas(&bild);
+  canvas.setBrushColor(colours::red);
+  canvas.polygon({{5, 5}, {15, 5}, {15, 15}, {5, 15}});
+  EXPECT_EQ(umriss(bild, colours::black), QRect(5, 5, 11, 11));
+  for (const QPoint ecke : {QPoint(5, 5), QPoint(15, 5), QPoint(15, 15), QPoint(5, 15)})
+    EXPECT_EQ(canvas.pixel(ecke.x(), ecke.y()), colours::black);
+  EXPECT_EQ(umriss(bild, colours::red), QRect(6, 6, 9, 9));
+  EXPECT_EQ(pixelDerFarbe(bild, colours::red).size(), 81u);
+  EXPECT_EQ(canvas.pixel(16, 10), colours::white);
+  EXPECT_EQ(canvas.pixel(4, 10), colours::white);
+}
+
+TEST(Canvas, PolygonWithClearBrushDrawsOnlyTheOutline) {
+  QImage bild = weissesBild();
+  Canvas canvas(&bild);
+  canvas.setBrushClear(true);
+  canvas.polygon({{5, 5}, {25, 5}, {5, 25}});
+  EXPECT_EQ(umriss(bild, colours::black), QRect(5, 5, 21, 21));
+  EXPECT_EQ(canvas.pixel(8, 8), colours::white);
+  EXPECT_EQ(canvas.pixel(25, 5), colours::black);
+  EXPECT_EQ(canvas.pixel(5, 25), colours::black);
+  EXPECT_EQ(canvas.pixel(15, 15), colours::black);  // on the slanted side
+}
+
+TEST(Canvas, PolygonFillsATriangleInside) {
+  QImage bild = weissesBild();
+  Canvas canvas(&bild);
+  canvas.setBrushColor(colours::blue);
+  canvas.polygon({{5, 5}, {35, 5}, {5, 35}});
+  EXPECT_EQ(canvas.pixel(10, 10), colours::blue);
+  EXPECT_EQ(canvas.pixel(25, 25), colours::white);
+  for (const auto& [x, y] : pixelDerFarbe(bild, colours::blue)) EXPECT_LT(x + y, 40);
+}
+
+TEST(Canvas, EllipseFitsItsBoxWithoutRightAndBottomEdge) {
+  QImage bild = weissesBild();
+  Canvas canvas(&bild);
+  canvas.setBrushClear(true);
+  canvas.ellipse(10, 10, 30, 20);
+  EXPECT_EQ(umriss(bild, colours::black), QRect(10, 10, 20, 10));
+  EXPECT_EQ(canvas.pixel(20, 15), colours::white);
+}
+
+TEST(Canvas, EllipseWithCornersSwappedIsTheSame) {
+  QImage eins = weissesBild(), zwei = weissesBild();
+  Canvas(&eins).ellipse(4, 6, 33, 27);
+  Canvas(&zwei).ellipse(33, 27, 4, 6);
+  EXPECT_EQ(eins, zwei);
+}
+
+TEST(Canvas, FilledEllipseIsSymmetricAndLeavesTheCornersOut) {
+  QImage bild = weissesBild();
+  Canvas canvas(&bild);
+  canvas.setBrushColor(colours::red);
+  canvas.ellipse(5, 5, 26, 26);  // a circle of 21 pixels across
+  EXPECT_EQ(umriss(bild, colours::black), QRect(5, 5, 21, 21));
+  EXPECT_EQ(canvas.pixel(15, 15), colours::red);
+  EXPECT_EQ(canvas.pixel(5, 5), colours::white);
+  EXPECT_EQ(canvas.pixel(25, 25), colours::white);
+  for (const auto& [x, y] : pixelDerFarbe(bild, colours::black)) {
+    EXPECT_EQ(canvas.pixel(30 - x, y), colours::black) << x << "," << y;
+    EXPECT_EQ(canvas.pixel(x, 30 - y), colours::black) << x << "," << y;
+  }
+}
+
+struct Bogen {
+  const char* name;
+  QPoint start, ende;
+  bool oben;  // the arc runs through the upper half
+};
+
+class CanvasBogen : public ::testing::TestWithParam<Bogen> {};
+
+// Counterclockwise from the start ray to the end ray.
+TEST_P(CanvasBogen, RunsCounterclockwiseFromStartToEnd) {
+  const Bogen bogen = GetParam();
+  QImage bild = weissesBild();
+  Canvas canvas(&bild);
+  canvas.arc(10, 10, 31, 31, bogen.start.x(), bogen.start.y(), bogen.ende.x(), bogen.ende.y());
+  const QRect r = umriss(bild, colours::black);
+  ASSERT_FALSE(r.isEmpty());
+  EXPECT_EQ(r.left(), 10);
+  EXPECT_EQ(r.right(), 30);
+  if (bogen.oben) {
+    EXPECT_EQ(r.top(), 10);
+    EXPECT_LE(r.bottom(), 21);
+  } else {
+    EXPECT_GE(r.top(), 19);
+    EXPECT_EQ(r.bottom(), 30);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Strahlen, CanvasBogen,
+                         ::testing::Values(Bogen{"rechts_nach_links", {39, 20}, {0, 20}, true},
+                                           Bogen{"links_nach_rechts", {0, 20}, {39, 20}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Canvas, ArcQuarterStaysInItsQuadrant) {
+  QImage bild = weissesBild();
+  Canvas canvas(&bild);
+  // From the ray to the right to the ray upwards: the upper right quarter.
+  canvas.arc(10, 10, 31, 31, 39, 20, 20, 0);
+  const QRect r = umriss(bild, colours::black);
+  EXPECT_GE(r.left(), 19);
+  EXPECT_EQ(r.right(), 30);
+  EXPECT_EQ(r.top(), 10);
+  EXPECT_LE(r.bottom(), 21);
+}
+
+TEST(Canvas, ArcWithEqualRaysIsTheWholeEllipse) {
+  QImage bogen = weissesBild(), ellipse = weissesBild();
+  Canvas(&bogen).arc(10, 10, 31, 31, 39, 20, 39, 20);
+  Canvas ganz(&ellipse);
+  ganz.setBrushClear(true);
+  ganz.ellipse(10, 10, 31, 31);
+  EXPECT_EQ(umriss(bogen, colours::black), umriss(ellipse, colours::black));
+  EXPECT_GT(pixelDerFarbe(bogen, colours::black).size(), 50u);
+}
+
+TEST(Canvas, RectangleLeavesOutRightAndBottomEdge) {
+  QImage bild = weissesBild();
+  Canvas canvas(&bild);
+  canvas.setBrushColor(colours::green);
+  canvas.rectangle(5, 5, 15, 12);
+  EXPECT_EQ(umriss(bild, colours::black), QRect(5, 5, 10, 7));
+  EXPECT_EQ(umriss(bild, colours::green), QRect(6, 6, 8, 5));
+}
+
+TEST(Canvas, FloodFillStopsAtTheBorderColourAndFillsOverOtherColours) {
+  QImage bild = weissesBild();
+  Canvas canvas(&bild);
+  canvas.setBrushClear(true);
+  canvas.rectangle(5, 5, 25, 25);  // black border 5..24
+  canvas.setPenColor(colours::red);
+  canvas.line(6, 15, 24, 15);  // red across the inside
+  canvas.setPixel(10, 10, colours::green);
+  canvas.setBrushColor(colours::blue);
+  canvas.floodFill(10, 8, colours::black);
+
+  EXPECT_EQ(umriss(bild, colours::blue), QRect(6, 6, 18, 18));
+  EXPECT_EQ(pixelDerFarbe(bild, colours::blue).size(), 18u * 18u);
+  EXPECT_EQ(pixelDerFarbe(bild, colours::black).size(), 4u * 19u);
+  EXPECT_TRUE(pixelDerFarbe(bild, colours::red).empty());
+  EXPECT_TRUE(pixelDerFarbe(bild, colours::green).empty());
+  EXPECT_EQ(canvas.pixel(4, 4), colours::white);
+  EXPECT_EQ(canvas.pixel(30, 30), colours::white);
+}
+
+TEST(Canvas, FloodFillDoesNotSlipThroughADiagonalBorder) {
+  QImage bild = weissesBild();
+  Canvas canvas(&bild);
+  canvas.line(0, 0, 40, 40);  // a staircase of single pixels from corner to corner
+  canvas.setBrushColor(colours::red);
+  canvas.floodFill(30, 5, colours::black);
+  const auto rot = pixelDerFarbe(bild, colours::red);
+  EXPECT_EQ(rot.size(), size_t(40 * 39 / 2));
+  for (const auto& [x, y] : rot) EXPECT_GT(x, y);
+  EXPECT_EQ(canvas.pixel(5, 30), colours::white);
+}
+
+TEST(Canvas, FloodFillFillsEverythingWithoutABorder) {
+  QImage bild = weissesBild(300, 200);
+  Canvas canvas(&bild);
+  canvas.setPenColor(colours::red);
+  canvas.ellipse(20, 20, 120, 120);
+  canvas.setBrushColor(colours::white);
+  canvas.floodFill(0, 0, colours::blue);
+  EXPECT_EQ(pixelDerFarbe(bild, colours::white).size(), size_t(300 * 200));
+}
+
+TEST(Canvas, FloodFillDoesNothingOnTheBorderOutsideOrWithAClearBrush) {
+  QImage bild = weissesBild();
+  Canvas canvas(&bild);
+  canvas.setBrushColor(colours::red);
+  canvas.floodFill(-1, 3, colours::black);
+  canvas.floodFill(3, 40, colours::black);
+  canvas.floodFill(3, 3, colours::white);
+  canvas.setBrushClear(true);
+  canvas.floodFill(3, 3, colours::black);
+  EXPECT_EQ(pixelDerFarbe(bild, colours::white).size(), size_t(40 * 40));
+}
+
+TEST(Canvas, SettingTheBrushColourMakesTheBrushSolid) {
+  QImage bild = weissesBild();
+  Canvas canvas(&bild);
+  canvas.setBrushClear(true);
+  canvas.setBrushColor(colours::white);
+  EXPECT_FALSE(canvas.brushClear());
+}
+
+TEST(Canvas, TextWithASolidBrushCoversWhatLiesBeneath) {
+  QImage bild = weissesBild(80, 40);
+  Canvas canvas(&bild);
+  canvas.setBrushColor(colours::red);
+  canvas.fillRect(0, 0, 80, 40);
+  canvas.setBrushColor(colours::white);
+  canvas.textOut(5, 5, QStringLiteral("x7"));
+  const QRect kasten(5, 5, canvas.textWidth(QStringLiteral("x7")),
+                     canvas.textHeight(QStringLiteral("x7")));
+  ASSERT_GT(kasten.width(), 5);
+  int schwarz = 0;
+  for (int y = kasten.top(); y <= kasten.bottom(); ++y)
+    for (int x = kasten.left(); x <= kasten.right(); ++x) {
+      const QColor farbe = canvas.pixel(x, y);
+      EXPECT_TRUE(farbe == colours::white || farbe == colours::black) << x << "," << y;
+      schwarz += farbe == colours::black;
+    }
+  EXPECT_GT(schwarz, 5);
+  EXPECT_EQ(canvas.pixel(kasten.right() + 1, 5), colours::red);
+  EXPECT_EQ(canvas.pixel(4, 5), colours::red);
+  EXPECT_EQ(canvas.penPos(), QPoint(kasten.right() + 1, 5));
+}
+
+TEST(Canvas, TextWithAClearBrushLeavesWhatLiesBeneath) {
+  QImage bild = weissesBild(80, 40);
+  Canvas canvas(&bild);
+  canvas.setBrushColor(colours::red);
+  canvas.fillRect(0, 0, 80, 40);
+  canvas.setBrushClear(true);
+  canvas.textOut(5, 5, QStringLiteral("x7"));
+  const auto schwarz = pixelDerFarbe(bild, colours::black);
+  EXPECT_GT(schwarz.size(), 5u);
+  EXPECT_TRUE(pixelDerFarbe(bild, colours::white).empty());
+  EXPECT_EQ(pixelDerFarbe(bild, colours::red).size() + schwarz.size(), size_t(80 * 40));
+}
+
+TEST(Canvas, TextStandsByItsTopLeftCorner) {
+  QImage bild = weissesBild(80, 40);
+  Canvas canvas(&bild);
+  canvas.setBrushClear(true);
+  canvas.textOut(20, 10, QStringLiteral("H"));
+  const QRect r = umriss(bild, colours::black);
+  EXPECT_GE(r.left(), 20);
+  EXPECT_GE(r.top(), 10);
+  EXPECT_LT(r.right(), 20 + canvas.textWidth(QStringLiteral("H")));
+  EXPECT_LT(r.bottom(), 10 + canvas.textHeight(QStringLiteral("H")));
+}
+
+TEST(Canvas, SinglePixelsAreSetAndReadAndOutsideIsIgnored) {
+  QImage bild = weissesBild(10, 10);
+  Canvas canvas(&bild);
+  canvas.setPixel(3, 4, colours::lime);
+  canvas.setPixel(-1, 4, colours::red);
+  canvas.setPixel(10, 4, colours::red);
+  EXPECT_EQ(canvas.pixel(3, 4), colours::lime);
+  EXPECT_EQ(QColor(bild.pixel(3, 4)), colours::lime);
+  EXPECT_EQ(canvas.pixel(4, 4), colours::white);
+  EXPECT_FALSE(canvas.pixel(10, 4).isValid());
+  EXPECT_NE(canvas.pixel(-1, 0), colours::black);
+  EXPECT_TRUE(pixelDerFarbe(bild, colours::red).empty());
+}
+
+TEST(Canvas, DrawingBeyondTheEdgeIsClipped) {
+  QImage bild = weissesBild(10, 10);
+  Canvas canvas(&bild);
+  canvas.setBrushColor(colours::red);
+  canvas.ellipse(-20, -20, 30, 30);
+  canvas.textOut(8, 8, QStringLiteral("Wort"));
+  canvas.line(-5, 5, 20, 5);
+  EXPECT_EQ(canvas.pixel(0, 5), colours::black);
   EXPECT_EQ(canvas.pixel(9, 5), colours::black);
-  EXPECT_EQ(canvas.pixel(10, 5), colours::white);
+  EXPECT_EQ(canvas.pixel(0, 0), colours::red);
+}
+
+TEST(Canvas, ChangedIsToldAfterEveryOperation) {
+  QImage bild = weissesBild(10, 10);
+  int meldungen = 0;
+  Canvas canvas(&bild, [&] { ++meldungen; });
+  canvas.lineTo(5, 5);
+  canvas.setPixel(1, 1, colours::red);
+  canvas.textOut(0, 0, QStringLiteral("a"));
+  EXPECT_EQ(meldungen, 3);
+}
+
+// ---------------------------------------------------------------- images and shapes
+
+TEST_F(Plattform, NewBitmapIsWhite) {
+  Form* form = neuesFenster();
+  auto* bild = new Image(form, QStringLiteral("Image1"), {0, 0, 50, 40});
+  bild->newBitmap(30, 20);
+  EXPECT_EQ(bild->bitmap().size(), QSize(30, 20));
+  EXPECT_EQ(pixelDerFarbe(bild->bitmap(), colours::white).size(), size_t(30 * 20));
+  bild->canvas().setPenColor(colours::red);
+  bild->canvas().line(0, 0, 10, 0);
+  bild->newBitmap(30, 20);
+  EXPECT_EQ(pixelDerFarbe(bild->bitmap(), colours::white).size(), size_t(30 * 20));
+  EXPECT_EQ(bild->canvas().penColor(), colours::black);
+}
+
+TEST_F(Plattform, ImageGetsABitmapOfItsSizeWhenFirstDrawnOn) {
+  Form* form = neuesFenster();
+  auto* bild = new Image(form, QStringLiteral("Image1"), {0, 0, 50, 40});
+  Canvas& canvas = bild->canvas();
+  EXPECT_EQ(bild->bitmap().size(), QSize(50, 40));
+  canvas.setPixel(49, 39, colours::red);
+  EXPECT_EQ(QColor(bild->bitmap().pixel(49, 39)), colours::red);
+  bild->newBitmap(60, 60);
+  EXPECT_EQ(&bild->canvas(), &canvas);
+}
+
+TEST_F(Plattform, TransparentImageShowsWhatLiesBeneathThroughItsWhite) {
+  Form* form = neuesFenster(100, 100);
+  auto* unten = new Image(form, QStringLiteral("Image1"), {0, 0, 100, 100});
+  unten->canvas().setBrushColor(colours::red);
+  unten->canvas().fillRect(0, 0, 100, 100);
+  auto* oben = new Image(form, QStringLiteral("Image2"), {10, 10, 60, 60});
+  oben->newBitmap(60, 60);
+  oben->canvas().line(0, 5, 60, 5);
+  oben->setTransparent(true);
+  form->showModal();
+
+  QImage bild = bildVon(form);
+  EXPECT_EQ(pixelIn(bild, 30, 15), colours::black);
+  EXPECT_EQ(pixelIn(bild, 30, 40), colours::red);
+  EXPECT_EQ(pixelIn(bild, 5, 5), colours::red);
+
+  oben->setTransparent(false);
+  bild = bildVon(form);
+  EXPECT_EQ(pixelIn(bild, 30, 15), colours::black);
+  EXPECT_EQ(pixelIn(bild, 30, 40), colours::white);
+
+  oben->setTransparent(true);
+  oben->canvas().line(0, 30, 60, 30);  // a change after the first showing shows, too
+  bild = bildVon(form);
+  EXPECT_EQ(pixelIn(bild, 30, 40), colours::black);
+  EXPECT_EQ(pixelIn(bild, 30, 41), colours::red);
+}
+
+TEST_F(Plattform, ImageWithoutMouseInputPassesPressesToTheWindow) {
+  Form* form = neuesFenster();
+  auto* bild = new Image(form, QStringLiteral("Image1"), {20, 30, 100, 80});
+  QSignalSpy fensterDruck(form, &Form::mouseDown);
+  QSignalSpy bildDruck(bild, &Image::mouseDown);
+  form->showModal();
+
+  bild->setMouseInput(false);
+  QTest::mouseClick(form, Qt::LeftButton, Qt::ShiftModifier, QPoint(50, 60));
+  ASSERT_EQ(fensterDruck.size(), 1);
+  EXPECT_EQ(fensterDruck[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
+  EXPECT_EQ(fensterDruck[0][1].value<Qt::KeyboardModifiers>(), Qt::ShiftModifier);
+  EXPECT_EQ(fensterDruck[0][2].toInt(), 50);
+  EXPECT_EQ(fensterDruck[0][3].toInt(), 60);
+  EXPECT_EQ(bildDruck.size(), 0);
+
+  bild->setMouseInput(true);
+  QTest::mouseClick(form, Qt::RightButton, {}, QPoint(50, 60));
+  ASSERT_EQ(bildDruck.size(), 1);
+  EXPECT_EQ(bildDruck[0][0].value<Qt::MouseButton>(), Qt::RightButton);
+  EXPECT_EQ(bildDruck[0][2].toInt(), 30);
+  EXPECT_EQ(bildDruck[0][3].toInt(), 30);
+  EXPECT_EQ(fensterDruck.size(), 1);
+}
+
+TEST_F(Plattform, WindowReportsMovesWithoutAButtonAndReleases) {
+  Form* form = neuesFenster();
+  QSignalSpy bewegt(form, &Form::mouseMove);
+  QSignalSpy losgelassen(form, &Form::mouseUp);
+  form->showModal();
+  QTest::mouseMove(form, QPoint(40, 50));
+  ASSERT_GE(bewegt.size(), 1);
+  EXPECT_EQ(bewegt.last()[1].toInt(), 40);
+  EXPECT_EQ(bewegt.last()[2].toInt(), 50);
+  QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(41, 51));
+  ASSERT_EQ(losgelassen.size(), 1);
+  EXPECT_EQ(losgelassen[0][2].toInt(), 41);
+}
+
+TEST_F(Plattform, ShapeDrawsACircleCentredInItsBounds) {
+  Form* form = neuesFenster(100, 100);
+  form->setColor(colours::red);
+  auto* hohl = new Shape(form, QStringLiteral("Shape1"), {10, 10, 17, 14});
+  hohl->setPenColor(colours::blue);
+  hohl->setBrushClear(true);
+  auto* voll = new Shape(form, QStringLiteral("Shape2"), {50, 50, 17, 17});
+  voll->setPenColor(colours::lime);
+  voll->setBrushColor(colours::white);
+  form->showModal();
+
+  const QImage bild = bildVon(form);
+  // The diameter is the smaller side, 14, centred across the 17 pixels.
+  EXPECT_EQ(umriss(bild, colours::blue), QRect(11, 10, 14, 14));
+  EXPECT_EQ(pixelIn(bild, 18, 17), colours::red);  // hollow
+  EXPECT_EQ(umriss(bild, colours::lime), QRect(50, 50, 17, 17));
+  EXPECT_EQ(pixelIn(bild, 58, 58), colours::white);
+  EXPECT_EQ(pixelIn(bild, 50, 50), colours::red);  // outside the circle
+  EXPECT_FALSE(voll->brushClear());
+}
+
+TEST_F(Plattform, ShapeCapturesTheMouseWithTheLeftButton) {
+  Form* form = neuesFenster();
+  auto* griff = new Shape(form, QStringLiteral("shape3"), {50, 50, 17, 17});
+  QSignalSpy gedrueckt(griff, &Shape::mouseDown);
+  QSignalSpy bewegt(griff, &Shape::mouseMove);
+  QSignalSpy losgelassen(griff, &Shape::mouseUp);
+  QSignalSpy fensterBewegt(form, &Form::mouseMove);
+  QSignalSpy fensterLos(form, &Form::mouseUp);
+  form->showModal();
+
+  QTest::mousePress(form, Qt::LeftButton, {}, QPoint(58, 58));
+  ASSERT_EQ(gedrueckt.size(), 1);
+  EXPECT_EQ(gedrueckt[0][2].toInt(), 8);
+  const qsizetype fensterVorher = fensterBewegt.size();
+  QTest::mouseMove(form, QPoint(150, 20));
+  ASSERT_GE(bewegt.size(), 1);
+  EXPECT_EQ(bewegt.last()[1].toInt(), 100);
+  EXPECT_EQ(bewegt.last()[2].toInt(), -30);
+  EXPECT_EQ(fensterBewegt.size(), fensterVorher);
+  QTest::mouseRelease(form, Qt::LeftButton, {}, QPoint(150, 20));
+  ASSERT_EQ(losgelassen.size(), 1);
+  EXPECT_EQ(losgelassen[0][2].toInt(), 100);
+  EXPECT_EQ(fensterLos.size(), 0);
+}
+
+TEST_F(Plattform, ShapePressedWithTheRightButtonLetsMovesOutsideGoToTheWindow) {
+  Form* form = neuesFenster();
+  auto* griff = new Shape(form, QStringLiteral("shape3"), {50, 50, 17, 17});
+  QSignalSpy gedrueckt(griff, &Shape::mouseDown);
+  QSignalSpy bewegt(griff, &Shape::mouseMove);
+  QSignalSpy losgelassen(griff, &Shape::mouseUp);
+  QSignalSpy popup(griff, &Shape::contextPopup);
+  QSignalSpy fensterBewegt(form, &Form::mouseMove);
+  QSignalSpy fensterLos(form, &Form::mouseUp);
+  form->showModal();
+
+  QTest::mousePress(form, Qt::RightButton, {}, QPoint(58, 58));
+  ASSERT_EQ(gedrueckt.size(), 1);
+  EXPECT_EQ(gedrueckt[0][0].value<Qt::MouseButton>(), Qt::RightButton);
+  const qsizetype griffVorher = bewegt.size();
+  QTest::mouseMove(form, QPoint(150, 20));
+  EXPECT_EQ(bewegt.size(), griffVorher);
+  ASSERT_GE(fensterBewegt.size(), 1);
+  EXPECT_EQ(fensterBewegt.last()[1].toInt(), 150);
+  EXPECT_EQ(fensterBewegt.last()[2].toInt(), 20);
+  QTest::mouseRelease(form, Qt::RightButton, {}, QPoint(150, 20));
+  EXPECT_EQ(losgelassen.size(), 0);
+  ASSERT_EQ(fensterLos.size(), 1);
+  EXPECT_EQ(fensterLos[0][2].toInt(), 150);
+  EXPECT_EQ(popup.size(), 0);
+}
+
+TEST_F(Plattform, ContextPopupFollowsTheRightReleaseOverTheShape) {
+  Form* form = neuesFenster();
+  auto* griff = new Shape(form, QStringLiteral("shape3"), {50, 50, 17, 17});
+  std::vector<QString> folge;
+  QObject::connect(griff, &Shape::mouseDown, [&] { folge.push_back(QStringLiteral("down")); });
+  QObject::connect(griff, &Shape::mouseUp, [&] { folge.push_back(QStringLiteral("up")); });
+  QObject::connect(griff, &Shape::contextPopup, [&](int x, int y) {
+    folge.push_back(QStringLiteral("popup %1 %2").arg(x).arg(y));
+  });
+  form->showModal();
+  QTest::mouseClick(form, Qt::RightButton, {}, QPoint(55, 60));
+  EXPECT_EQ(folge, (std::vector<QString>{QStringLiteral("down"), QStringLiteral("up"),
+                                         QStringLiteral("popup 5 10")}));
+}
+
+TEST_F(Plattform, UpDownTellsWhichArrowWasPressed) {
+  Form* form = neuesFenster();
+  auto* spinner = new UpDown(form, QStringLiteral("UpDown1"), {134, 13, 16, 24});
+  spinner->setRange(0, 360);
+  spinner->setIncrement(10);
+  std::vector<UpDown::Arrow> pfeile;
+  QObject::connect(spinner, &UpDown::clicked,
+                   [&](UpDown::Arrow pfeil) { pfeile.push_back(pfeil); });
+  form->showModal();
+
+  QTest::mouseClick(spinner->upButton(), Qt::LeftButton);
+  QTest::mouseClick(spinner->upButton(), Qt::LeftButton);
+  QTest::mouseClick(spinner->downButton(), Qt::LeftButton);
+  EXPECT_EQ(pfeile, (std::vector<UpDown::Arrow>{UpDown::Arrow::Up, UpDown::Arrow::Up,
+                                                UpDown::Arrow::Down}));
+  EXPECT_EQ(spinner->position(), 10);
+  EXPECT_LT(spinner->upButton()->geometry().top(), spinner->downButton()->geometry().top());
+}
+
+TEST_F(Plattform, UpDownClicksAlsoAtTheEndsOfItsRange) {
+  Form* form = neuesFenster();
+  auto* spinner = new UpDown(form, QStringLiteral("UpDown1"), {0, 0, 16, 24});
+  spinner->setRange(0, 20);
+  spinner->setIncrement(10);
+  int klicks = 0;
+  QObject::connect(spinner, &UpDown::clicked, [&] { ++klicks; });
+  form->showModal();
+  for (int i = 0; i < 4; ++i) QTest::mouseClick(spinner->upButton(), Qt::LeftButton);
+  EXPECT_EQ(spinner->position(), 20);
+  spinner->setWrap(true);
+  QTest::mouseClick(spinner->upButton(), Qt::LeftButton);
+  EXPECT_EQ(spinner->position(), 0);
+  EXPECT_EQ(klicks, 5);
+}
+
+// ---------------------------------------------------------------- buttons and windows
+
+TEST(BitBtn, KindsCarryTheGermanCaptions) {
+  const std::vector<std::pair<BitBtn::Kind, QString>> arten{
+      {BitBtn::Kind::Ok, QStringLiteral("OK")},
+      {BitBtn::Kind::Cancel, QStringLiteral("Abbrechen")},
+      {BitBtn::Kind::Help, QStringLiteral("&Hilfe")}};
+  Form form;
+  for (const auto& [art, text] : arten) {
+    auto* knopf = new BitBtn(&form, QStringLiteral("Btn"), {0, 0, 77, 27}, art);
+    EXPECT_EQ(knopf->caption(), text);
+    EXPECT_EQ(BitBtn::defaultCaption(art), text);
+    EXPECT_EQ(knopf->isDefault(), art == BitBtn::Kind::Ok);
+  }
+}
+
+namespace {
+
+// A dialog with the three bitmap buttons and an edit field that holds the focus.
+class Dialog : public Form {
+ public:
+  Dialog() {
+    Edit1 = new Edit(this, QStringLiteral("Edit1"), {8, 8, 100, 21});
+    OKBtn = new BitBtn(this, QStringLiteral("OKBtn"), {8, 100, 77, 27}, BitBtn::Kind::Ok);
+    CancelBtn =
+        new BitBtn(this, QStringLiteral("CancelBtn"), {90, 100, 77, 27}, BitBtn::Kind::Cancel);
+    HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {172, 100, 77, 27}, BitBtn::Kind::Help);
+    setDialogClientSize(260, 140);
+  }
+
+  void OKBtnClick() {
+    offenBeimKlick.push_back(isVisible());
+    if (fehler) throw ConversionError::notAFloat(QStringLiteral("abc"));
+  }
+  void CancelBtnClick() { offenBeimKlick.push_back(isVisible()); }
+
+  Edit* Edit1;
+  BitBtn* OKBtn;
+  BitBtn* CancelBtn;
+  BitBtn* HelpBtn;
+  std::vector<bool> offenBeimKlick;
+  bool fehler = false;
+};
+
+}  // namespace
+
+struct Verbindung {
+  const char* name;
+  bool mitOnClick;  // else through connectGuarded on clicked
+};
+
+class BitBtnSchliesst : public Plattform, public ::testing::WithParamInterface<Verbindung> {
+ protected:
+  void verbinde(Dialog& dialog) {
+    if (GetParam().mitOnClick) {
+      dialog.OKBtn->onClick(&dialog, &Dialog::OKBtnClick);
+      dialog.CancelBtn->onClick(&dialog, &Dialog::CancelBtnClick);
+    } else {
+      connectGuarded(dialog.OKBtn, &QPushButton::clicked, &dialog, &Dialog::OKBtnClick);
+      connectGuarded(dialog.CancelBtn, &QPushButton::clicked, &dialog, &Dialog::CancelBtnClick);
+    }
+  }
+};
+
+TEST_P(BitBtnSchliesst, OkClosesWithItsResultAfterTheHandler) {
+  Dialog dialog;
+  verbinde(dialog);
+  EXPECT_EQ(dialog.showModal(), mrNone);
+  ASSERT_TRUE(dialog.isVisible());
+  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  EXPECT_EQ(dialog.offenBeimKlick, std::vector<bool>{true});
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.modalResult(), mrOk);
+}
+
+TEST_P(BitBtnSchliesst, CancelClosesWithItsResultAfterTheHandler) {
+  Dialog dialog;
+  verbinde(dialog);
+  dialog.showModal();
+  QTest::mouseClick(dialog.CancelBtn, Qt::LeftButton);
+  EXPECT_EQ(dialog.offenBeimKlick, std::vector<bool>{true});
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.modalResult(), mrCancel);
+}
+
+TEST_P(BitBtnSchliesst, HandlerErrorIsShownAndTheWindowStaysOpen) {
+  Dialog dialog;
+  verbinde(dialog);
+  dialog.fehler = true;
+  dialog.showModal();
+  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  EXPECT_EQ(seams::shownErrors(),
+            QStringList{QStringLiteral("'abc' ist kein gültiger Gleitkommawert")});
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.modalResult(), mrNone);
+  // The next press without the error closes it.
+  dialog.fehler = false;
+  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(seams::shownErrors().size(), 1);
+}
+
+TEST_P(BitBtnSchliesst, EnterPressesTheDefaultButton) {
+  Dialog dialog;
+  verbinde(dialog);
+  dialog.showModal();
+  dialog.Edit1->setFocus();
+  QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+  EXPECT_EQ(dialog.offenBeimKlick, std::vector<bool>{true});
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.modalResult(), mrOk);
+}
+
+TEST_P(BitBtnSchliesst, EscapePressesTheCancelButton) {
+  Dialog dialog;
+  verbinde(dialog);
+  dialog.showModal();
+  dialog.Edit1->setFocus();
+  QTest::keyClick(dialog.Edit1, Qt::Key_Escape);
+  EXPECT_EQ(dialog.offenBeimKlick, std::vector<bool>{true});
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.modalResult(), mrCancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handler, BitBtnSchliesst,
+                         ::testing::Values(Verbindung{"onClick", true},
+                                           Verbindung{"connectGuarded", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Plattform, EnterPressesTheFocusedButtonRatherThanTheDefault) {
+  Dialog dialog;
+  dialog.CancelBtn->onClick(&dialog, &Dialog::CancelBtnClick);
+  dialog.OKBtn->onClick(&dialog, &Dialog::OKBtnClick);
+  auto* knopf =
+      new Button(&dialog, QStringLiteral("Button1"), {8, 40, 80, 25}, QStringLiteral("&Neu"));
+  int neu = 0;
+  QObject::connect(knopf, &QPushButton::clicked, [&] { ++neu; });
+  dialog.showModal();
+  knopf->setFocus();
+  QTest::keyClick(knopf, Qt::Key_Return);
+  EXPECT_EQ(neu, 1);
+  EXPECT_TRUE(dialog.isVisible());
+  dialog.CancelBtn->setFocus();
+  QTest::keyClick(dialog.CancelBtn, Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.modalResult(), mrCancel);
+}
+
+TEST_F(Plattform, HelpWithoutHelpContextDoesNothing) {
+  Dialog dialog;
+  dialog.showModal();
+  QTest::mouseClick(dialog.HelpBtn, Qt::LeftButton);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.modalResult(), mrNone);
+}
+
+TEST_F(Plattform, EscapeWithoutACancelButtonKeepsTheWindowOpen) {
+  Form* form = neuesFenster();
+  auto* feld = new Edit(form, QStringLiteral("Edit1"), {8, 8, 100, 21});
+  form->showModal();
+  feld->setFocus();
+  QTest::keyClick(feld, Qt::Key_Escape);
+  EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(Plattform, CloseBoxClosesWithCancel) {
+  Form* form = neuesFenster();
+  form->showModal();
+  form->close();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(form->modalResult(), mrCancel);
+  form->showModal();
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->modalResult(), mrNone);
+}
+
+TEST_F(Plattform, WindowPlacesAndSizesItselfAsTold) {
+  Form* dialog = neuesFenster(336, 221);
+  EXPECT_EQ(dialog->size(), QSize(336, 221));
+  dialog->setPosition(Form::Position::ScreenCenter);
+  dialog->showModal();
+  const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
+  // Within the frame, which is not known before the window is first shown.
+  EXPECT_LE(std::abs(dialog->geometry().center().x() - bildschirm.center().x()), 3);
+  EXPECT_LE(std::abs(dialog->geometry().center().y() - bildschirm.center().y()), 3);
+
+  Form* fenster = neuesFenster(0, 0);
+  fenster->setOuterBounds(214, 251, 677, 269);
+  fenster->setPosition(Form::Position::Designed);
+  fenster->setMaximized(true);
+  EXPECT_EQ(fenster->size(), QSize(677 - Form::frameWidth, 269 - Form::frameHeight));
+  fenster->showModal();
+  EXPECT_TRUE(fenster->maximized());
+  EXPECT_EQ(fenster->size(), QSize(677 - Form::frameWidth, 269 - Form::frameHeight));
+}
+
+TEST_F(Plattform, SurfaceDrawingLiesOverImagesAndUnderButtons) {
+  Form* form = neuesFenster(120, 100);
+  form->setColor(colours::white);
+  auto* bild = new Image(form, QStringLiteral("Image1"), {0, 0, 120, 100});
+  bild->canvas().setBrushColor(colours::green);
+  bild->canvas().fillRect(0, 0, 120, 100);
+  auto* knopf = new Button(form, QStringLiteral("Button1"), {60, 40, 50, 30}, QString());
+  form->showModal();
+  form->canvas().setPenColor(colours::red);
+  form->canvas().line(0, 50, 120, 50);
+
+  QImage bild1 = bildVon(form);
+  EXPECT_EQ(pixelIn(bild1, 20, 50), colours::red);
+  EXPECT_EQ(pixelIn(bild1, 20, 51), colours::green);
+  EXPECT_NE(pixelIn(bild1, 85, 50), colours::red);  // the button covers it
+  EXPECT_EQ(form->canvas().pixel(85, 50), colours::red);
+  EXPECT_EQ(form->canvas().pixel(20, 20), colours::white);  // nothing drawn: the window's colour
+
+  form->repaintSurface();
+  bild1 = bildVon(form);
+  EXPECT_EQ(pixelIn(bild1, 20, 50), colours::green);
+  EXPECT_EQ(form->canvas().pixel(20, 50), colours::white);
+  EXPECT_TRUE(knopf->isVisible());
+}
+
+TEST_F(Plattform, SurfaceShowsTheWindowColourAndFloodFillWorksOnIt) {
+  Form* form = neuesFenster(60, 60);
+  form->setColor(colours::white);
+  Canvas& canvas = form->canvas();
+  canvas.setBrushClear(true);
+  canvas.ellipse(10, 10, 50, 50);
+  canvas.setBrushColor(colours::blue);
+  canvas.floodFill(30, 30, colours::black);
+  form->showModal();
+  const QImage bild = bildVon(form);
+  EXPECT_EQ(pixelIn(bild, 30, 30), colours::blue);
+  EXPECT_EQ(pixelIn(bild, 2, 2), colours::white);
+  EXPECT_EQ(canvas.pixel(30, 30), colours::blue);
+  EXPECT_EQ(canvas.pixel(2, 2), colours::white);
+}
+
+TEST_F(Plattform, LabelSizesItselfToItsCaption) {
+  Form* form = neuesFenster();
+  auto* label = new Label(form, QStringLiteral("Label1"), {10, 10, 7, 24}, QString());
+  label->setCaption(QStringLiteral("Das Ergebnis ist richtig"));
+  EXPECT_EQ(label->caption(), QStringLiteral("Das Ergebnis ist richtig"));
+  EXPECT_EQ(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->caption()));
+  EXPECT_EQ(label->pos(), QPoint(10, 10));
+}
+
+TEST_F(Plattform, EditTellsChangesAndExitsToAnotherControl) {
+  Form* form = neuesFenster();
+  auto* eins = new Edit(form, QStringLiteral("Edit1"), {8, 8, 80, 21});
+  auto* zwei = new Edit(form, QStringLiteral("Edit2"), {8, 40, 80, 21});
+  QSignalSpy geaendert(eins, &Edit::changed);
+  QSignalSpy verlassen(eins, &Edit::exited);
+  form->showModal();
+  eins->setText(QStringLiteral("12"));
+  EXPECT_EQ(geaendert.size(), 1);
+  eins->setFocus();
+  QTest::keyClicks(eins, QStringLiteral("3"));
+  EXPECT_EQ(geaendert.size(), 2);
+  EXPECT_EQ(eins->text(), QStringLiteral("123"));
+  EXPECT_EQ(verlassen.size(), 0);
+  zwei->setFocus();
+  EXPECT_EQ(verlassen.size(), 1);
+
+  // Another window taking the focus is no exit.
+  eins->setFocus();
+  Form* anderes = neuesFenster();
+  anderes->showModal();
+  EXPECT_EQ(verlassen.size(), 1);
+}
+
+TEST_F(Plattform, RadioGroupTellsItsItemIndex) {
+  Form* form = neuesFenster(300, 150);
+  auto* gruppe = new RadioGroup(
+      form, QStringLiteral("RadioGroup1"), {8, 8, 280, 130}, QStringLiteral("&Schwierigkeitsgrad"),
+      {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")});
+  EXPECT_EQ(gruppe->itemIndex(), -1);
+  gruppe->setItemIndex(2);
+  EXPECT_EQ(gruppe->itemIndex(), 2);
+  form->showModal();
+  QTest::mouseClick(gruppe->item(0), Qt::LeftButton, {}, QPoint(5, gruppe->item(0)->height() / 2));
+  EXPECT_EQ(gruppe->itemIndex(), 0);
+  gruppe->setItemIndex(-1);
+  EXPECT_EQ(gruppe->itemIndex(), -1);
+}
+
+TEST_F(Plattform, PanelDockedAtTheBottomFollowsTheWindow) {
+  Form* form = neuesFenster(0, 0);
+  form->setOuterBounds(0, 0, 408, 327);
+  auto* panel = new Panel(form, QStringLiteral("Panel1"), {0, 200, 300, 89});
+  panel->alignBottom();
+  EXPECT_EQ(panel->geometry(), QRect(0, 300 - 89, 400, 89));
+  form->showModal();
+  form->resize(500, 400);
+  EXPECT_EQ(panel->geometry(), QRect(0, 400 - 89, 500, 89));
+}
+
+// ---------------------------------------------------------------- boxes, errors, fonts
+
+TEST_F(Plattform, MessageBoxesAreRecordedWithTheirTitlesAndAnswered) {
+  EXPECT_EQ(messageBox(QStringLiteral("Dieser Programmpunkt ist leider noch nicht fertig"),
+                       MessageKind::Information),
+            mrCancel);
+  EXPECT_EQ(
+      messageBox(QStringLiteral("Ist die Zuordnung eine Funktion?"), MessageKind::Confirmation),
+      mrNo);
+  seams::presetAnswer(mrYes);
+  EXPECT_EQ(messageBox(QStringLiteral("Noch einmal?"), MessageKind::Confirmation), mrYes);
+
+  const auto& boxen = seams::shownMessages();
+  ASSERT_EQ(boxen.size(), 3u);
+  EXPECT_EQ(boxen[0].title, QStringLiteral("Information"));
+  EXPECT_EQ(boxen[0].text, QStringLiteral("Dieser Programmpunkt ist leider noch nicht fertig"));
+  EXPECT_EQ(boxen[0].kind, MessageKind::Information);
+  EXPECT_EQ(boxen[1].title, QStringLiteral("Bestätigen"));
+  EXPECT_EQ(boxen[2].kind, MessageKind::Confirmation);
+  EXPECT_TRUE(seams::shownErrors().isEmpty());
+}
+
+TEST(Boxen, QtSpeaksGerman) {
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Nein"));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+  QMessageBox box;
+  box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+  EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+}
+
+TEST(Fehler, CarryTheGermanMessages) {
+  EXPECT_EQ(ConversionError::notAFloat(QStringLiteral("1,5x")).message(),
+            QStringLiteral("'1,5x' ist kein gültiger Gleitkommawert"));
+  EXPECT_EQ(ConversionError::notAnInteger(QString()).message(),
+            QStringLiteral("'' ist kein gültiger Integerwert"));
+  EXPECT_EQ(FloatError::divisionByZero().message(),
+            QStringLiteral("Gleitkommadivision durch Null"));
+  EXPECT_EQ(FloatError::invalidOperation().message(),
+            QStringLiteral("Ungültige Gleitkommaoperation"));
+  EXPECT_STREQ(FloatError::divisionByZero().what(), "Gleitkommadivision durch Null");
+}
+
+struct Schrift {
+  const char* familie;
+  int hoehe;
+  bool fett;
+  const char* ersatz;
+};
+
+class Schriften : public ::testing::TestWithParam<Schrift> {};
+
+TEST_P(Schriften, StandInThroughAnInstalledFont) {
+  const Schrift s = GetParam();
+  const QFontInfo info(platformFont(QString::fromUtf8(s.familie), s.hoehe, s.fett));
+  EXPECT_EQ(info.family(), QString::fromUtf8(s.ersatz));
+  EXPECT_EQ(info.pixelSize(), s.hoehe);
+  EXPECT_EQ(info.bold(), s.fett);
+}
+
+INSTANTIATE_TEST_SUITE_P(Familien, Schriften,
+                         ::testing::Values(Schrift{"MS Sans Serif", 11, false, "Liberation Sans"},
+                                           Schrift{"MS Sans Serif", 19, true, "Liberation Sans"},
+                                           Schrift{"Arial", 16, false, "Liberation Sans"},
+                                           Schrift{"System", 13, true, "DejaVu Sans"}),
+                         [](const auto& info) {
+                           std::string name = std::string(info.param.familie) + "_" +
+                                              std::to_string(info.param.hoehe);
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
+
+TEST(Schriften, DefaultFontIsMsSansSerif11) {
+  EXPECT_EQ(defaultFont().family(), QStringLiteral("MS Sans Serif"));
+  EXPECT_EQ(defaultFont().pixelSize(), 11);
+  EXPECT_EQ(QFontInfo(QApplication::font()).pixelSize(), 11);
+}
+
+// ---------------------------------------------------------------- guarded handlers
+
+namespace {
+
+struct Empfaenger : QObject {
+  void wirft() {
+    ++aufrufe;
+    if (aufrufe > 0) throw FloatError::divisionByZero();
+    ++danach;  // never reached
+  }
+  void nimmtText(const QString& text) { texte.append(text); }
+  void wirftStdAusnahme() { throw std::out_of_range("Bereich"); }
+  int aufrufe = 0;
+  int danach = 0;
+  QStringList texte;
+};
+
+struct AbgeleiteterEmpfaenger : Empfaenger {};
+
+}  // namespace
+
+TEST_F(Plattform, GuardedHandlerErrorIsShownOnceAndTheProgramGoesOn) {
+  Form* form = neuesFenster();
+  auto* knopf = new Button(form, QStringLiteral("Button1"), {8, 8, 80, 25}, QStringLiteral("&Neu"));
+  auto* anderer =
+      new Button(form, QStringLiteral("Button2"), {8, 40, 80, 25}, QStringLiteral("&Prüfen"));
+  Empfaenger empfaenger;
+  connectGuarded(knopf, &QPushButton::clicked, &empfaenger, &Empfaenger::wirft);
+  int zweiter = 0;
+  QObject::connect(anderer, &QPushButton::clicked, [&] { ++zweiter; });
+  form->showModal();
+
+  const int vorher = failedHandlers();
+  QTest::mouseClick(knopf, Qt::LeftButton);
+  EXPECT_EQ(seams::shownErrors(), QStringList{QStringLiteral("Gleitkommadivision durch Null")});
+  EXPECT_EQ(empfaenger.aufrufe, 1);
+  EXPECT_EQ(empfaenger.danach, 0);
+  EXPECT_EQ(failedHandlers(), vorher + 1);
+  EXPECT_TRUE(form->isVisible());
+  QTest::mouseClick(anderer, Qt::LeftButton);
+  EXPECT_EQ(zweiter, 1);
+  QTest::mouseClick(knopf, Qt::LeftButton);
+  EXPECT_EQ(seams::shownErrors().size(), 2);
+}
+
+TEST_F(Plattform, GuardedHandlerTakesFewerArgumentsAndMayBelongToABaseClass) {
+  Form* form = neuesFenster();
+  auto* feld = new Edit(form, QStringLiteral("Edit1"), {8, 8, 80, 21});
+  AbgeleiteterEmpfaenger empfaenger;
+  connectGuarded(feld, &QLineEdit::textChanged, &empfaenger, &Empfaenger::nimmtText);
+  connectGuarded(feld, &Edit::changed, &empfaenger, &Empfaenger::wirftStdAusnahme);
+  feld->setText(QStringLiteral("7"));
+  EXPECT_EQ(empfaenger.texte, QStringList{QStringLiteral("7")});
+  EXPECT_EQ(seams::shownErrors(), QStringList{QStringLiteral("Bereich")});
+}
+
+TEST(Guard, RunGuardedTellsWhetherTheHandlerWentThrough) {
+  seams::setTestMode(true);
+  seams::clearBoxes();
+  EXPECT_TRUE(runGuarded([] {}));
+  EXPECT_FALSE(runGuarded([] { throw ConversionError::notAnInteger(QStringLiteral("x")); }));
+  EXPECT_EQ(seams::shownErrors(), QStringList{QStringLiteral("'x' ist kein gültiger Integerwert")});
+  seams::clearBoxes();
 }
