@@ -7,10 +7,11 @@
 TBtnBottomDlg3* BtnBottomDlg3 = nullptr;
 
 const std::array<QString, 10> gebiete = {
-    QStringLiteral("Ganze Zahlen (+)"),  QStringLiteral("Ganze Zahlen (-)"),  QStringLiteral("Ganze Zahlen (*)"),
-    QStringLiteral("Dezimalzahlen (+)"), QStringLiteral("Dezimalzahlen (-)"), QStringLiteral("Dezimalzahlen (*)"),
-    QStringLiteral("Brüche (+)"),        QStringLiteral("Brüche (-)"),        QStringLiteral("Brüche (*)"),
-    QString()};
+    QStringLiteral("Ganze Zahlen (+)"),  QStringLiteral("Ganze Zahlen (-)"),
+    QStringLiteral("Ganze Zahlen (*)"),  QStringLiteral("Dezimalzahlen (+)"),
+    QStringLiteral("Dezimalzahlen (-)"), QStringLiteral("Dezimalzahlen (*)"),
+    QStringLiteral("Brüche (+)"),        QStringLiteral("Brüche (-)"),
+    QStringLiteral("Brüche (*)"),        QString()};
 
 TBtnBottomDlg3::TBtnBottomDlg3(QWidget* parent) : Form(parent) {
   setObjectName(QStringLiteral("BtnBottomDlg3"));
@@ -33,17 +34,19 @@ TBtnBottomDlg3::TBtnBottomDlg3(QWidget* parent) : Form(parent) {
     for (int zeile = 0; zeile < 10; ++zeile)
       (*gruppen[size_t(spalte)])[size_t(zeile)] =
           label(9 + 10 * spalte + zeile, {spalten[size_t(spalte)], 88 + 24 * zeile, 5, 24});
-  std::tie(Label9, Label10, Label11, Label12, Label13, Label14, Label15, Label16, Label17, Label18) =
-      std::tuple_cat(namen_);
-  std::tie(Label19, Label20, Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28) =
-      std::tuple_cat(richtige_);
-  std::tie(Label29, Label30, Label31, Label32, Label33, Label34, Label35, Label36, Label37, Label38) =
-      std::tuple_cat(fehler_);
-  std::tie(Label39, Label40, Label41, Label42, Label43, Label44, Label45, Label46, Label47, Label48) =
-      std::tuple_cat(vierte_);
+  std::tie(Label9, Label10, Label11, Label12, Label13, Label14, Label15, Label16, Label17,
+           Label18) = std::tuple_cat(namen_);
+  std::tie(Label19, Label20, Label21, Label22, Label23, Label24, Label25, Label26, Label27,
+           Label28) = std::tuple_cat(richtige_);
+  std::tie(Label29, Label30, Label31, Label32, Label33, Label34, Label35, Label36, Label37,
+           Label38) = std::tuple_cat(fehler_);
+  std::tie(Label39, Label40, Label41, Label42, Label43, Label44, Label45, Label46, Label47,
+           Label48) = std::tuple_cat(vierte_);
 
-  Button1 = new Button(this, QStringLiteral("Button1"), {336, 356, 73, 27}, QStringLiteral("&Löschen"));
-  CancelBtn = new BitBtn(this, QStringLiteral("CancelBtn"), {420, 356, 77, 27}, BitBtn::Kind::Cancel);
+  Button1 =
+      new Button(this, QStringLiteral("Button1"), {336, 356, 73, 27}, QStringLiteral("&Löschen"));
+  CancelBtn =
+      new BitBtn(this, QStringLiteral("CancelBtn"), {420, 356, 77, 27}, BitBtn::Kind::Cancel);
   CancelBtn->setCaption(QStringLiteral("&Abbruch"));
   HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {504, 356, 77, 27}, BitBtn::Kind::Help);
   HelpBtn->setCaption(QStringLiteral("Hilfe"));
@@ -65,11 +68,15 @@ void TBtnBottomDlg3::fill() {
   }
 }
 
-void TBtnBottomDlg3::loeschen() { ergebnisse = {}; }
+void TBtnBottomDlg3::loeschen() {
+  ergebnisse = {};
+}
 
 void TBtnBottomDlg3::Button1Click() {
   loeschen();
   fill();
 }
 
-void TBtnBottomDlg3::CancelBtnClick() { hide(); }
+void TBtnBottomDlg3::CancelBtnClick() {
+  hide();
+}
