@@ -19,7 +19,8 @@ QString padded(const QString& text, int breite) {
 QString festformat(double zahl, int breite, int stellen) {
   if (stellen < 0) stellen = 0;
   if (std::isnan(zahl)) return padded(QStringLiteral("Nan"), breite);
-  if (std::isinf(zahl)) return padded(zahl < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf"), breite);
+  if (std::isinf(zahl))
+    return padded(zahl < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf"), breite);
 
   // The 18 significant digits d1 d2 ... and the exponent: |zahl| = 0.d1d2... * 10^(exponent+1).
   char buffer[64];

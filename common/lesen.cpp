@@ -1,5 +1,6 @@
 #include "common/lesen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -7,13 +8,30 @@
 
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Skips the leading blanks; returns the index of the first other character.
 int skipBlanks(const QString& text) {
   int i = 0;
   while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
   return i;
+}
+
+// The power of ten of the first significant digit of a number that is not zero.
+int64_t decimalExponent(const std::string& whole, const std::string& fraction,
+                        const std::string& exponent, bool negativeExponent) {
+  int64_t power = 0;
+  const size_t first = whole.find_first_not_of('0');
+  if (first != std::string::npos)
+    power = int64_t(whole.size() - first) - 1;
+  else
+    power = -int64_t(fraction.find_first_not_of('0')) - 1;
+  int64_t shift = 0;
+  for (const char digit : exponent)
+    shift = std::min<int64_t>(shift * 10 + (digit - '0'), 1000000000);
+  return power + (negativeExponent ? -shift : shift);
 }
 
 }  // namespace
@@ -24,52 +42,52 @@ Punktwert punktlesen(const QString& text) {
   double digitsSoFar = 0;  // every digit read, as one whole number: the value of a failure
   auto fail = [&](int index) { return Punktwert{digitsSoFar, index + 1}; };
 
-  std::string cleaned;  // the number as from_chars reads it
-  int i = skipBlanks(text);
   const int n = int(text.size());
+  int i = skipBlanks(text);
+  bool negative = false;
   if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
-    if (text.at(i) == QLatin1Char('-')) cleaned += '-';
+    negative = text.at(i) == QLatin1Char('-');
     ++i;
   }
-  auto readDigits = [&]() {
-    int count = 0;
+  auto readDigits = [&](std::string& into) {
+    const size_t before = into.size();
     while (i < n && isDigit(text.at(i))) {
       const char digit = char(text.at(i).unicode());
-      cleaned += digit;
+      into += digit;
       digitsSoFar = digitsSoFar * 10 + (digit - '0');
       ++i;
-      ++count;
     }
-    return count;
+    return into.size() - before;
   };
-  int mantissaDigits = readDigits();
+  std::string whole, fraction, exponent;
+  readDigits(whole);
   if (i < n && text.at(i) == QLatin1Char('.')) {
-    cleaned += '.';
     ++i;
-    mantissaDigits += readDigits();
+    readDigits(fraction);
   }
-  if (mantissaDigits == 0) return fail(i);
+  if (whole.empty() && fraction.empty()) return fail(i);
   bool negativeExponent = false;
   if (i < n && (text.at(i) == QLatin1Char('E') || text.at(i) == QLatin1Char('e'))) {
-    cleaned += 'e';
     ++i;
     if (i < n && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+'))) {
       negativeExponent = text.at(i) == QLatin1Char('-');
-      cleaned += char(text.at(i).unicode());
       ++i;
     }
-    if (readDigits() == 0) return fail(i);
+    if (readDigits(exponent) == 0) return fail(i);
   }
   if (i < n) return fail(i);
 
-  if (cleaned.front() == '.' || (cleaned.front() == '-' && cleaned.size() > 1 && cleaned[1] == '.'))
-    cleaned.insert(cleaned.front() == '-' ? 1 : 0, "0");
+  // The number as from_chars reads it.
+  std::string cleaned = (negative ? "-" : "") + (whole.empty() ? "0" : whole);
+  if (!fraction.empty()) cleaned += "." + fraction;
+  if (!exponent.empty()) cleaned += (negativeExponent ? "e-" : "e") + exponent;
   double value = 0;
   const auto [end, error] = std::from_chars(cleaned.data(), cleaned.data() + cleaned.size(), value);
   (void)end;
   if (error == std::errc::result_out_of_range) {
     // Too small rounds to zero; too large cannot be read.
-    if (negativeExponent) return {cleaned.front() == '-' ? -0.0 : 0.0, 0};
+    if (decimalExponent(whole, fraction, exponent, negativeExponent) < 0)
+      return {negative ? -0.0 : 0.0, 0};
     return fail(n);
   }
   return {value, 0};
@@ -95,7 +113,8 @@ Ganzwert ganzlesen(const QString& text) {
     ++digits;
     ++i;
   }
-  const auto digitsSoFar = int32_t(std::min<int64_t>(magnitude, std::numeric_limits<int32_t>::max()));
+  const auto digitsSoFar =
+      int32_t(std::min<int64_t>(magnitude, std::numeric_limits<int32_t>::max()));
   if (digits == 0 || i < n) return {digitsSoFar, i + 1};
   return {int32_t(negative ? -magnitude : magnitude), 0};
 }

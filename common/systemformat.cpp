@@ -31,9 +31,13 @@ QChar dezimaltrenner() {
   return point.isEmpty() ? QLatin1Char('.') : point.at(0);
 }
 
-void setDezimaltrenner(QChar trenner) { gesetzterTrenner = trenner; }
+void setDezimaltrenner(QChar trenner) {
+  gesetzterTrenner = trenner;
+}
 
-void dezimaltrennerVomSystem() { gesetzterTrenner.reset(); }
+void dezimaltrennerVomSystem() {
+  gesetzterTrenner.reset();
+}
 
 QString floatToText(long double zahl) {
   if (std::isnan(zahl)) return QStringLiteral("NAN");
@@ -79,7 +83,9 @@ double textToFloat(const QString& text) {
   return gelesen.wert;
 }
 
-QString intToText(int64_t zahl) { return QString::number(zahl); }
+QString intToText(int64_t zahl) {
+  return QString::number(zahl);
+}
 
 int32_t textToInt(const QString& text) {
   const QString number = trimmedBlanks(text);

@@ -3,12 +3,18 @@
 #include <QTime>
 #include <deque>
 #include <random>
+#include <utility>
 
 namespace {
 std::mt19937 generator;
 std::deque<int> script;
 std::vector<int> anfragen;
 int starts = 0;
+std::function<int()> uhr;
+
+int millisekundenDesTages() {
+  return uhr ? uhr() : QTime::currentTime().msecsSinceStartOfDay();
+}
 }  // namespace
 
 int zufall(int n) {
@@ -24,19 +30,30 @@ int zufall(int n) {
 
 void zufallsstart() {
   ++starts;
-  generator.seed(std::mt19937::result_type(QTime::currentTime().msecsSinceStartOfDay()));
+  generator.seed(std::mt19937::result_type(millisekundenDesTages()));
 }
 
 namespace seams {
 
-void scriptZufall(const std::vector<int>& werte) { script.insert(script.end(), werte.begin(), werte.end()); }
-const std::vector<int>& zufallsanfragen() { return anfragen; }
-int zufallsstarts() { return starts; }
+void scriptZufall(const std::vector<int>& werte) {
+  script.insert(script.end(), werte.begin(), werte.end());
+}
+const std::vector<int>& zufallsanfragen() {
+  return anfragen;
+}
+int zufallsstarts() {
+  return starts;
+}
 
 void zufallZuruecksetzen() {
   script.clear();
   anfragen.clear();
   starts = 0;
+  uhr = nullptr;
+}
+
+void setZufallsuhr(std::function<int()> neueUhr) {
+  uhr = std::move(neueUhr);
 }
 
 }  // namespace seams
