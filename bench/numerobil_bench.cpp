@@ -1,0 +1,103 @@
+// The hot spots of the shared code: the flood fill that clears a whole drawing (and the
+// set square's picture at every turn), and the number formats every check goes through.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QStringList>
+
+#include "common/festformat.h"
+#include "common/lesen.h"
+#include "platform/application.h"
+#include "platform/canvas.h"
+#include "platform/colours.h"
+
+namespace {
+
+// A drawing the size of the geometry window's, with lines, circles and text on it.
+QImage zeichnung() {
+  QImage bild(1017, 627, QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  Canvas canvas(&bild);
+  canvas.setBrushClear(true);
+  for (int i = 0; i < 20; ++i) {
+    canvas.line(20 + 40 * i, 10, 600 - 25 * i, 600);
+    canvas.ellipse(100 + 30 * i, 100, 300 + 30 * i, 300 + 10 * i);
+  }
+  canvas.textOut(400, 400, QStringLiteral("Geometrie"));
+  return bild;
+}
+
+// "Bildschirm löschen": all of the drawing becomes white, as no pixel is blue.
+void BM_FloodFillWholeDrawing(benchmark::State& state) {
+  const QImage vorlage = zeichnung();
+  for (auto _ : state) {
+    state.PauseTiming();
+    QImage bild = vorlage.copy();
+    Canvas canvas(&bild);
+    canvas.setBrushColor(colours::white);
+    state.ResumeTiming();
+    canvas.floodFill(0, 0, colours::blue);
+    benchmark::DoNotOptimize(bild.constBits());
+  }
+  state.SetItemsProcessed(state.iterations() * 1017 * 627);
+}
+BENCHMARK(BM_FloodFillWholeDrawing)->Unit(benchmark::kMillisecond);
+
+// Filling inside a circle up to its black outline.
+void BM_FloodFillInsideCircle(benchmark::State& state) {
+  QImage bild(600, 600, QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  Canvas canvas(&bild);
+  canvas.setBrushClear(true);
+  canvas.ellipse(20, 20, 580, 580);
+  bool rot = false;
+  for (auto _ : state) {
+    canvas.setBrushColor((rot = !rot) ? colours::red : colours::white);
+    canvas.floodFill(300, 300, colours::black);
+    benchmark::DoNotOptimize(bild.constBits());
+  }
+}
+BENCHMARK(BM_FloodFillInsideCircle)->Unit(benchmark::kMillisecond);
+
+void BM_Festformat(benchmark::State& state) {
+  const double zahlen[] = {7, -3.5, 0.125, 2.675, 1234.5678, 1.0 / 3, -0.001, 1e20};
+  for (auto _ : state)
+    for (const double zahl : zahlen) benchmark::DoNotOptimize(festformat(zahl, 6, 2));
+  state.SetItemsProcessed(state.iterations() * int64_t(std::size(zahlen)));
+}
+BENCHMARK(BM_Festformat);
+
+void BM_Punktlesen(benchmark::State& state) {
+  const QStringList texte{QStringLiteral("-3.5"),   QStringLiteral("42"),
+                          QStringLiteral("0.125"),  QStringLiteral("  -12.75"),
+                          QStringLiteral("1.5E-2"), QStringLiteral("3.5 "),
+                          QStringLiteral("12,5"),   QStringLiteral("")};
+  for (auto _ : state)
+    for (const QString& text : texte) benchmark::DoNotOptimize(punktlesen(text));
+  state.SetItemsProcessed(state.iterations() * texte.size());
+}
+BENCHMARK(BM_Punktlesen);
+
+void BM_Ganzlesen(benchmark::State& state) {
+  const QStringList texte{QStringLiteral("42"), QStringLiteral("-2147483648"), QStringLiteral(" 7"),
+                          QStringLiteral("12x")};
+  for (auto _ : state)
+    for (const QString& text : texte) benchmark::DoNotOptimize(ganzlesen(text));
+  state.SetItemsProcessed(state.iterations() * texte.size());
+}
+BENCHMARK(BM_Ganzlesen);
+
+}  // namespace
+
+// The canvas needs fonts, and fonts need the application.
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  initPlatform();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
