@@ -17,7 +17,8 @@ namespace {
 // Shows what was drawn on the window's surface; transparent where nothing was.
 class SurfaceLayer : public QWidget {
  public:
-  SurfaceLayer(QWidget* parent, const QImage* surface) : QWidget(parent), surface_(surface) {
+  SurfaceLayer(QWidget* parent, const QImage* surface, const bool* drawn)
+      : QWidget(parent), surface_(surface), drawn_(drawn) {
     setObjectName(QStringLiteral("surface"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -25,11 +26,12 @@ class SurfaceLayer : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    QPainter(this).drawImage(event->rect(), *surface_, event->rect());
+    if (*drawn_) QPainter(this).drawImage(event->rect(), *surface_, event->rect());
   }
 
  private:
   const QImage* surface_;
+  const bool* drawn_;
 };
 
 // Labels, images, shapes and bevels draw on their window like its own surface does;
@@ -49,8 +51,11 @@ Form::Form(QWidget* parent) : QDialog(parent) {
   setMouseTracking(true);
   surface_ = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
   surface_.fill(Qt::transparent);
-  surfaceLayer_ = new SurfaceLayer(this, &surface_);
-  canvas_ = std::make_unique<Canvas>(&surface_, [this] { surfaceLayer_->update(); });
+  surfaceLayer_ = new SurfaceLayer(this, &surface_, &surfaceDrawn_);
+  canvas_ = std::make_unique<Canvas>(&surface_, [this] {
+    surfaceDrawn_ = true;
+    surfaceLayer_->update();
+  });
   canvas_->setBackground(color());
 }
 
@@ -115,12 +120,13 @@ void Form::placeOnScreen() {
 int Form::showModal() {
   placeOnScreen();
   setResult(mrNone);
+  surfacePressed_ = false;
   if (seams::testMode()) {
     setWindowModality(Qt::ApplicationModal);
     show();
     // Focus moves (and so the exit events of edit fields) need the active window.
     activateWindow();
-    QApplication::setActiveWindow(this);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return mrNone;
   }
   if (maximized_) setWindowState(windowState() | Qt::WindowMaximized);
@@ -137,6 +143,7 @@ void Form::reject() {
 
 void Form::repaintSurface() {
   surface_.fill(Qt::transparent);
+  surfaceDrawn_ = false;
   surfaceLayer_->update();
 }
 
@@ -173,17 +180,30 @@ void Form::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+// Qt hands a press that a control ignores (a label, a panel) on to its window; here it
+// belongs to that control. Once a press on the free surface holds a button, the moves
+// and the release belong to the window wherever they are.
+bool Form::onSurface(const QMouseEvent* event) const {
+  return childAt(event->position().toPoint()) == nullptr;
+}
+
 void Form::mousePressEvent(QMouseEvent* event) {
+  if (!onSurface(event)) return;
+  surfacePressed_ = true;
   const QPoint p = event->position().toPoint();
   emit mouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event) {
+  if (!surfacePressed_ && !onSurface(event)) return;
   const QPoint p = event->position().toPoint();
   emit mouseMove(event->modifiers(), p.x(), p.y());
 }
 
 void Form::mouseReleaseEvent(QMouseEvent* event) {
+  const bool mine = surfacePressed_ || onSurface(event);
+  if (event->buttons() == Qt::NoButton) surfacePressed_ = false;
+  if (!mine) return;
   const QPoint p = event->position().toPoint();
   emit mouseUp(event->button(), event->modifiers(), p.x(), p.y());
 }

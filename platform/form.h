@@ -60,6 +60,8 @@ class Form : public QDialog {
   static constexpr int frameHeight = 27;
 
  signals:
+  // Presses, moves and releases on the window's free surface (also through controls
+  // that take no mouse input), at window positions.
   void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void mouseMove(Qt::KeyboardModifiers shift, int x, int y);
   void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -81,6 +83,7 @@ class Form : public QDialog {
   void placeOnScreen();
   void stackControls();
   void growSurface();
+  bool onSurface(const QMouseEvent* event) const;
 
   Position position_ = Position::Default;
   bool maximized_ = false;
@@ -89,4 +92,6 @@ class Form : public QDialog {
   QWidget* surfaceLayer_ = nullptr;
   std::unique_ptr<Canvas> canvas_;
   BitBtn* cancelButton_ = nullptr;
+  bool surfacePressed_ = false;
+  bool surfaceDrawn_ = false;
 };

@@ -532,6 +532,33 @@ TEST_F(Plattform, WindowReportsMovesWithoutAButtonAndReleases) {
   EXPECT_EQ(losgelassen[0][2].toInt(), 41);
 }
 
+TEST_F(Plattform, PressesOnOtherControlsDoNotReachTheWindow) {
+  Form* form = neuesFenster(200, 150);
+  auto* panel = new Panel(form, QStringLiteral("Panel1"), {0, 100, 200, 50});
+  new Label(panel, QStringLiteral("Label2"), {10, 10, 50, 20}, QStringLiteral("Zahl:"));
+  new Label(form, QStringLiteral("Label1"), {10, 10, 80, 20}, QStringLiteral("Koordinaten"));
+  QSignalSpy gedrueckt(form, &Form::mouseDown);
+  QSignalSpy bewegt(form, &Form::mouseMove);
+  QSignalSpy losgelassen(form, &Form::mouseUp);
+  form->showModal();
+
+  QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(150, 120));  // panel
+  QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(20, 115));   // label on the panel
+  QTest::mouseClick(form, Qt::RightButton, {}, QPoint(20, 15));   // label on the window
+  EXPECT_EQ(gedrueckt.size(), 0);
+  EXPECT_EQ(losgelassen.size(), 0);
+
+  // A drag from the free surface keeps reporting over the panel.
+  QTest::mousePress(form, Qt::LeftButton, {}, QPoint(100, 60));
+  QTest::mouseMove(form, QPoint(100, 130));
+  QTest::mouseRelease(form, Qt::LeftButton, {}, QPoint(100, 130));
+  ASSERT_EQ(gedrueckt.size(), 1);
+  ASSERT_GE(bewegt.size(), 1);
+  EXPECT_EQ(bewegt.last()[2].toInt(), 130);
+  ASSERT_EQ(losgelassen.size(), 1);
+  EXPECT_EQ(losgelassen[0][3].toInt(), 130);
+}
+
 TEST_F(Plattform, ShapeDrawsACircleCentredInItsBounds) {
   Form* form = neuesFenster(100, 100);
   form->setColor(colours::red);
@@ -909,6 +936,8 @@ TEST_F(Plattform, EditTellsChangesAndExitsToAnotherControl) {
   QSignalSpy verlassen(eins, &Edit::exited);
   form->showModal();
   eins->setText(QStringLiteral("12"));
+  EXPECT_EQ(geaendert.size(), 1);
+  eins->setText(QStringLiteral("12"));  // the same text is no change
   EXPECT_EQ(geaendert.size(), 1);
   eins->setFocus();
   QTest::keyClicks(eins, QStringLiteral("3"));
