@@ -79,7 +79,7 @@ void Form::setColor(const QColor& colour) {
 }
 
 void Form::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::PaletteChange) canvas_->setBackground(color());
+  if (event->type() == QEvent::PaletteChange && canvas_) canvas_->setBackground(color());
   QDialog::changeEvent(event);
 }
 
