@@ -36,12 +36,22 @@ Label::Label(QWidget* parent, const QString& name, const QRect& bounds, const QS
   place(this, name, bounds);
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setText(caption);
+  setCaption(caption);
 }
 
 void Label::setCaption(const QString& caption) {
   setText(caption);
-  resize(QFontMetrics(font()).horizontalAdvance(caption), height());
+  fitWidth();
+}
+
+// The width follows the text in the label's font; the height stays as placed.
+void Label::fitWidth() {
+  if (!text().isEmpty()) resize(QFontMetrics(font()).horizontalAdvance(text()), height());
+}
+
+void Label::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::FontChange) fitWidth();
 }
 
 Edit::Edit(QWidget* parent, const QString& name, const QRect& bounds) : QLineEdit(parent) {

@@ -28,6 +28,12 @@ class Label : public QLabel {
   Label(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption = {});
   void setCaption(const QString& caption);
   QString caption() const { return text(); }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void fitWidth();
 };
 
 // A single-line edit field. changed follows every change of the text, also one made by

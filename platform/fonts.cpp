@@ -17,5 +17,5 @@ void installFontSubstitutes() {
   QFont::insertSubstitutions(QStringLiteral("Arial"),
                              {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   QFont::insertSubstitutions(QStringLiteral("System"),
-                             {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }

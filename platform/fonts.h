@@ -12,5 +12,5 @@ QFont platformFont(const QString& family, int pixelHeight, bool bold = false);
 QFont defaultFont();
 
 // Maps the program's family names to installed fonts: "MS Sans Serif" and "Arial" to
-// Liberation Sans, "System" to DejaVu Sans (bold in use, like the old system font).
+// Liberation Sans, "System" to Liberation Sans too (narrow enough for the button captions).
 void installFontSubstitutes();

@@ -112,7 +112,9 @@ void Form::placeOnScreen() {
   } else if (position_ == Position::ScreenCenter) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->availableGeometry();
-      move(area.center() - QPoint(width() / 2, height() / 2));
+      // Centre the whole window, frame included, once the frame is known.
+      const QSize outer = frameGeometry().size();
+      move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
     }
   }
 }

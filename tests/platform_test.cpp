@@ -1046,7 +1046,7 @@ INSTANTIATE_TEST_SUITE_P(Familien, Schriften,
                          ::testing::Values(Schrift{"MS Sans Serif", 11, false, "Liberation Sans"},
                                            Schrift{"MS Sans Serif", 19, true, "Liberation Sans"},
                                            Schrift{"Arial", 16, false, "Liberation Sans"},
-                                           Schrift{"System", 13, true, "DejaVu Sans"}),
+                                           Schrift{"System", 13, true, "Liberation Sans"}),
                          [](const auto& info) {
                            std::string name = std::string(info.param.familie) + "_" +
                                               std::to_string(info.param.hoehe);

@@ -667,7 +667,13 @@ TEST_F(Lauf, EvaluationDialogLayout) {
 
   for (const Platz& platz : plaetze) {
     SCOPED_TRACE(platz.control->objectName().toStdString());
-    EXPECT_EQ(platz.control->geometry(), platz.bounds);
+    // A label with a text is as wide as its text.
+    if (qobject_cast<Label*>(platz.control) && !platz.caption.isEmpty()) {
+      EXPECT_EQ(platz.control->pos(), platz.bounds.topLeft());
+      EXPECT_EQ(platz.control->height(), platz.bounds.height());
+    } else {
+      EXPECT_EQ(platz.control->geometry(), platz.bounds);
+    }
     EXPECT_EQ(platz.control->parentWidget(), d);
     if (auto* label = qobject_cast<Label*>(platz.control)) {
       EXPECT_EQ(label->caption(), platz.caption);

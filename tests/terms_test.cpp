@@ -104,7 +104,14 @@ TEST_F(Termfenster, WindowMatchesItsTable) {
   };
   for (const Zeile& zeile : tabelle) {
     SCOPED_TRACE(zeile.control->objectName().toStdString());
-    EXPECT_EQ(zeile.control->geometry(), zeile.bounds);
+    // Labels are as wide as their text.
+    if (auto* label = qobject_cast<Label*>(zeile.control)) {
+      EXPECT_EQ(label->pos(), zeile.bounds.topLeft());
+      EXPECT_EQ(label->height(), zeile.bounds.height());
+      EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->caption()));
+    } else {
+      EXPECT_EQ(zeile.control->geometry(), zeile.bounds);
+    }
     EXPECT_EQ(zeile.control->parentWidget(), zeile.parent);
     EXPECT_EQ(zeile.control->font().pixelSize(), zeile.schrift);
     EXPECT_TRUE(zeile.control->isVisible());
