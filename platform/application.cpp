@@ -16,7 +16,7 @@ void initPlatform() {
       QCoreApplication::installTranslator(translator);
   }
   installFontSubstitutes();
-  QApplication::setApplicationName(QStringLiteral("numerobil"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Numerobil"));
+  // The name titles the error box. No display name: Qt would append it to every window title.
+  QApplication::setApplicationName(QStringLiteral("Numerobil"));
   QApplication::setFont(defaultFont());
 }

@@ -36,7 +36,7 @@ void showErrorBox(const QString& message) {
     return;
   }
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(QApplication::applicationDisplayName());
+  box.setWindowTitle(QApplication::applicationName());
   box.setIcon(QMessageBox::Critical);
   box.setText(message);
   box.setStandardButtons(QMessageBox::Ok);

@@ -44,8 +44,9 @@ bool drawsOnWindow(const QObject* child) {
 }  // namespace
 
 Form::Form(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
+  // A dialog border: title and close box only (Qt ignores the hints without Customize).
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(defaultFont());
   // Moves come without a button held, too.
   setMouseTracking(true);
@@ -68,6 +69,8 @@ void Form::setDialogClientSize(int width, int height) {
 
 void Form::setOuterBounds(int left, int top, int width, int height) {
   designedBounds_ = QRect(left, top, width, height);
+  // A sizeable border has the minimise and maximise boxes, too.
+  setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   resize(width - frameWidth, height - frameHeight);
 }
 

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -1123,4 +1124,15 @@ TEST(Guard, RunGuardedTellsWhetherTheHandlerWentThrough) {
   EXPECT_FALSE(runGuarded([] { throw ConversionError::notAnInteger(QStringLiteral("x")); }));
   EXPECT_EQ(seams::shownErrors(), QStringList{QStringLiteral("'x' ist kein gültiger Integerwert")});
   seams::clearBoxes();
+}
+
+// The system shows each window's title as the program sets it, with nothing appended.
+TEST_F(Plattform, WindowTitlesStandAlone) {
+  Form form;
+  form.setCaption(QStringLiteral("Voreinstellungen"));
+  form.showModal();
+  ASSERT_NE(form.windowHandle(), nullptr);
+  EXPECT_EQ(form.windowHandle()->title(), QStringLiteral("Voreinstellungen"));
+  EXPECT_FALSE(form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  form.close();
 }
