@@ -7,12 +7,14 @@
 #include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "numberline/Unit9.h"
 #include "platform/form.h"
 #include "platform/seams.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
 #include "shell/Unitaust.h"
 #include "shell/start.h"
+#include "terms/Unit11.h"
 #include "tests/support/testlauf.h"
 
 namespace {
@@ -201,7 +203,11 @@ TEST_F(Lauf, ItemsWithoutHandlerChangeNothingAndOpenNothing) {
   }
 }
 
-TEST_F(Lauf, AntiproportionalGraphsAreNotReady) {
+// The same caption under the two submenus: only the antiproportional one is not ready.
+TEST_F(Lauf, OnlyAntiproportionalGraphsAreNotReady) {
+  waehle(Form1->Graphen2);
+  EXPECT_TRUE(seams::shownMessages().empty());
+
   waehle(Form1->Graphen3);
   ASSERT_EQ(seams::shownMessages().size(), 1u);
   const seams::ShownMessage& box = seams::shownMessages().front();
@@ -209,11 +215,6 @@ TEST_F(Lauf, AntiproportionalGraphsAreNotReady) {
   EXPECT_EQ(box.title, QStringLiteral("Information"));
   EXPECT_EQ(box.kind, MessageKind::Information);
   EXPECT_TRUE(sichtbareFenster().isEmpty());
-}
-
-TEST_F(Lauf, ProportionalGraphsShowNoNotReadyBox) {
-  waehle(Form1->Graphen2);
-  EXPECT_TRUE(seams::shownMessages().empty());
 }
 
 // Counts the close events a window receives.
@@ -577,13 +578,11 @@ TEST_F(Lauf, EvaluationShowsCountsAsPlainIntegers) {
   }
   ergebnisse[8][0] = 1234567;
   waehle(Form1->AuswertungRechnen1);
-  std::vector<std::pair<QString, QString>> erwartet;
-  for (size_t zeile = 0; zeile < 9; ++zeile)
-    erwartet.emplace_back(QString::number(ergebnisse[zeile][0]),
-                          QString::number(ergebnisse[zeile][1]));
+  const std::vector<std::pair<QString, QString>> erwartet = {
+      {"1", "0"},    {"1001", "1"}, {"2001", "2"}, {"3001", "3"},    {"4001", "4"},
+      {"5001", "5"}, {"6001", "6"}, {"7001", "7"}, {"1234567", "8"},
+  };
   EXPECT_EQ(gezeigteZahlen(), erwartet);
-  EXPECT_EQ(BtnBottomDlg3->Label27->caption(), QStringLiteral("1234567"));
-  EXPECT_EQ(BtnBottomDlg3->Label20->caption(), QStringLiteral("1001"));
   erwarteLeereZeileUndSpalte();
 }
 
@@ -705,4 +704,110 @@ TEST_F(Lauf, EvaluationLabelsSizeThemselvesToTheirText) {
   EXPECT_EQ(BtnBottomDlg3->Label9->width(), metrics.horizontalAdvance(gebietsnamen.at(0)));
   EXPECT_EQ(BtnBottomDlg3->Label9->pos(), QPoint(24, 88));
   EXPECT_EQ(BtnBottomDlg3->Label29->pos(), QPoint(456, 88));
+}
+
+// ---- The road of one drill answer ----
+
+// From the menu through a task and its check to the evaluation dialog, as a pupil goes.
+TEST_F(Lauf, ADrillAnswerIsCountedAndShownInTheEvaluation) {
+  waehle(Form1->Schwierigkeitsgrad1);
+  klickeStufe(1);
+  klicke(BtnBottomDlg1->OKBtn);
+
+  waehle(Form1->AddierenundSubtrahieren1);
+  ASSERT_TRUE(BtnBottomDlg->isVisible());
+  ziehe({1, 0, 0, 50, 15});  // (-5.0) + 1.5
+  klicke(BtnBottomDlg->Button1);
+  tippe(BtnBottomDlg->Edit1, QStringLiteral("-3,5"));
+  klicke(BtnBottomDlg->Button2);
+  EXPECT_EQ(BtnBottomDlg->Label11->caption(), QStringLiteral("Das Ergebnis ist richtig"));
+  tippe(BtnBottomDlg->Edit1, QStringLiteral("3,5"));
+  klicke(BtnBottomDlg->Button2);
+  EXPECT_EQ(BtnBottomDlg->Label11->caption(), QStringLiteral("Das Ergebnis ist falsch"));
+  klicke(BtnBottomDlg->CancelBtn);
+
+  waehle(Form1->AuswertungRechnen1);
+  std::vector<std::pair<QString, QString>> erwartet(9, {QStringLiteral("0"), QStringLiteral("0")});
+  erwartet[3] = {QStringLiteral("1"), QStringLiteral("1")};
+  EXPECT_EQ(BtnBottomDlg3->Label12->caption(), QStringLiteral("Dezimalzahlen (+)"));
+  EXPECT_EQ(gezeigteZahlen(), erwartet);
+}
+
+// ---- Choosing with the keyboard ----
+
+namespace {
+
+// Like a pupil at the keyboard: Alt and the access key of a menu of the bar, then the
+// access keys (or Return) inside the drop-down menus.
+void tippeMenue(Qt::Key menue, const std::vector<Qt::Key>& tasten) {
+  Form1->show();
+  Form1->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+  QTest::keyClick(Form1, menue, Qt::AltModifier);
+  for (Qt::Key taste : tasten) {
+    QWidget* offen = QApplication::activePopupWidget();
+    ASSERT_NE(offen, nullptr) << "no menu is open for key " << taste;
+    QTest::keyClick(offen, taste);
+  }
+}
+
+}  // namespace
+
+TEST_F(Lauf, MenuItemsAreChosenWithTheirAccessKeys) {
+  const QString addsub = QStringLiteral("Addieren und Subtrahieren");
+  struct Fall {
+    const char* name;
+    Qt::Key menue;
+    std::vector<Qt::Key> tasten;
+    Form* fenster;  // the window that opens, or none
+    QString caption;
+    QString zeichen;       // the operator a drill command sets
+    bool meldung = false;  // the not-ready box
+  };
+  const std::vector<Fall> faelle = {
+      {"Addieren und Subtrahieren", Qt::Key_N, {Qt::Key_A}, BtnBottomDlg, addsub, "+"},
+      {"Multiplizieren", Qt::Key_N, {Qt::Key_M}, BtnBottomDlg, addsub, "*"},
+      // "A&ddieren am Zahlenstrahl" and "&Division" share their key: the first press
+      // selects the one, the second the other, and Return chooses it.
+      {"Division",
+       Qt::Key_N,
+       {Qt::Key_D, Qt::Key_D, Qt::Key_Return},
+       BtnBottomDlg,
+       "Division",
+       "*"},
+      {"Addieren am Zahlenstrahl",
+       Qt::Key_N,
+       {Qt::Key_D, Qt::Key_Return},
+       Form9,
+       "Addieren und Subtrahieren am Zahlenstrahl",
+       ""},
+      {"Zahlen am Zahlenstrahl", Qt::Key_N, {Qt::Key_Z}, Form9, "Zahlenstrahl", ""},
+      {"Schwierigkeitsgrad", Qt::Key_V, {Qt::Key_S}, BtnBottomDlg1, "Voreinstellungen", ""},
+      {"Termberechnung", Qt::Key_T, {Qt::Key_T}, Form11, "Termeberechnung", ""},
+      {"Auswertung Rechnen", Qt::Key_A, {Qt::Key_R}, BtnBottomDlg3, "Auswertung", ""},
+      // A submenu opens with its own key; this item shows the not-ready box.
+      {"Antiproportionale Graphen", Qt::Key_F, {Qt::Key_A, Qt::Key_Z}, nullptr, "", "", true},
+      // An item without a handler closes the menu and does nothing.
+      {"Zahlen ordnen", Qt::Key_N, {Qt::Key_O}, nullptr, "", ""},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    seams::clearBoxes();
+    BtnBottomDlg->Label3->setCaption(QString());
+    tippeMenue(fall.menue, fall.tasten);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu closes";
+    EXPECT_EQ(sichtbareFenster().size(), fall.fenster ? 2 : 1)
+        << sichtbareFenster().join(' ').toStdString();
+    if (fall.fenster) {
+      EXPECT_TRUE(fall.fenster->isVisible());
+      EXPECT_EQ(fall.fenster->caption(), fall.caption);
+      fall.fenster->close();
+    }
+    EXPECT_EQ(BtnBottomDlg->Label3->caption(), fall.zeichen);
+    ASSERT_EQ(seams::shownMessages().size(), fall.meldung ? 1u : 0u);
+    if (fall.meldung) {
+      EXPECT_EQ(seams::shownMessages().front().text,
+                QStringLiteral("Dieser Programmpunkt ist leider noch nicht fertig"));
+    }
+  }
 }
