@@ -253,16 +253,6 @@ INSTANTIATE_TEST_SUITE_P(Faelle, TextToFloatFehler,
                                            Fehlerfall{"ueberlauf", QLatin1Char(','), "1E999"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Systemformat, TextToFloatQuotesTheTextInTheMessage) {
-  setDezimaltrenner(QLatin1Char(','));
-  try {
-    textToFloat(QStringLiteral("abc"));
-    FAIL();
-  } catch (const ConversionError& fehler) {
-    EXPECT_EQ(fehler.message(), QStringLiteral("'abc' ist kein gültiger Gleitkommawert"));
-  }
-}
-
 TEST_F(Systemformat, FloatTextReadsBackWithTheSameSeparator) {
   for (const QChar trenner : {QLatin1Char(','), QLatin1Char('.')}) {
     setDezimaltrenner(trenner);

@@ -1,11 +1,13 @@
 #include <QTest>
 #include <functional>
+#include <set>
 
 #include "common/programmzustand.h"
 #include "common/systemformat.h"
 #include "common/zufall.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "platform/seams.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
 #include "tests/support/testlauf.h"
@@ -480,17 +482,38 @@ TEST_F(Lauf, LeerenLeertDieLabelsUndBehaeltDieAufgabe) {
   EXPECT_EQ(ergebnisse[0][0], 2);
 }
 
-TEST_F(Lauf, AbbruchUndEscapeSchliessenDasGanzzahlfenster) {
-  waehle(Form1->AddierenundSubtrahieren1);
-  klicke(BtnBottomDlg->CancelBtn);
-  EXPECT_FALSE(BtnBottomDlg->isVisible());
-  EXPECT_EQ(BtnBottomDlg->modalResult(), mrCancel);
+// Both drill windows close with "&Abbruch" and with Escape from an answer field; "Hilfe"
+// does nothing. Closing counts nothing.
+TEST_F(Lauf, AbbruchUndEscapeSchliessenDieDrillfensterHilfeTutNichts) {
+  const struct {
+    int auswahl;
+    Form* fenster;
+    BitBtn* abbruch;
+    BitBtn* hilfe;
+    Edit* feld;
+  } faelle[] = {
+      {0, BtnBottomDlg, BtnBottomDlg->CancelBtn, BtnBottomDlg->HelpBtn, BtnBottomDlg->Edit1},
+      {3, BtnBottomDlg4, BtnBottomDlg4->CancelBtn, BtnBottomDlg4->HelpBtn, BtnBottomDlg4->Edit2},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.fenster->objectName().toStdString());
+    BtnBottomDlg1->RadioGroup1->setItemIndex(fall.auswahl);
+    waehle(Form1->AddierenundSubtrahieren1);
+    ASSERT_TRUE(fall.fenster->isVisible());
+    klicke(fall.hilfe);
+    EXPECT_TRUE(fall.fenster->isVisible());
+    klicke(fall.abbruch);
+    EXPECT_FALSE(fall.fenster->isVisible());
+    EXPECT_EQ(fall.fenster->modalResult(), mrCancel);
 
-  waehle(Form1->AddierenundSubtrahieren1);
-  ASSERT_TRUE(BtnBottomDlg->isVisible());
-  QTest::keyClick(BtnBottomDlg->Edit1, Qt::Key_Escape);
-  EXPECT_FALSE(BtnBottomDlg->isVisible());
+    waehle(Form1->AddierenundSubtrahieren1);
+    ASSERT_TRUE(fall.fenster->isVisible());
+    QTest::keyClick(fall.feld, Qt::Key_Escape);
+    EXPECT_FALSE(fall.fenster->isVisible());
+    EXPECT_EQ(fall.fenster->modalResult(), mrCancel);
+  }
   EXPECT_EQ(summe(ergebnisse), 0);
+  EXPECT_TRUE(seams::shownMessages().empty());
 }
 
 TEST(Kommazupunkt, NurDasLetzteKommaWirdZumPunkt) {
@@ -635,26 +658,40 @@ TEST_F(Lauf, NeueBruchaufgabeZiehtInFesterReihenfolge) {
   }
 }
 
-// Unscripted draws stay in range, also while the bound is still 0.
+// Unscripted draws stay in range, also while the bound is still 0, and reach its top.
 TEST_F(Lauf, NennerUndZaehlerBleibenImBereich) {
-  for (int stufeIndex : {3, 4}) {
-    if (stufeIndex == 3)
-      waehleNurAus(3);
-    else
-      stelleEin(4);
-    const int grenze = stufeIndex == 3 ? 10 : 100;
+  // Every new task reseeds from another millisecond.
+  int millisekunde = 0;
+  seams::setZufallsuhr([&] { return millisekunde++; });
+  const struct {
+    const char* name;
+    std::function<void()> einstellen;
+    int grenze;
+  } faelle[] = {
+      {"nie bestaetigt", [] { waehleNurAus(3); }, 10},
+      {"bis 1/10", [] { stelleEin(3); }, 10},
+      {"bis 1/100", [] { stelleEin(4); }, 100},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fall.einstellen();
     waehle(Form1->AddierenundSubtrahieren1);
     TBtnBottomDlg4* d = BtnBottomDlg4;
+    std::set<int> nenner;
     for (int i = 0; i < 200; ++i) {
       klicke(d->Button1);
-      for (auto [zaehler, nenner] :
-           {std::pair{d->zaehler1, d->nenner1}, std::pair{d->zaehler2, d->nenner2}}) {
-        EXPECT_GE(nenner, 1);
-        EXPECT_LT(nenner, grenze);
-        EXPECT_GE(zaehler, 1);
-        EXPECT_TRUE(zaehler < nenner || (zaehler == 1 && nenner == 1)) << zaehler << "/" << nenner;
+      for (auto [z, n] : {std::pair{d->zaehler1, d->nenner1}, std::pair{d->zaehler2, d->nenner2}}) {
+        EXPECT_GE(n, 1);
+        EXPECT_LT(n, fall.grenze);
+        EXPECT_GE(z, 1);
+        EXPECT_TRUE(z < n || (z == 1 && n == 1)) << z << "/" << n;
+        nenner.insert(n);
       }
     }
+    if (fall.grenze == 10)
+      EXPECT_EQ(nenner.size(), 9u);
+    else
+      EXPECT_GT(nenner.size(), 80u);
     klicke(d->CancelBtn);
   }
 }
@@ -764,19 +801,6 @@ TEST_F(Lauf, BruchkontrolleOhneAufgabePrueftNullMitDerLetztenRechenart) {
   EXPECT_EQ(d->Label11->caption(), richtig);
   EXPECT_EQ(ergebnisse[8][0], 2);
   EXPECT_EQ(summe(ergebnisse), 3);
-}
-
-TEST_F(Lauf, AbbruchUndEscapeSchliessenDasBruchfenster) {
-  BtnBottomDlg1->RadioGroup1->setItemIndex(3);
-  waehle(Form1->AddierenundSubtrahieren1);
-  klicke(BtnBottomDlg4->CancelBtn);
-  EXPECT_FALSE(BtnBottomDlg4->isVisible());
-  EXPECT_EQ(BtnBottomDlg4->modalResult(), mrCancel);
-
-  waehle(Form1->AddierenundSubtrahieren1);
-  ASSERT_TRUE(BtnBottomDlg4->isVisible());
-  QTest::keyClick(BtnBottomDlg4->Edit2, Qt::Key_Escape);
-  EXPECT_FALSE(BtnBottomDlg4->isVisible());
 }
 
 TEST(Bruchwert, LiestGanzesZaehlerUndNenner) {

@@ -127,6 +127,20 @@ TEST_F(Lauf, FensterStehtAmEntwurfsplatzMitSeinenSteuerelementen) {
   EXPECT_TRUE(Form9->Label2->caption().isEmpty());
 }
 
+TEST_F(Lauf, AbbruchUndEscapeSchliessenHilfeTutNichts) {
+  platzieren();
+  klicke(Form9->HelpBtn);
+  EXPECT_TRUE(Form9->isVisible());
+  klicke(Form9->CancelBtn);
+  EXPECT_FALSE(Form9->isVisible());
+  EXPECT_EQ(Form9->modalResult(), mrCancel);
+  addieren();
+  ASSERT_TRUE(Form9->isVisible());
+  QTest::keyClick(Form9->Edit1, Qt::Key_Escape);
+  EXPECT_FALSE(Form9->isVisible());
+  EXPECT_EQ(Form9->modalResult(), mrCancel);
+}
+
 TEST_F(Lauf, DieMenuebefehleStellenDieArtEinUndMachenKeineAufgabe) {
   platzieren();
   EXPECT_EQ(Form9->caption(), QStringLiteral("Zahlenstrahl"));
