@@ -110,7 +110,7 @@ void TForm9::zahlenstrahl() {
   for (int i = 0; i <= 20; ++i) {
     const int x = 30 * i + 20;
     c.line(x, 55, x, 65);
-    // The minus sign of -10 would run into the left edge of the picture.
+    // "-10" is wider than the other numbers, so it starts further left of its tick.
     c.textOut(i == 0 ? 12 : x - 3, 67, QString::number(i - 10));
   }
 }

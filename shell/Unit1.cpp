@@ -11,6 +11,7 @@
 #include "numberline/Unit9.h"
 #include "platform/boxes.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/guard.h"
 #include "shell/Unit3.h"
 #include "shell/Unitaust.h"
@@ -39,10 +40,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setWindowIcon(programmIcon());
   setFont(platformFont(QStringLiteral("System"), 13));
   erstelleMenue();
-  // Opens maximised; these are the bounds when restored: left 200, top 99, outer size
-  // 435 x 300.
+  // Restoring the maximised window brings back these bounds (outer size 435 x 300).
   move(200, 99);
-  resize(435 - 8, 300 - 27);
+  resize(435 - Form::frameWidth, 300 - Form::frameHeight);
   setWindowState(Qt::WindowMaximized);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/Unitaust.h"
 
+#include <tuple>
+
 #include "common/programmzustand.h"
 #include "common/systemformat.h"
 #include "platform/fonts.h"
