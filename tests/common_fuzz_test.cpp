@@ -214,7 +214,6 @@ TEST(Zufallszahlen, FestformatWritesShortDecimalsExactly) {
     ASSERT_EQ(text, erwartet) << zahl;
     const Punktwert gelesen = punktlesen(text);
     ASSERT_EQ(gelesen.fehlerposition, 0);
-    ASSERT_LE(std::abs(gelesen.wert - zahl), 0.005);
     ASSERT_EQ(gelesen.wert, zahl);
   }
 }
