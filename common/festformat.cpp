@@ -1,10 +1,9 @@
 #include "common/festformat.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
+
+#include "common/ziffern.h"
 
 namespace {
 
@@ -22,14 +21,10 @@ QString festformat(double zahl, int breite, int stellen) {
   if (std::isinf(zahl))
     return padded(zahl < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf"), breite);
 
-  // The 18 significant digits d1 d2 ... and the exponent: |zahl| = 0.d1d2... * 10^(exponent+1).
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, std::fabs(zahl));
-  std::string digits;
-  for (const char* p = buffer; *p && *p != 'e'; ++p)
-    if (*p != '.') digits += *p;
-  int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
-  if (zahl == 0) exponent = 0;
+  // The 18 significant digits d1 d2 ... and the exponent: |zahl| = d1.d2... * 10^exponent.
+  const Ziffern z = signifikanteZiffern(zahl, significantDigits);
+  const std::string& digits = z.ziffern;
+  int exponent = zahl == 0 ? 0 : z.exponent;
 
   // Keep the digits up to the last decimal shown, rounding half up on the next one.
   const int keep = exponent + 1 + stellen;

@@ -1,6 +1,5 @@
 #include "common/rechnen.h"
 
-#include <cfenv>
 #include <cmath>
 
 #include "platform/errors.h"

@@ -2,14 +2,13 @@
 
 #include <QLocale>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "common/lesen.h"
+#include "common/ziffern.h"
 #include "platform/errors.h"
 
 namespace {
@@ -44,12 +43,9 @@ QString floatToText(long double zahl) {
   if (std::isinf(zahl)) return zahl < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
   if (zahl == 0) return QStringLiteral("0");
 
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.14Le", std::fabs(zahl));
-  std::string digits;
-  for (const char* p = buffer; *p && *p != 'e'; ++p)
-    if (*p != '.') digits += *p;
-  const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+  const Ziffern z = signifikanteZiffern(zahl, 15);
+  std::string digits = z.ziffern;
+  const int exponent = z.exponent;
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
   const std::string separator = QString(dezimaltrenner()).toStdString();

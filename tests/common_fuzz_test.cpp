@@ -56,9 +56,15 @@ double ziffernVor(const QString& text, int vor) {
   return wert;
 }
 
+// The C library's reading in the "C" locale, whatever locale the program runs in.
 double cZahl(const std::string& text) {
+#ifdef _WIN32
+  static const _locale_t c = _create_locale(LC_ALL, "C");
+  return _strtod_l(text.c_str(), nullptr, c);
+#else
   static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
   return strtod_l(text.c_str(), nullptr, c);
+#endif
 }
 
 double zufallsdouble(std::mt19937_64& zufall) {

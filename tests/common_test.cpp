@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -419,4 +420,19 @@ TEST(Programmzustand, CountsOneCellAndClearsAll) {
   EXPECT_EQ(stufe, 0);
   EXPECT_FALSE(dezimal);
   EXPECT_EQ(ergebnisse, Ergebnistabelle{});
+}
+
+// Qt puts the C library into the user's locale, which on a German system writes a comma
+// for the point; the program's own formats must not follow it.
+TEST(Formate, HangenNichtAmLocaleDerCBibliothek) {
+  const std::string vorher = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.utf8"))
+    GTEST_SKIP() << "no German locale on this machine";
+  setDezimaltrenner(QLatin1Char('.'));
+  const QString fest = festformat(42.25, 6, 2);
+  const QString allgemein = floatToText(4.9L * 4.9L);
+  std::setlocale(LC_NUMERIC, vorher.c_str());
+  dezimaltrennerVomSystem();
+  EXPECT_EQ(fest, QStringLiteral(" 42.25"));
+  EXPECT_EQ(allgemein, QStringLiteral("24.01"));
 }
