@@ -5,6 +5,7 @@
 #include "common/festformat.h"
 #include "common/lesen.h"
 #include "common/programmzustand.h"
+#include "common/urteil.h"
 #include "common/zufall.h"
 #include "platform/fonts.h"
 
@@ -98,8 +99,7 @@ void TBtnBottomDlg::Button1Click() {
   betrag2 = betrag();
   Label1->setCaption(vorzeichen1 == 1 ? QStringLiteral("-") : QString());
   Label4->setCaption(vorzeichen2 == 1 ? QStringLiteral("-") : QString());
-  static const QString zeichen[] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*")};
-  Label3->setCaption(zeichen[rechenzeichen]);
+  Label3->setCaption(operatortext(rechenzeichen));
   if (divisionsmodus()) betrag1 = betrag1 * betrag2;
   Label2->setCaption(betragtext(betrag1));
   Label5->setCaption(betragtext(betrag2));
@@ -126,13 +126,17 @@ void TBtnBottomDlg::Button2Click() {
   }
   const double antwort = punktlesen(kommazupunkt(Edit1->text())).wert;
   const bool richtig = std::fabs(erwartet - antwort) < 0.00001;
-  Label11->setCaption(richtig ? QStringLiteral("Das Ergebnis ist richtig")
-                              : QStringLiteral("Das Ergebnis ist falsch"));
+  Label11->setCaption(ergebnisurteil(richtig));
   zaehle((dezimal ? 3 : 0) + rechenzeichen, richtig);
 }
 
 void TBtnBottomDlg::CancelBtnClick() {
   hide();
+}
+
+QString operatortext(uint8_t zeichen) {
+  static const QString texte[] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*")};
+  return texte[zeichen < 3 ? zeichen : 2];
 }
 
 // Every comma restarts from the original text, so only the last one becomes a point.

@@ -53,6 +53,9 @@ class TBtnBottomDlg : public Form {
   static QString betragtext(double wert);
 };
 
+// "+", "-" or "*" for the operations 0 (addition), 1 (subtraction), 2 (multiplication).
+QString operatortext(uint8_t zeichen);
+
 // The answer with its last comma turned into a point.
 QString kommazupunkt(const QString& s);
 

@@ -4,7 +4,9 @@
 
 #include "common/lesen.h"
 #include "common/programmzustand.h"
+#include "common/urteil.h"
 #include "common/zufall.h"
+#include "drills/Unit2.h"
 #include "platform/fonts.h"
 
 TBtnBottomDlg4* BtnBottomDlg4 = nullptr;
@@ -108,8 +110,7 @@ void TBtnBottomDlg4::Button1Click() {
   nenner2 = zufall(grenze - 1) + 1;
   zaehler1 = zufall(nenner1 - 1) + 1;
   zaehler2 = zufall(nenner2 - 1) + 1;
-  static const QString zeichen[] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*")};
-  Label3->setCaption(zeichen[bruchzeichen]);
+  Label3->setCaption(operatortext(bruchzeichen));
   Label1->setCaption(ganz1 == 0 ? minus1 : QString::number(ganz1));
   Label2->setCaption(QString::number(zaehler1));
   Label15->setCaption(QString::number(nenner1));
@@ -137,8 +138,7 @@ void TBtnBottomDlg4::Button2Click() {
       break;
   }
   const bool richtig = std::fabs(a - erwartet) < 0.000001;
-  Label11->setCaption(richtig ? QStringLiteral("Das Ergebnis ist richtig")
-                              : QStringLiteral("Das Ergebnis ist falsch"));
+  Label11->setCaption(ergebnisurteil(richtig));
   zaehle(6 + bruchzeichen, richtig);
 }
 

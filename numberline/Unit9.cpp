@@ -6,6 +6,7 @@
 #include "common/festformat.h"
 #include "common/programmzustand.h"
 #include "common/rechnen.h"
+#include "common/urteil.h"
 #include "common/zufall.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
@@ -184,8 +185,7 @@ void TForm9::Button2Click() {
     c.setPenColor(colours::black);
     // A click between ticks cannot hit a tenth exactly, so decimals get 2 pixels either side.
     const bool richtig = dezimal ? (p - 3 < zielx && zielx < p + 3) : zielx == p;
-    Label1->setCaption(richtig ? QStringLiteral("Das Ergebnis ist richtig")
-                               : QStringLiteral("Das Ergebnis ist falsch"));
+    Label1->setCaption(ergebnisurteil(richtig));
   } else if (addieren()) {
     c.setPenColor(colours::red);
     if (subtraktion == 0)

@@ -1,0 +1,6 @@
+#include "common/urteil.h"
+
+QString ergebnisurteil(bool richtig) {
+  return richtig ? QStringLiteral("Das Ergebnis ist richtig")
+                 : QStringLiteral("Das Ergebnis ist falsch");
+}
