@@ -35,6 +35,10 @@ void tippe(QLineEdit* edit, const QString& text) {
   QTest::keyClicks(edit, text);
 }
 
-void waehle(QAction* action) { action->trigger(); }
+void waehle(QAction* action) {
+  action->trigger();
+}
 
-void ziehe(const std::vector<int>& werte) { seams::scriptZufall(werte); }
+void ziehe(const std::vector<int>& werte) {
+  seams::scriptZufall(werte);
+}

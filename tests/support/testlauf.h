@@ -1,10 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
 #include <QString>
-#include <gtest/gtest.h>
 #include <vector>
 
 // A fresh run of the program for every test: program-wide state zeroed, every window
