@@ -49,7 +49,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : Form(parent) {
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg::Button2Click);
   CancelBtn->onClick(this, &TBtnBottomDlg::CancelBtnClick);
-  Edit1->setFocus();
+  setActiveControl(Edit1);
 
   setCaption(QStringLiteral("Addieren und Subtrahieren"));
   setDialogClientSize(413, 214);

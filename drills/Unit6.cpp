@@ -62,7 +62,7 @@ TBtnBottomDlg4::TBtnBottomDlg4(QWidget* parent) : Form(parent) {
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg4::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg4::Button2Click);
   CancelBtn->onClick(this, &TBtnBottomDlg4::CancelBtnClick);
-  Edit1->setFocus();
+  setActiveControl(Edit1);
 
   setCaption(QStringLiteral("Addieren und Subtrahieren"));
   setDialogClientSize(432, 214);

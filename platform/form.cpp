@@ -126,6 +126,7 @@ int Form::showModal() {
   placeOnScreen();
   setResult(mrNone);
   surfacePressed_ = false;
+  if (activeControl_) activeControl_->setFocus();
   if (seams::testMode()) {
     setWindowModality(Qt::ApplicationModal);
     show();

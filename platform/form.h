@@ -54,6 +54,9 @@ class Form : public QDialog {
 
   // The button that Escape presses.
   void setCancelButton(BitBtn* button) { cancelButton_ = button; }
+  // The control that holds the focus whenever the window opens.
+  void setActiveControl(QWidget* control) { activeControl_ = control; }
+  QWidget* activeControl() const { return activeControl_; }
 
   // Frame sizes of a window with a sizeable border: client = outer minus these.
   static constexpr int frameWidth = 8;
@@ -92,6 +95,7 @@ class Form : public QDialog {
   QWidget* surfaceLayer_ = nullptr;
   std::unique_ptr<Canvas> canvas_;
   BitBtn* cancelButton_ = nullptr;
+  QWidget* activeControl_ = nullptr;
   bool surfacePressed_ = false;
   bool surfaceDrawn_ = false;
 };
