@@ -8,6 +8,7 @@
 #include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "functions/Unit5.h"
 #include "numberline/Unit9.h"
 #include "platform/boxes.h"
 #include "platform/fonts.h"
@@ -131,6 +132,10 @@ void TForm1::erstelleMenue() {
 
   connectGuarded(Schwierigkeitsgrad1, &QAction::triggered, this, &TForm1::Schwierigkeitsgrad1Click);
   connectGuarded(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+  connectGuarded(Wertetabellen1, &QAction::triggered, this, &TForm1::Wertetabellen1Click);
+  connectGuarded(Testen1, &QAction::triggered, this, &TForm1::Testen1Click);
+  connectGuarded(Wertetabellen2, &QAction::triggered, this, &TForm1::Wertetabellen2Click);
+  connectGuarded(Testen2, &QAction::triggered, this, &TForm1::Testen2Click);
   connectGuarded(Graphen3, &QAction::triggered, this, &TForm1::Graphen3Click);
   connectGuarded(Zahlenstrahl1, &QAction::triggered, this, &TForm1::Zahlenstrahl1Click);
   connectGuarded(AddierenamZahlenstrahl1, &QAction::triggered, this,
@@ -151,6 +156,34 @@ void TForm1::Schwierigkeitsgrad1Click() {
 
 void TForm1::Exit1Click() {
   close();
+}
+
+void TForm1::Wertetabellen1Click() {
+  wertetabelle(QStringLiteral("q"),
+               QStringLiteral("Proportionale Funktionen Wertetabellen berechnen"));
+}
+
+void TForm1::Testen1Click() {
+  wertetabelle(QStringLiteral("q"),
+               QStringLiteral("Proportionale Funktionen Wertetabellen testen"));
+}
+
+void TForm1::Wertetabellen2Click() {
+  wertetabelle(QStringLiteral("p"),
+               QStringLiteral("Antiproportionale Funktionen Wertetabellen berechnen"));
+}
+
+void TForm1::Testen2Click() {
+  wertetabelle(QStringLiteral("p"),
+               QStringLiteral("Antiproportionale Funktionen Wertetabellen testen"));
+}
+
+// The caption carries the mode; the table of the last use stays in the dialog.
+void TForm1::wertetabelle(const QString& zeilenname, const QString& caption) {
+  BtnBottomDlg2->reset();
+  BtnBottomDlg2->Label4->setCaption(zeilenname);
+  BtnBottomDlg2->setCaption(caption);
+  BtnBottomDlg2->showModal();
 }
 
 void TForm1::Graphen3Click() {

@@ -57,6 +57,10 @@ class TForm1 : public QMainWindow {
 
   void Schwierigkeitsgrad1Click();
   void Exit1Click();
+  void Wertetabellen1Click();
+  void Testen1Click();
+  void Wertetabellen2Click();
+  void Testen2Click();
   void Graphen3Click();
   void Zahlenstrahl1Click();
   void AddierenamZahlenstrahl1Click();
@@ -70,6 +74,7 @@ class TForm1 : public QMainWindow {
  private:
   void erstelleMenue();
   void drillbefehl(uint8_t art, const QString& operatorText, const QString& caption);
+  void wertetabelle(const QString& zeilenname, const QString& caption);
 };
 
 extern TForm1* Form1;

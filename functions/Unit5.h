@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+// Value tables of proportional (y = q·x) and antiproportional (x·y = p) functions, to
+// complete or to test. The mode stands in the caption the menu set: its first
+// character, and the 40th or 44th.
+class TBtnBottomDlg2 : public Form {
+  Q_OBJECT
+
+ public:
+  explicit TBtnBottomDlg2(QWidget* parent = nullptr);
+
+  // The texts expected in the five cells of a row.
+  using Zeilentexte = std::array<QString, 5>;
+
+  Bevel* Bevel1;
+  Label* Label1;  // verdict
+  Label* Label2;
+  Label* Label3;
+  Label* Label4;  // "q" or "p"
+  BitBtn* CancelBtn;
+  BitBtn* HelpBtn;
+  Edit* Edit1;  // x row: Edit1 to Edit5
+  Edit* Edit2;
+  Edit* Edit3;
+  Edit* Edit4;
+  Edit* Edit5;
+  Edit* Edit6;  // y row: Edit6 to Edit10
+  Edit* Edit7;
+  Edit* Edit8;
+  Edit* Edit9;
+  Edit* Edit10;
+  Edit* Edit11;  // q/p row: Edit11 to Edit15
+  Edit* Edit12;
+  Edit* Edit13;
+  Edit* Edit14;
+  Edit* Edit15;
+  Button* Button1;
+  Button* Button2;
+
+  void reset();
+  void fill(int column, int32_t value);
+  void Button2Click();
+  void Edit11Exit(Edit* Sender);
+  void Button1Click();
+  int32_t kgv() const;
+  bool qpruefen(const Zeilentexte& erwartet);
+  bool ypruefen(const Zeilentexte& erwartet);
+
+  // The current table; column i is index i - 1. Only "&Neu" changes it.
+  std::array<int32_t, 5> xwerte{};
+  std::array<int32_t, 5> ywerte{};  // test mode only
+  int32_t spalte = 0;               // the column whose y value is given
+  int32_t vorgabe = 0;              // the y value given in that column
+  int32_t faktor = 0;               // q, or p
+  int32_t fehlerspalte = 0;         // 1 to 5: the column made wrong; 6 to 10: none
+  QString fehlertext;
+
+  // Shown when "&Prüfen" or the factor check comes before the first table of the run.
+  static const QString ohneTabelle;
+
+ private:
+  std::array<Edit*, 5> xzeile() const { return {Edit1, Edit2, Edit3, Edit4, Edit5}; }
+  std::array<Edit*, 5> yzeile() const { return {Edit6, Edit7, Edit8, Edit9, Edit10}; }
+  std::array<Edit*, 5> qzeile() const { return {Edit11, Edit12, Edit13, Edit14, Edit15}; }
+
+  // The caption's character at a position counted from 1; a blank past its end.
+  QChar zeichen(int position) const;
+  bool proportional() const { return zeichen(1) == QLatin1Char('P'); }
+  bool tabelleDa() const { return spalte != 0; }
+  int32_t x(int i) const { return xwerte[size_t(i - 1)]; }
+  int32_t y(int i) const { return ywerte[size_t(i - 1)]; }
+  void zeigeX(int i, int32_t wert);
+  void falscheSpalte();
+  bool zeilePruefen(const std::array<Edit*, 5>& zeile, const Zeilentexte& erwartet);
+};
+
+extern TBtnBottomDlg2* BtnBottomDlg2;

@@ -1,0 +1,783 @@
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <array>
+#include <map>
+#include <numeric>
+#include <ostream>
+#include <set>
+#include <vector>
+
+#include "common/zufall.h"
+#include "functions/Unit5.h"
+#include "platform/seams.h"
+#include "shell/Unit1.h"
+#include "tests/support/testlauf.h"
+
+// Readable failure messages for texts.
+void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using Zeile = std::array<QString, 5>;
+
+const QString propBerechnen = QStringLiteral("Proportionale Funktionen Wertetabellen berechnen");
+const QString propTesten = QStringLiteral("Proportionale Funktionen Wertetabellen testen");
+const QString antiBerechnen =
+    QStringLiteral("Antiproportionale Funktionen Wertetabellen berechnen");
+const QString antiTesten = QStringLiteral("Antiproportionale Funktionen Wertetabellen testen");
+
+const QString richtigPunkt = QStringLiteral("Das Ergebnis ist richtig.");
+const QString falschPunkt = QStringLiteral("Das Ergebnis ist falsch.");
+const QString richtigOhnePunkt = QStringLiteral("Das Ergebnis ist richtig");
+const QString bitteEingeben = QStringLiteral("Bitte alle Werte eingeben");
+const QString qRichtig = QStringLiteral("Der Proportionalitätsfaktor ist richtig.");
+const QString qFalsch = QStringLiteral("Der Proportionalitätsfaktor ist falsch.");
+
+TBtnBottomDlg2* d() {
+  return BtnBottomDlg2;
+}
+
+std::array<Edit*, 5> xzellen() {
+  return {d()->Edit1, d()->Edit2, d()->Edit3, d()->Edit4, d()->Edit5};
+}
+std::array<Edit*, 5> yzellen() {
+  return {d()->Edit6, d()->Edit7, d()->Edit8, d()->Edit9, d()->Edit10};
+}
+std::array<Edit*, 5> qzellen() {
+  return {d()->Edit11, d()->Edit12, d()->Edit13, d()->Edit14, d()->Edit15};
+}
+
+Zeile texte(const std::array<Edit*, 5>& zellen) {
+  Zeile zeile;
+  for (size_t i = 0; i < 5; ++i) zeile[i] = zellen[i]->text();
+  return zeile;
+}
+
+Zeile zahlen(const std::array<int, 5>& werte) {
+  Zeile zeile;
+  for (size_t i = 0; i < 5; ++i) zeile[i] = QString::number(werte[i]);
+  return zeile;
+}
+
+// Writes a row without moving the focus, so no exit check runs.
+void setze(const std::array<Edit*, 5>& zellen, const Zeile& zeile) {
+  for (size_t i = 0; i < 5; ++i) zellen[i]->setText(zeile[i]);
+}
+
+Zeile alle(const QString& text) {
+  return {text, text, text, text, text};
+}
+
+QString label1() {
+  return d()->Label1->caption();
+}
+
+// The draws of a proportional table: q, the given column, then x1 to x5 from their
+// ranges 1..10, 11..20, ..., 41..50.
+void zieheProportional(int q, int spalte, const std::array<int, 5>& x,
+                       const std::vector<int>& danach = {}) {
+  std::vector<int> werte = {q - 1, spalte - 1};
+  for (size_t i = 0; i < 5; ++i) werte.push_back(x[i] - 10 * int(i) - 1);
+  werte.insert(werte.end(), danach.begin(), danach.end());
+  ziehe(werte);
+}
+
+// The draws of one round of an antiproportional table: the given column, then x1 to x5
+// from 1..4, 5..8, ..., 17..20.
+std::vector<int> antiRunde(int spalte, const std::array<int, 5>& x) {
+  std::vector<int> werte = {spalte - 1};
+  for (size_t i = 0; i < 5; ++i) werte.push_back(x[i] - 4 * int(i) - 1);
+  return werte;
+}
+
+void neu() {
+  klicke(d()->Button2);
+}
+
+void pruefen() {
+  klicke(d()->Button1);
+}
+
+// Types into a cell of the third row and leaves it with Tab, like a pupil.
+void faktorEingeben(Edit* zelle, const QString& text) {
+  tippe(zelle, text);
+  QTest::keyClick(zelle, Qt::Key_Tab);
+}
+
+class Wertetabelle : public Lauf {
+ protected:
+  // Faktor 7, x row 3, 14, 25, 36, 47, the y value of column 2 given.
+  void beispielProportional() {
+    waehle(Form1->Wertetabellen1);
+    zieheProportional(7, 2, {3, 14, 25, 36, 47});
+    neu();
+  }
+  // x row 2, 6, 9, 15, 18: p = 90, column 3 given.
+  void beispielAnti() {
+    waehle(Form1->Wertetabellen2);
+    ziehe(antiRunde(3, {2, 6, 9, 15, 18}));
+    neu();
+  }
+  // q = 3, x row 5, 12, 24, 33, 45, column 4 made wrong with the multiplier 2.
+  void beispielTest() {
+    waehle(Form1->Testen1);
+    zieheProportional(3, 1, {5, 12, 24, 33, 45}, {3, 0});
+    neu();
+  }
+};
+
+// ---- The window ----
+
+TEST_F(Wertetabelle, WindowMatchesItsTable) {
+  waehle(Form1->Wertetabellen1);
+  EXPECT_EQ(d()->size(), QSize(371, 296));
+  EXPECT_EQ(d()->minimumSize(), d()->maximumSize()) << "dialog border";
+  const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(d()->pos(), bildschirm.center() - QPoint(d()->width() / 2, d()->height() / 2));
+  EXPECT_EQ(d()->font().family(), QStringLiteral("MS Sans Serif"));
+  EXPECT_EQ(d()->font().pixelSize(), 11);
+  EXPECT_FALSE(d()->font().bold());
+
+  struct Soll {
+    QWidget* control;
+    QRect bounds;
+    const char* schrift;
+    int groesse;
+  };
+  const std::vector<Soll> tabelle = {
+      {d()->Bevel1, {8, 8, 353, 209}, "MS Sans Serif", 11},
+      {d()->Label1, {16, 264, 0, 0}, "MS Sans Serif", 13},
+      {d()->Label2, {32, 72, 0, 0}, "MS Sans Serif", 13},
+      {d()->Label3, {32, 104, 0, 0}, "MS Sans Serif", 13},
+      {d()->Label4, {32, 136, 0, 0}, "MS Sans Serif", 13},
+      {d()->CancelBtn, {284, 220, 77, 27}, "System", 13},
+      {d()->HelpBtn, {200, 220, 77, 27}, "System", 13},
+      {d()->Button1, {12, 220, 89, 27}, "MS Sans Serif", 13},
+      {d()->Button2, {104, 220, 89, 27}, "MS Sans Serif", 13},
+  };
+  for (const Soll& soll : tabelle) {
+    SCOPED_TRACE(soll.control->objectName().toStdString());
+    if (auto* label = qobject_cast<Label*>(soll.control)) {
+      EXPECT_EQ(label->pos(), soll.bounds.topLeft());
+      EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->caption()));
+      EXPECT_TRUE(label->font().bold());
+    } else {
+      EXPECT_EQ(soll.control->geometry(), soll.bounds);
+    }
+    EXPECT_EQ(soll.control->parentWidget(), d());
+    EXPECT_EQ(soll.control->font().family(), QString::fromLatin1(soll.schrift));
+    EXPECT_EQ(soll.control->font().pixelSize(), soll.groesse);
+    EXPECT_TRUE(soll.control->isVisible());
+  }
+  const std::array<int, 5> links = {64, 112, 160, 208, 256};
+  const std::array<std::array<Edit*, 5>, 3> zeilen = {xzellen(), yzellen(), qzellen()};
+  for (size_t z = 0; z < 3; ++z) {
+    for (size_t i = 0; i < 5; ++i) {
+      Edit* zelle = zeilen[z][i];
+      SCOPED_TRACE(zelle->objectName().toStdString());
+      EXPECT_EQ(zelle->objectName(), QStringLiteral("Edit%1").arg(5 * z + i + 1));
+      EXPECT_EQ(zelle->geometry(), QRect(links[i], 64 + 32 * int(z), i == 4 ? 50 : 45, 28));
+      EXPECT_EQ(zelle->font().pixelSize(), 16);
+      EXPECT_TRUE(zelle->font().bold());
+      EXPECT_FALSE(zelle->isReadOnly());
+    }
+  }
+  EXPECT_EQ(d()->Label2->caption(), QStringLiteral("x"));
+  EXPECT_EQ(d()->Label3->caption(), QStringLiteral("y"));
+  EXPECT_EQ(d()->Button1->caption(), QStringLiteral("&Prüfen"));
+  EXPECT_EQ(d()->Button2->caption(), QStringLiteral("&Neu"));
+  EXPECT_EQ(d()->HelpBtn->caption(), QStringLiteral("&Hilfe"));
+  EXPECT_EQ(d()->CancelBtn->caption(), QStringLiteral("&Esc"));
+  EXPECT_EQ(d()->CancelBtn->kind(), BitBtn::Kind::Cancel);
+  EXPECT_EQ(d()->HelpBtn->kind(), BitBtn::Kind::Help);
+  // Tab walks along a row, then on to the next one.
+  EXPECT_EQ(d()->Edit5->nextInFocusChain(), d()->Edit6);
+  EXPECT_EQ(d()->Edit13->nextInFocusChain(), d()->Edit14);
+}
+
+TEST_F(Lauf, ValueTableStartsInProportionalComputeModeWithAnEmptyTable) {
+  EXPECT_EQ(BtnBottomDlg2->caption(), propBerechnen);
+  EXPECT_EQ(BtnBottomDlg2->Label4->caption(), QStringLiteral("q"));
+  EXPECT_EQ(BtnBottomDlg2->Label1->caption(), QString());
+  EXPECT_EQ(BtnBottomDlg2->xwerte, (std::array<int32_t, 5>{}));
+  EXPECT_EQ(BtnBottomDlg2->ywerte, (std::array<int32_t, 5>{}));
+  EXPECT_EQ(BtnBottomDlg2->spalte, 0);
+  EXPECT_EQ(BtnBottomDlg2->vorgabe, 0);
+  EXPECT_EQ(BtnBottomDlg2->faktor, 0);
+  EXPECT_EQ(BtnBottomDlg2->fehlerspalte, 0);
+}
+
+TEST_F(Wertetabelle, CancelEscapeAndCloseKeepTheTableHelpDoesNothing) {
+  beispielProportional();
+  klicke(d()->HelpBtn);
+  EXPECT_TRUE(d()->isVisible());
+  klicke(d()->CancelBtn);
+  EXPECT_FALSE(d()->isVisible());
+  EXPECT_EQ(d()->modalResult(), mrCancel);
+  waehle(Form1->Wertetabellen1);
+  QTest::keyClick(d(), Qt::Key_Escape);
+  EXPECT_FALSE(d()->isVisible());
+  waehle(Form1->Wertetabellen1);
+  d()->close();
+  EXPECT_FALSE(d()->isVisible());
+  EXPECT_EQ(d()->xwerte, (std::array<int32_t, 5>{3, 14, 25, 36, 47}));
+  EXPECT_EQ(d()->faktor, 7);
+  EXPECT_EQ(d()->spalte, 2);
+  EXPECT_EQ(d()->vorgabe, 98);
+}
+
+// ---- Entry operations ----
+
+TEST_F(Wertetabelle, EntryOperationsResetAndSetModeWithoutMakingATable) {
+  struct Fall {
+    QAction* aktion;
+    QString caption;
+    QString zeilenname;
+  };
+  const std::vector<Fall> faelle = {
+      {Form1->Wertetabellen1, propBerechnen, QStringLiteral("q")},
+      {Form1->Testen1, propTesten, QStringLiteral("q")},
+      {Form1->Wertetabellen2, antiBerechnen, QStringLiteral("p")},
+      {Form1->Testen2, antiTesten, QStringLiteral("p")},
+  };
+  beispielTest();
+  const auto tabelle = std::make_tuple(d()->xwerte, d()->ywerte, d()->spalte, d()->vorgabe,
+                                       d()->faktor, d()->fehlerspalte);
+  klicke(d()->CancelBtn);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.caption.toStdString());
+    for (const auto& zeile : {xzellen(), yzellen(), qzellen()}) setze(zeile, alle("9"));
+    d()->Label1->setCaption(QStringLiteral("alt"));
+    d()->Label4->setCaption(QStringLiteral("?"));
+    const size_t zuege = seams::zufallsanfragen().size();
+    waehle(fall.aktion);
+    EXPECT_TRUE(d()->isVisible());
+    EXPECT_EQ(d()->caption(), fall.caption);
+    EXPECT_EQ(d()->Label4->caption(), fall.zeilenname);
+    EXPECT_EQ(label1(), QString(27, QLatin1Char(' ')));
+    for (const auto& zeile : {xzellen(), yzellen(), qzellen()}) EXPECT_EQ(texte(zeile), alle({}));
+    EXPECT_EQ(seams::zufallsanfragen().size(), zuege) << "no table is made";
+    EXPECT_EQ(std::make_tuple(d()->xwerte, d()->ywerte, d()->spalte, d()->vorgabe, d()->faktor,
+                              d()->fehlerspalte),
+              tabelle);
+    klicke(d()->CancelBtn);
+  }
+}
+
+TEST_F(Wertetabelle, ResetAndFill) {
+  waehle(Form1->Wertetabellen1);
+  for (const auto& zeile : {xzellen(), yzellen(), qzellen()}) setze(zeile, alle("1"));
+  d()->reset();
+  for (const auto& zeile : {xzellen(), yzellen(), qzellen()}) EXPECT_EQ(texte(zeile), alle({}));
+  EXPECT_EQ(label1(), QString(27, QLatin1Char(' ')));
+
+  for (int spalte = 1; spalte <= 5; ++spalte) d()->fill(spalte, 10 * spalte);
+  EXPECT_EQ(texte(yzellen()), zahlen({10, 20, 30, 40, 50}));
+  for (int spalte : {0, 6, -1, 100}) d()->fill(spalte, 7);
+  EXPECT_EQ(texte(yzellen()), zahlen({10, 20, 30, 40, 50}));
+  EXPECT_EQ(texte(xzellen()), alle({}));
+  EXPECT_EQ(texte(qzellen()), alle({}));
+}
+
+// ---- New table ----
+
+TEST_F(Wertetabelle, NewProportionalTableShowsXRowAndOneYValue) {
+  d()->Label1->setCaption(QStringLiteral("alt"));
+  beispielProportional();
+  EXPECT_EQ(seams::zufallsstarts(), 1);
+  EXPECT_EQ(seams::zufallsanfragen(), (std::vector<int>{20, 5, 10, 10, 10, 10, 10}));
+  EXPECT_EQ(label1(), bitteEingeben);
+  EXPECT_EQ(texte(xzellen()), zahlen({3, 14, 25, 36, 47}));
+  EXPECT_EQ(texte(yzellen()),
+            (Zeile{QString(), QStringLiteral("98"), QString(), QString(), QString()}));
+  EXPECT_EQ(texte(qzellen()), alle({}));
+  EXPECT_EQ(d()->faktor, 7);
+  EXPECT_EQ(d()->vorgabe, 98);
+}
+
+TEST_F(Wertetabelle, NewTableEmptiesThePupilsEntries) {
+  beispielProportional();
+  setze(yzellen(), alle("5"));
+  setze(qzellen(), alle("5"));
+  zieheProportional(20, 5, {10, 20, 30, 40, 50});
+  neu();
+  EXPECT_EQ(texte(yzellen()),
+            (Zeile{QString(), QString(), QString(), QString(), QStringLiteral("1000")}));
+  EXPECT_EQ(texte(qzellen()), alle({}));
+  EXPECT_EQ(texte(xzellen()), zahlen({10, 20, 30, 40, 50}));
+}
+
+// Over many clock seeds: the ranges of every draw hold and the given pair fits q.
+TEST_F(Wertetabelle, ProportionalDrawsStayInTheirRanges) {
+  waehle(Form1->Testen1);
+  std::set<int> faktoren;
+  int falsche = 0;
+  for (int ms = 0; ms < 400; ++ms) {
+    seams::setZufallsuhr([ms] { return ms * 37; });
+    neu();
+    SCOPED_TRACE(ms);
+    ASSERT_GE(d()->faktor, 1);
+    ASSERT_LE(d()->faktor, 20);
+    faktoren.insert(d()->faktor);
+    for (int i = 0; i < 5; ++i) {
+      ASSERT_GE(d()->xwerte[size_t(i)], 10 * i + 1);
+      ASSERT_LE(d()->xwerte[size_t(i)], 10 * i + 10);
+    }
+    ASSERT_EQ(d()->vorgabe, d()->xwerte[size_t(d()->spalte - 1)] * d()->faktor);
+    ASSERT_GE(d()->fehlerspalte, 1);
+    ASSERT_LE(d()->fehlerspalte, 10);
+    for (int i = 1; i <= 5; ++i) {
+      const int richtig = d()->xwerte[size_t(i - 1)] * d()->faktor;
+      const int y = d()->ywerte[size_t(i - 1)];
+      if (i == d()->fehlerspalte) {
+        EXPECT_TRUE(y == 2 * richtig || y == 3 * richtig || y == 4 * richtig);
+        ++falsche;
+      } else {
+        EXPECT_EQ(y, richtig);
+      }
+      EXPECT_EQ(yzellen()[size_t(i - 1)]->text(), QString::number(y));
+    }
+  }
+  EXPECT_EQ(faktoren.size(), 20u);
+  EXPECT_GT(falsche, 100);
+  EXPECT_LT(falsche, 300);
+}
+
+TEST_F(Wertetabelle, NewAntiproportionalTableDrawsAgainUntilPIsAtMost200) {
+  waehle(Form1->Wertetabellen2);
+  // 4, 7, 11, 13, 19 have the common multiple 76076: drawn again.
+  std::vector<int> werte = antiRunde(1, {4, 7, 11, 13, 19});
+  const std::vector<int> zweite = antiRunde(3, {2, 6, 9, 15, 18});
+  werte.insert(werte.end(), zweite.begin(), zweite.end());
+  ziehe(werte);
+  neu();
+  EXPECT_EQ(seams::zufallsanfragen(), (std::vector<int>{5, 4, 4, 4, 4, 4, 5, 4, 4, 4, 4, 4}));
+  EXPECT_EQ(d()->faktor, 90);
+  EXPECT_EQ(d()->spalte, 3);
+  EXPECT_EQ(d()->vorgabe, 10);
+  EXPECT_EQ(label1(), bitteEingeben);
+  EXPECT_EQ(texte(xzellen()), zahlen({2, 6, 9, 15, 18}));
+  EXPECT_EQ(texte(yzellen()),
+            (Zeile{QString(), QString(), QStringLiteral("10"), QString(), QString()}));
+}
+
+TEST_F(Wertetabelle, AntiproportionalTestTableWithAndWithoutAWrongValue) {
+  waehle(Form1->Testen2);
+  std::vector<int> werte = antiRunde(1, {2, 6, 9, 15, 18});
+  werte.push_back(6);  // fehlerspalte 7: the table is right, no multiplier drawn
+  ziehe(werte);
+  neu();
+  EXPECT_EQ(d()->fehlerspalte, 7);
+  EXPECT_EQ(texte(yzellen()), zahlen({45, 15, 10, 6, 5}));
+
+  werte = antiRunde(1, {2, 6, 9, 15, 18});
+  werte.insert(werte.end(), {1, 2});  // column 2 times 4
+  ziehe(werte);
+  neu();
+  EXPECT_EQ(d()->fehlerspalte, 2);
+  EXPECT_EQ(texte(yzellen()), zahlen({45, 60, 10, 6, 5}));
+  EXPECT_EQ(d()->ywerte, (std::array<int32_t, 5>{45, 60, 10, 6, 5}));
+}
+
+// ---- kgv ----
+
+TEST_F(Wertetabelle, KgvIsTheLeastCommonMultipleOfTheXRow) {
+  struct Fall {
+    std::array<int32_t, 5> x;
+    int32_t kgv;
+  };
+  const std::vector<Fall> faelle = {
+      {{2, 6, 9, 15, 18}, 90},
+      {{4, 8, 12, 16, 20}, 240},
+      {{1, 5, 9, 13, 17}, 9945},
+      {{1, 1, 1, 1, 1}, 1},
+      {{3, 5, 10, 15, 20}, 60},
+      {{16, 8, 4, 2, 1}, 16},
+      {{4, 7, 11, 13, 19}, 76076},
+      // Beyond the primes up to 23 and below 1 nothing is counted.
+      {{29, 1, 1, 1, 1}, 1},
+      {{0, 0, 0, 0, 0}, 1},
+      {{-4, 3, 0, 1, 1}, 3},
+  };
+  for (const Fall& fall : faelle) {
+    d()->xwerte = fall.x;
+    EXPECT_EQ(d()->kgv(), fall.kgv) << fall.x[0] << " " << fall.x[1] << " " << fall.x[2];
+  }
+}
+
+// Every x row the antiproportional table can draw: the accepted ones give exactly the
+// products of the description, about one draw in eleven.
+TEST_F(Wertetabelle, AcceptedAntiproportionalProductsOverAllXRows) {
+  std::map<int32_t, int> haeufigkeit;
+  int alleReihen = 0;
+  for (int a = 1; a <= 4; ++a)
+    for (int b = 5; b <= 8; ++b)
+      for (int c = 9; c <= 12; ++c)
+        for (int e = 13; e <= 16; ++e)
+          for (int f = 17; f <= 20; ++f) {
+            d()->xwerte = {a, b, c, e, f};
+            const int32_t p = d()->kgv();
+            ASSERT_EQ(p, std::lcm(std::lcm(std::lcm(std::lcm(a, b), c), e), f));
+            ++alleReihen;
+            if (p <= 200) ++haeufigkeit[p];
+          }
+  std::set<int32_t> produkte;
+  int angenommen = 0;
+  for (const auto& [p, anzahl] : haeufigkeit) {
+    produkte.insert(p);
+    angenommen += anzahl;
+  }
+  EXPECT_EQ(produkte, (std::set<int32_t>{60, 80, 90, 120, 126, 140, 144, 180}));
+  EXPECT_EQ(alleReihen, 1024);
+  EXPECT_NEAR(double(angenommen) / alleReihen, 1.0 / 11, 0.02);
+}
+
+// ---- The factor check ----
+
+TEST_F(Wertetabelle, FactorCheckOnTabFillsTheRowAndJudges) {
+  beispielProportional();
+  faktorEingeben(d()->Edit13, QStringLiteral("7"));
+  EXPECT_EQ(label1(), qRichtig);
+  EXPECT_EQ(texte(qzellen()), alle(QStringLiteral("7")));
+  EXPECT_EQ(QApplication::focusWidget(), d()->Edit14);
+}
+
+// What the check reads: the leading digits, an empty text as 0; the row takes the text
+// as typed.
+TEST_F(Wertetabelle, FactorCheckReadsTheLeadingDigits) {
+  struct Fall {
+    const char* text;
+    bool richtig;
+  };
+  const std::vector<Fall> faelle = {
+      {"7", true},   {"7x", true},
+      {"07", true},  {" 7", true},
+      {"7,5", true}, {"7 ", true},
+      {"+7", true},  {"", false},
+      {"8", false},  {"x7", false},
+      {"-7", false}, {"70", false},
+      {",7", false}, {"7777777777777777777777", false},
+  };
+  beispielProportional();
+  for (const Fall& fall : faelle) {
+    const QString text = QString::fromUtf8(fall.text);
+    SCOPED_TRACE(fall.text);
+    faktorEingeben(d()->Edit11, text);
+    EXPECT_EQ(label1(), fall.richtig ? qRichtig : qFalsch);
+    EXPECT_EQ(texte(qzellen()), alle(text));
+  }
+  const QString lang(300, QLatin1Char('9'));
+  faktorEingeben(d()->Edit15, lang);
+  EXPECT_EQ(label1(), qFalsch);
+  EXPECT_EQ(texte(qzellen()), alle(lang));
+  EXPECT_TRUE(seams::shownErrors().isEmpty());
+}
+
+TEST_F(Wertetabelle, LeavingAnEmptyCellJudgesFalseAndEmptiesTheRow) {
+  beispielProportional();
+  setze(qzellen(), alle("7"));
+  d()->Edit12->setFocus();
+  d()->Edit12->clear();
+  QTest::keyClick(d()->Edit12, Qt::Key_Tab);
+  EXPECT_EQ(label1(), qFalsch);
+  EXPECT_EQ(texte(qzellen()), alle({}));
+}
+
+TEST_F(Wertetabelle, AntiproportionalFactorCheckSpeaksOfP) {
+  beispielAnti();
+  faktorEingeben(d()->Edit11, QStringLiteral("90"));
+  EXPECT_EQ(label1(), QStringLiteral("p ist richtig."));
+  EXPECT_EQ(texte(qzellen()), alle(QStringLiteral("90")));
+  faktorEingeben(d()->Edit14, QStringLiteral("45"));
+  EXPECT_EQ(label1(), QStringLiteral("p ist falsch."));
+  EXPECT_EQ(texte(qzellen()), alle(QStringLiteral("45")));
+}
+
+TEST_F(Wertetabelle, InTestModeLeavingACellChangesNothing) {
+  for (QAction* aktion : {Form1->Testen1, Form1->Testen2}) {
+    SCOPED_TRACE(aktion->objectName().toStdString());
+    waehle(aktion);
+    ziehe({2, 0, 0, 0, 0, 0, 0, 9});
+    neu();
+    faktorEingeben(d()->Edit11, QStringLiteral("3"));
+    EXPECT_EQ(texte(qzellen()), (Zeile{QStringLiteral("3"), {}, {}, {}, {}}));
+    EXPECT_EQ(label1(), bitteEingeben);
+    klicke(d()->CancelBtn);
+  }
+}
+
+// A pupil who types q into one cell and clicks "Prüfen" at once: the check fills the
+// row first, then the click judges the filled row.
+TEST_F(Wertetabelle, MouseClickOnPruefenRunsTheFactorCheckFirst) {
+  beispielProportional();
+  setze(yzellen(), zahlen({21, 98, 175, 252, 329}));
+  tippe(d()->Edit13, QStringLiteral("7"));
+  ASSERT_EQ(QApplication::focusWidget(), d()->Edit13);
+  pruefen();
+  EXPECT_EQ(texte(qzellen()), alle(QStringLiteral("7")));
+  EXPECT_EQ(label1(), richtigPunkt);
+
+  // The check's message is there for the moment of the click, then the verdict follows.
+  std::vector<QString> folge;
+  QObject::connect(d()->Button1, &QPushButton::pressed, d(), [&] { folge.push_back(label1()); });
+  tippe(d()->Edit11, QStringLiteral("8"));
+  pruefen();
+  EXPECT_EQ(folge, std::vector<QString>{qFalsch});
+  EXPECT_EQ(label1(), falschPunkt);
+  EXPECT_EQ(texte(qzellen()), alle(QStringLiteral("8")));
+}
+
+TEST_F(Wertetabelle, MouseClickOnNeuRunsTheFactorCheckBeforeTheNewTable) {
+  beispielProportional();
+  tippe(d()->Edit12, QStringLiteral("7"));
+  zieheProportional(2, 1, {1, 11, 21, 31, 41});
+  neu();
+  EXPECT_EQ(label1(), bitteEingeben);
+  EXPECT_EQ(texte(qzellen()), alle({}));
+  EXPECT_EQ(d()->faktor, 2);
+}
+
+// ---- "Prüfen" in compute mode ----
+
+TEST_F(Wertetabelle, ProportionalComputeVerdicts) {
+  struct Fall {
+    const char* name;
+    Zeile y;
+    Zeile q;
+    QString urteil;
+  };
+  const Zeile yRichtig = zahlen({21, 98, 175, 252, 329});
+  const QString fehler = falschPunkt + QStringLiteral(" Fehler in Spalte");
+  const std::vector<Fall> faelle = {
+      {"all right", yRichtig, alle("7"), richtigPunkt},
+      {"y 2 and 5 wrong", zahlen({21, 99, 175, 252, 330}), alle("7"), fehler + " 2; 5;"},
+      {"y row empty", alle({}), alle("7"), fehler + " 1; 2; 3; 4; 5;"},
+      {"q wrong", yRichtig, alle("8"), falschPunkt},
+      {"q wrong, y wrong too", zahlen({1, 2, 3, 4, 5}), alle("8"), falschPunkt},
+      {"one q cell empty", yRichtig, {"7", "7", "", "7", "7"}, falschPunkt},
+      {"q empty", yRichtig, alle({}), falschPunkt},
+      {"q 7x", yRichtig, alle("7x"), falschPunkt},
+      {"q 07", yRichtig, alle("07"), falschPunkt},
+      {"q with a blank", yRichtig, alle(" 7"), falschPunkt},
+      {"y with a leading zero", {"021", "98", "175", "252", "329"}, alle("7"), fehler + " 1;"},
+      {"y with blanks", {" 21", "98", "175 ", "252", "329"}, alle("7"), fehler + " 1; 3;"},
+      {"y 7x-like", {"21", "98", "175", "252x", "329"}, alle("7"), fehler + " 4;"},
+      {"y with a comma", {"21", "98", "175,0", "252", "329"}, alle("7"), fehler + " 3;"},
+      {"y signed", {"+21", "98", "175", "252", "329"}, alle("7"), fehler + " 1;"},
+      {"given cell changed", {"21", "97", "175", "252", "329"}, alle("7"), fehler + " 2;"},
+      {"very long text",
+       {QString(10000, QLatin1Char('2')), "98", "175", "252", "329"},
+       alle("7"),
+       fehler + " 1;"},
+  };
+  beispielProportional();
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    setze(yzellen(), fall.y);
+    setze(qzellen(), fall.q);
+    pruefen();
+    EXPECT_EQ(label1(), fall.urteil);
+  }
+  EXPECT_TRUE(seams::shownErrors().isEmpty());
+}
+
+TEST_F(Wertetabelle, WorkedExampleTypedLikeAPupil) {
+  beispielProportional();
+  faktorEingeben(d()->Edit13, QStringLiteral("7"));
+  const Zeile y = zahlen({21, 98, 175, 252, 329});
+  for (size_t i = 0; i < 5; ++i) tippe(yzellen()[i], y[i]);
+  pruefen();
+  EXPECT_EQ(label1(), richtigPunkt);
+  // "Prüfen" may be pressed again; it changes only the verdict.
+  tippe(d()->Edit10, QStringLiteral("330"));
+  pruefen();
+  EXPECT_EQ(label1(), falschPunkt + QStringLiteral(" Fehler in Spalte 5;"));
+  EXPECT_EQ(texte(qzellen()), alle(QStringLiteral("7")));
+  EXPECT_EQ(texte(xzellen()), zahlen({3, 14, 25, 36, 47}));
+}
+
+TEST_F(Wertetabelle, AntiproportionalComputeVerdicts) {
+  beispielAnti();
+  const Zeile yRichtig = zahlen({45, 15, 10, 6, 5});
+  setze(yzellen(), yRichtig);
+  setze(qzellen(), alle("90"));
+  pruefen();
+  EXPECT_EQ(label1(), richtigPunkt);
+  setze(yzellen(), zahlen({45, 16, 10, 6, 4}));
+  pruefen();
+  EXPECT_EQ(label1(), falschPunkt + QStringLiteral(" Fehler in Spalte 2; 5;"));
+  setze(yzellen(), yRichtig);
+  setze(qzellen(), alle("9"));
+  pruefen();
+  EXPECT_EQ(label1(), falschPunkt);
+}
+
+// The expected factor comes from the given pair, so a changed `faktor` does not count.
+TEST_F(Wertetabelle, ComputeCheckDerivesTheFactorFromTheGivenPair) {
+  beispielProportional();
+  d()->faktor = 3;
+  setze(yzellen(), zahlen({21, 98, 175, 252, 329}));
+  setze(qzellen(), alle("7"));
+  pruefen();
+  EXPECT_EQ(label1(), richtigPunkt);
+}
+
+// ---- "Prüfen" in test mode ----
+
+TEST_F(Wertetabelle, ProportionalTestTableWithColumnFourDoubled) {
+  beispielTest();
+  EXPECT_EQ(seams::zufallsanfragen(), (std::vector<int>{20, 5, 10, 10, 10, 10, 10, 10, 3}));
+  EXPECT_EQ(texte(xzellen()), zahlen({5, 12, 24, 33, 45}));
+  EXPECT_EQ(texte(yzellen()), zahlen({15, 36, 72, 198, 135}));
+  EXPECT_EQ(d()->fehlerspalte, 4);
+  EXPECT_EQ(label1(), bitteEingeben);
+
+  struct Fall {
+    Zeile q;
+    QString urteil;
+  };
+  const std::vector<Fall> faelle = {
+      {alle("3"), QStringLiteral(" Fehler in Spalte 4;")},
+      {zahlen({3, 3, 3, 6, 3}), richtigOhnePunkt},
+      {alle({}), QStringLiteral(" Fehler in Spalte 1; 2; 3; 4; 5;")},
+      {{"3", "03", "3 ", "6", "3,0"}, QStringLiteral(" Fehler in Spalte 2; 3; 5;")},
+      {{"3", "3", "3", "6", QString(20000, QLatin1Char('3'))},
+       QStringLiteral(" Fehler in Spalte 5;")},
+  };
+  for (const Fall& fall : faelle) {
+    setze(qzellen(), fall.q);
+    pruefen();
+    EXPECT_EQ(label1(), fall.urteil);
+  }
+  EXPECT_TRUE(seams::shownErrors().isEmpty());
+}
+
+// The expected row comes from the stored table, not from the cells.
+TEST_F(Wertetabelle, TestCheckReadsTheStoredTableNotTheCells) {
+  beispielTest();
+  setze(yzellen(), alle("1"));
+  setze(xzellen(), alle("1"));
+  setze(qzellen(), zahlen({3, 3, 3, 6, 3}));
+  pruefen();
+  EXPECT_EQ(label1(), richtigOhnePunkt);
+}
+
+TEST_F(Wertetabelle, AntiproportionalTestExpectsTheProducts) {
+  waehle(Form1->Testen2);
+  std::vector<int> werte = antiRunde(2, {2, 6, 9, 15, 18});
+  werte.insert(werte.end(), {2, 1});  // column 3 times 3
+  ziehe(werte);
+  neu();
+  EXPECT_EQ(texte(yzellen()), zahlen({45, 15, 30, 6, 5}));
+  setze(qzellen(), alle("90"));
+  pruefen();
+  EXPECT_EQ(label1(), QStringLiteral(" Fehler in Spalte 3;"));
+  setze(qzellen(), zahlen({90, 90, 270, 90, 90}));
+  pruefen();
+  EXPECT_EQ(label1(), richtigOhnePunkt);
+}
+
+// Rounding of the quotient, for tables whose stored values do not divide evenly.
+TEST_F(Wertetabelle, TestQuotientIsRoundedHalfToEven) {
+  waehle(Form1->Testen1);
+  d()->spalte = 1;
+  d()->xwerte = {2, 2, 4, 3, 2};
+  d()->ywerte = {5, 7, 10, 5, 3};  // 2.5, 3.5, 2.5, 1.67, 1.5
+  setze(qzellen(), zahlen({2, 4, 2, 2, 2}));
+  pruefen();
+  EXPECT_EQ(label1(), richtigOhnePunkt);
+}
+
+// ---- Without "Neu" ----
+
+TEST_F(Wertetabelle, ReopenedDialogChecksEmptyCellsAgainstThePreviousTable) {
+  beispielProportional();
+  klicke(d()->CancelBtn);
+  waehle(Form1->Wertetabellen1);
+  pruefen();
+  EXPECT_EQ(label1(), falschPunkt);
+
+  beispielTest();
+  klicke(d()->CancelBtn);
+  waehle(Form1->Testen1);
+  pruefen();
+  EXPECT_EQ(label1(), QStringLiteral(" Fehler in Spalte 1; 2; 3; 4; 5;"));
+}
+
+// Before the first table of the run there is no number to judge against: the pupil is
+// asked to press "Neu", in every mode, and no error box appears.
+TEST_F(Wertetabelle, PruefenBeforeTheFirstTableAsksForNeu) {
+  for (QAction* aktion :
+       {Form1->Wertetabellen1, Form1->Testen1, Form1->Wertetabellen2, Form1->Testen2}) {
+    SCOPED_TRACE(aktion->objectName().toStdString());
+    waehle(aktion);
+    setze(yzellen(), alle("0"));
+    setze(qzellen(), alle("0"));
+    pruefen();
+    EXPECT_EQ(label1(), QStringLiteral("Bitte zuerst \"Neu\" drücken"));
+    EXPECT_EQ(label1(), TBtnBottomDlg2::ohneTabelle);
+    klicke(d()->CancelBtn);
+  }
+  EXPECT_TRUE(seams::shownErrors().isEmpty());
+  EXPECT_TRUE(seams::shownMessages().empty());
+}
+
+TEST_F(Wertetabelle, FactorCheckBeforeTheFirstTableAsksForNeu) {
+  waehle(Form1->Wertetabellen1);
+  faktorEingeben(d()->Edit11, QStringLiteral("0"));
+  EXPECT_EQ(label1(), TBtnBottomDlg2::ohneTabelle);
+  EXPECT_EQ(texte(qzellen()), alle(QStringLiteral("0")));
+  klicke(d()->CancelBtn);
+  waehle(Form1->Testen2);
+  faktorEingeben(d()->Edit11, QStringLiteral("0"));
+  EXPECT_EQ(label1(), QString(27, QLatin1Char(' ')));
+  EXPECT_EQ(texte(qzellen()), (Zeile{QStringLiteral("0"), {}, {}, {}, {}}));
+}
+
+// ---- The mode in the caption ----
+
+// Only the characters at positions 1, 40 and 44 count, whatever the rest says.
+TEST_F(Wertetabelle, ModeIsReadFromTheCaptionsCharacters) {
+  beispielProportional();
+  auto caption = [](char erstes, int position, char zeichen) {
+    return QLatin1Char(erstes) + QString(position - 2, QLatin1Char('.')) + QLatin1Char(zeichen);
+  };
+  struct Fall {
+    QString caption;
+    const char* testmodus;  // "q" judges quotients, "p" products, "" compute mode
+    bool faktorcheck;
+  };
+  const std::vector<Fall> faelle = {
+      {caption('P', 40, 't'), "q", false},
+      {caption('P', 40, 'b'), "", true},
+      {caption('A', 44, 't'), "p", false},
+      {caption('A', 44, 'b'), "", true},
+      // The test check wants "P" with the 40th or "A" with the 44th.
+      {caption('X', 44, 't'), "", false},
+      {caption('A', 40, 't'), "", false},
+      // The factor check runs on a "b" at either place.
+      {caption('P', 44, 'b'), "", true},
+      {QStringLiteral("P"), "", false},
+      {QString(), "", false},
+  };
+  d()->ywerte = {6, 28, 50, 72, 94};
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.caption.toStdString());
+    d()->setCaption(fall.caption);
+    const std::string modus = fall.testmodus;
+    setze(qzellen(), modus == "p" ? zahlen({18, 392, 1250, 2592, 4418}) : alle("2"));
+    d()->Label1->setCaption({});
+    pruefen();
+    if (modus.empty())
+      EXPECT_EQ(label1(), falschPunkt);
+    else
+      EXPECT_EQ(label1(), richtigOhnePunkt);
+    faktorEingeben(d()->Edit11, QStringLiteral("9"));
+    EXPECT_EQ(texte(qzellen())[4] == QStringLiteral("9"), fall.faktorcheck);
+  }
+}
+
+}  // namespace
