@@ -12,6 +12,7 @@
 #include "functions/Unit5.h"
 #include "platform/seams.h"
 #include "shell/Unit1.h"
+#include "shell/start.h"
 #include "tests/support/testlauf.h"
 
 // Readable failure messages for texts.
@@ -208,6 +209,21 @@ TEST_F(Lauf, ValueTableStartsInProportionalComputeModeWithAnEmptyTable) {
   EXPECT_EQ(BtnBottomDlg2->vorgabe, 0);
   EXPECT_EQ(BtnBottomDlg2->faktor, 0);
   EXPECT_EQ(BtnBottomDlg2->fehlerspalte, 0);
+}
+
+// The dialog lives for the run: the end destroys it, a new run starts with no table.
+TEST_F(Wertetabelle, ANewRunStartsWithoutATable) {
+  beispielProportional();
+  klicke(d()->CancelBtn);
+  programmende();
+  EXPECT_EQ(BtnBottomDlg2, nullptr);
+  programmstart();
+  ASSERT_NE(BtnBottomDlg2, nullptr);
+  EXPECT_EQ(d()->faktor, 0);
+  EXPECT_EQ(d()->spalte, 0);
+  waehle(Form1->Wertetabellen1);
+  pruefen();
+  EXPECT_EQ(label1(), TBtnBottomDlg2::ohneTabelle);
 }
 
 TEST_F(Wertetabelle, CancelEscapeAndCloseKeepTheTableHelpDoesNothing) {

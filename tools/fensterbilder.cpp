@@ -14,6 +14,7 @@
 #include "common/zufall.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "functions/Unit5.h"
 #include "numberline/Unit9.h"
 #include "platform/application.h"
 #include "platform/seams.h"
@@ -121,6 +122,54 @@ void bruchDrill() {
   BtnBottomDlg4->CancelBtn->click();
 }
 
+// One table in each of the four modes, answered and checked.
+void wertetabellen() {
+  auto zeile = [](const std::vector<Edit*>& zellen, const QStringList& texte) {
+    for (size_t i = 0; i < zellen.size(); ++i) zellen[i]->setText(texte.at(qsizetype(i)));
+  };
+  TBtnBottomDlg2* d = BtnBottomDlg2;
+  const std::vector<Edit*> y = {d->Edit6, d->Edit7, d->Edit8, d->Edit9, d->Edit10};
+  const std::vector<Edit*> q = {d->Edit11, d->Edit12, d->Edit13, d->Edit14, d->Edit15};
+
+  // q = 7, x row 3, 14, 25, 36, 47: the last y value is wrong.
+  Form1->Wertetabellen1->trigger();
+  seams::scriptZufall({6, 1, 2, 3, 4, 5, 6});
+  d->Button2->click();
+  zeile(y, {"21", "98", "175", "252", "330"});
+  zeile(q, {"7", "7", "7", "7", "7"});
+  d->Button1->click();
+  speichere(d, QStringLiteral("proportional-berechnen"));
+  d->CancelBtn->click();
+
+  // q = 3, x row 5, 12, 24, 33, 45, the fourth y value doubled: 3 entered everywhere.
+  Form1->Testen1->trigger();
+  seams::scriptZufall({2, 0, 4, 1, 3, 2, 4, 3, 0});
+  d->Button2->click();
+  zeile(q, {"3", "3", "3", "3", "3"});
+  d->Button1->click();
+  speichere(d, QStringLiteral("proportional-testen"));
+  d->CancelBtn->click();
+
+  // p = 90, x row 2, 6, 9, 15, 18, answered right.
+  Form1->Wertetabellen2->trigger();
+  seams::scriptZufall({2, 1, 1, 0, 2, 1});
+  d->Button2->click();
+  zeile(y, {"45", "15", "10", "6", "5"});
+  zeile(q, {"90", "90", "90", "90", "90"});
+  d->Button1->click();
+  speichere(d, QStringLiteral("antiproportional-berechnen"));
+  d->CancelBtn->click();
+
+  // The same x row with the third y value tripled: every product right.
+  Form1->Testen2->trigger();
+  seams::scriptZufall({1, 1, 1, 0, 2, 1, 2, 1});
+  d->Button2->click();
+  zeile(q, {"90", "90", "270", "90", "90"});
+  d->Button1->click();
+  speichere(d, QStringLiteral("antiproportional-testen"));
+  d->CancelBtn->click();
+}
+
 void auswertung() {
   Form1->AuswertungRechnen1->trigger();
   speichere(BtnBottomDlg3);
@@ -193,6 +242,7 @@ int main(int argc, char* argv[]) {
   dezimalDivision();
   bruchDrill();
   auswertung();
+  wertetabellen();
   zahlenstrahl();
   terme();
 
