@@ -1,5 +1,8 @@
 #include "functions/Unit5.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "common/lesen.h"
 #include "common/rechnen.h"
 #include "common/zufall.h"
