@@ -57,7 +57,10 @@ class TForm1 : public QMainWindow {
 
   void Schwierigkeitsgrad1Click();
   void Exit1Click();
+  void Dreisatz2Click();
+  void Dreisatz1Click();
   void Graphen3Click();
+  void Berechnen1Click();
   void Zahlenstrahl1Click();
   void AddierenamZahlenstrahl1Click();
   void AddierenundSubtrahieren1Click();

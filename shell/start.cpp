@@ -3,7 +3,9 @@
 #include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "functions/Unit7.h"
 #include "numberline/Unit9.h"
+#include "percent/Unit8.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
 #include "shell/Unitaust.h"
@@ -34,13 +36,17 @@ void programmstart() {
   erzeuge(BtnBottomDlg3);
   erzeuge(BtnBottomDlg);
   erzeuge(BtnBottomDlg4);
+  erzeuge(BtnBottomDlg5);
   erzeuge(Form9);
   erzeuge(Form11);
+  erzeuge(BtnBottomDlg6);
 }
 
 void programmende() {
+  zerstoere(BtnBottomDlg6);
   zerstoere(Form11);
   zerstoere(Form9);
+  zerstoere(BtnBottomDlg5);
   zerstoere(BtnBottomDlg4);
   zerstoere(BtnBottomDlg);
   zerstoere(BtnBottomDlg3);
