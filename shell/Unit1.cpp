@@ -9,7 +9,9 @@
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
 #include "functions/Unit5.h"
+#include "functions/Unit7.h"
 #include "numberline/Unit9.h"
+#include "percent/Unit8.h"
 #include "platform/boxes.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -136,7 +138,10 @@ void TForm1::erstelleMenue() {
   connectGuarded(Testen1, &QAction::triggered, this, &TForm1::Testen1Click);
   connectGuarded(Wertetabellen2, &QAction::triggered, this, &TForm1::Wertetabellen2Click);
   connectGuarded(Testen2, &QAction::triggered, this, &TForm1::Testen2Click);
+  connectGuarded(Dreisatz2, &QAction::triggered, this, &TForm1::Dreisatz2Click);
+  connectGuarded(Dreisatz1, &QAction::triggered, this, &TForm1::Dreisatz1Click);
   connectGuarded(Graphen3, &QAction::triggered, this, &TForm1::Graphen3Click);
+  connectGuarded(Berechnen1, &QAction::triggered, this, &TForm1::Berechnen1Click);
   connectGuarded(Zahlenstrahl1, &QAction::triggered, this, &TForm1::Zahlenstrahl1Click);
   connectGuarded(AddierenamZahlenstrahl1, &QAction::triggered, this,
                  &TForm1::AddierenamZahlenstrahl1Click);
@@ -186,9 +191,36 @@ void TForm1::wertetabelle(const QString& zeilenname, const QString& caption) {
   BtnBottomDlg2->showModal();
 }
 
+// The rule of three: "· x" after the field, or the field over a fraction bar above "x".
+void TForm1::Dreisatz2Click() {
+  BtnBottomDlg5->clear();
+  BtnBottomDlg5->Label8->setCaption(QStringLiteral("· x"));
+  BtnBottomDlg5->edit7->move(BtnBottomDlg5->edit7->x(), 152);
+  BtnBottomDlg5->Label8->move(320, 160);
+  BtnBottomDlg5->Label12->hide();
+  BtnBottomDlg5->setCaption(QStringLiteral("Proportionaler Dreisatz"));
+  BtnBottomDlg5->showModal();
+}
+
+void TForm1::Dreisatz1Click() {
+  BtnBottomDlg5->clear();
+  BtnBottomDlg5->Label8->setCaption(QStringLiteral("x"));
+  BtnBottomDlg5->edit7->move(BtnBottomDlg5->edit7->x(), 138);
+  BtnBottomDlg5->Label8->move(280, 172);
+  BtnBottomDlg5->Label12->show();
+  BtnBottomDlg5->setCaption(QStringLiteral("Antiproportionaler Dreisatz"));
+  BtnBottomDlg5->showModal();
+}
+
 void TForm1::Graphen3Click() {
   messageBox(QStringLiteral("Dieser Programmpunkt ist leider noch nicht fertig"),
              MessageKind::Information);
+}
+
+// The fields keep the last task and its answer; only the hint comes back.
+void TForm1::Berechnen1Click() {
+  BtnBottomDlg6->Label4->setCaption(TBtnBottomDlg6::hinweis);
+  BtnBottomDlg6->showModal();
 }
 
 void TForm1::Zahlenstrahl1Click() {

@@ -61,7 +61,10 @@ class TForm1 : public QMainWindow {
   void Testen1Click();
   void Wertetabellen2Click();
   void Testen2Click();
+  void Dreisatz2Click();
+  void Dreisatz1Click();
   void Graphen3Click();
+  void Berechnen1Click();
   void Zahlenstrahl1Click();
   void AddierenamZahlenstrahl1Click();
   void AddierenundSubtrahieren1Click();

@@ -4,7 +4,9 @@
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
 #include "functions/Unit5.h"
+#include "functions/Unit7.h"
 #include "numberline/Unit9.h"
+#include "percent/Unit8.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
 #include "shell/Unitaust.h"
@@ -28,21 +30,25 @@ void zerstoere(Window*& instanz) {
 void programmstart() {
   programmzustandNullen();
   dezimal = false;
-  // The order of creation; the windows of the function, value-table, rule-of-three,
-  // geometry and percent exercises take their places in it as they come.
+  // The order of creation; the windows of the function and geometry exercises take
+  // their places in it as they come.
   erzeuge(Form1);
   erzeuge(BtnBottomDlg1);
   erzeuge(BtnBottomDlg2);
   erzeuge(BtnBottomDlg3);
   erzeuge(BtnBottomDlg);
   erzeuge(BtnBottomDlg4);
+  erzeuge(BtnBottomDlg5);
   erzeuge(Form9);
   erzeuge(Form11);
+  erzeuge(BtnBottomDlg6);
 }
 
 void programmende() {
+  zerstoere(BtnBottomDlg6);
   zerstoere(Form11);
   zerstoere(Form9);
+  zerstoere(BtnBottomDlg5);
   zerstoere(BtnBottomDlg4);
   zerstoere(BtnBottomDlg);
   zerstoere(BtnBottomDlg3);

@@ -15,7 +15,9 @@
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
 #include "functions/Unit5.h"
+#include "functions/Unit7.h"
 #include "numberline/Unit9.h"
+#include "percent/Unit8.h"
 #include "platform/application.h"
 #include "platform/seams.h"
 #include "shell/Unit1.h"
@@ -210,6 +212,59 @@ void terme() {
   Form11->CancelBtn->click();
 }
 
+void dreisatz() {
+  // x1 = 12 ≙ y1 = 36, x3 = 18: the step through the ggt 6, all three parts right.
+  Form1->Dreisatz2->trigger();
+  seams::scriptZufall({11, 2, 17});
+  BtnBottomDlg5->Button1->click();
+  BtnBottomDlg5->Edit3->setText(QStringLiteral("6"));
+  BtnBottomDlg5->Edit4->setText(QStringLiteral("18"));
+  BtnBottomDlg5->Edit6->setText(QStringLiteral("54"));
+  BtnBottomDlg5->edit7->setText(QStringLiteral("3"));
+  BtnBottomDlg5->Button2->click();
+  speichere(BtnBottomDlg5, QStringLiteral("proportional"));
+  BtnBottomDlg5->CancelBtn->click();
+
+  // x1 = 12 ≙ y1 = 5, x3 = 20: the unit step right, the sought value and the rule wrong.
+  Form1->Dreisatz1->trigger();
+  seams::scriptZufall({11, 4, 19});
+  BtnBottomDlg5->Button1->click();
+  BtnBottomDlg5->Edit3->setText(QStringLiteral("1"));
+  BtnBottomDlg5->Edit4->setText(QStringLiteral("60"));
+  BtnBottomDlg5->Edit6->setText(QStringLiteral("33"));
+  BtnBottomDlg5->edit7->setText(QStringLiteral("5"));
+  BtnBottomDlg5->Button2->click();
+  speichere(BtnBottomDlg5, QStringLiteral("antiproportional"));
+  BtnBottomDlg5->CancelBtn->click();
+}
+
+void prozent() {
+  struct Aufgabe {
+    const char* modus;
+    std::vector<int> ziehungen;  // kind - 1, then Prozentsatz, Grundwert, Prozentwert - 1
+    QString antwort;
+  };
+  // 25 % of 40 is 10, answered right; 1 is 32 % of 3.125, rounded wrongly up; 90 of 30 is
+  // 300 %, answered right.
+  const std::vector<Aufgabe> aufgaben = {
+      {"prozentwert", {0, 24, 39, 0}, QStringLiteral("10.00")},
+      {"grundwert", {1, 31, 0, 0}, QStringLiteral("3.13")},
+      {"prozentsatz", {2, 0, 29, 89}, QStringLiteral("300")},
+  };
+  for (const Aufgabe& aufgabe : aufgaben) {
+    Form1->Berechnen1->trigger();
+    seams::scriptZufall(aufgabe.ziehungen);
+    BtnBottomDlg6->Button1->click();
+    Edit* gesucht = BtnBottomDlg6->aufgabenart == 1   ? BtnBottomDlg6->Edit3
+                    : BtnBottomDlg6->aufgabenart == 2 ? BtnBottomDlg6->Edit2
+                                                      : BtnBottomDlg6->Edit1;
+    gesucht->setText(aufgabe.antwort);
+    BtnBottomDlg6->Button2->click();
+    speichere(BtnBottomDlg6, QString::fromLatin1(aufgabe.modus));
+    BtnBottomDlg6->CancelBtn->click();
+  }
+}
+
 // The offscreen platform complains about every window it cannot raise or grab for.
 QtMessageHandler standardMeldungen = nullptr;
 
@@ -245,6 +300,8 @@ int main(int argc, char* argv[]) {
   wertetabellen();
   zahlenstrahl();
   terme();
+  dreisatz();
+  prozent();
 
   for (const seams::ShownMessage& box : seams::shownMessages())
     meldung << "message box: " << box.title << ": " << box.text << '\n';

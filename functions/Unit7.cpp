@@ -1,0 +1,177 @@
+#include "functions/Unit7.h"
+
+#include <numeric>
+
+#include "common/lesen.h"
+#include "common/zufall.h"
+#include "platform/fonts.h"
+
+TBtnBottomDlg5* BtnBottomDlg5 = nullptr;
+
+namespace {
+
+// A whole number from 2 to `bis`: 1 is drawn again.
+int32_t ohneEins(int bis) {
+  int32_t zahl = 1;
+  while (zahl == 1) zahl = zufall(bis) + 1;
+  return zahl;
+}
+
+QString text(int64_t zahl) {
+  return QString::number(zahl);
+}
+
+}  // namespace
+
+TBtnBottomDlg5::TBtnBottomDlg5(QWidget* parent) : Form(parent) {
+  setObjectName(QStringLiteral("BtnBottomDlg5"));
+  setFont(platformFont(QStringLiteral("MS Sans Serif"), 11, true));
+  const QFont gross = platformFont(QStringLiteral("MS Sans Serif"), 16, true);
+  const QFont vorschrift = platformFont(QStringLiteral("MS Sans Serif"), 13, true);
+
+  auto label = [&](const char* name, const QRect& bounds, const QString& caption,
+                   const QFont& font) {
+    auto* created = new Label(this, QString::fromLatin1(name), bounds);
+    created->setFont(font);
+    created->setCaption(caption);
+    return created;
+  };
+  const QString gleich = QStringLiteral("=");
+  const QString dach = QStringLiteral("^");
+  Label1 = label("Label1", {159, 42, 11, 20}, gleich, gross);
+  Label2 = label("Label2", {160, 30, 9, 20}, dach, gross);
+  Label3 = label("Label3", {160, 72, 9, 20}, dach, gross);
+  Label4 = label("Label4", {159, 80, 11, 20}, gleich, gross);
+  Label5 = label("Label5", {160, 112, 9, 20}, dach, gross);
+  Label6 = label("Label6", {159, 122, 11, 20}, gleich, gross);
+  Label7 = label("Label7", {64, 160, 186, 16}, QStringLiteral("Zuordnungsvorschrift:  x -->"),
+                 vorschrift);
+  Label8 = label("Label8", {320, 160, 16, 16}, QStringLiteral("· x"), vorschrift);
+  Label9 = label("Label9", {16, 192, 5, 20}, {}, gross);
+  Label10 = label("Label10", {16, 216, 5, 20}, {}, gross);
+  Label11 = label("Label11", {16, 240, 5, 20}, {}, gross);
+  Label12 =
+      new Label(this, QStringLiteral("Label12"), {264, 157, 50, 13}, QStringLiteral("_______"));
+  CancelBtn =
+      new BitBtn(this, QStringLiteral("CancelBtn"), {332, 276, 93, 27}, BitBtn::Kind::Cancel);
+  HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {249, 276, 77, 27}, BitBtn::Kind::Help);
+
+  auto edit = [&](const char* name, const QRect& bounds) {
+    auto* created = new Edit(this, QString::fromLatin1(name), bounds);
+    created->setFont(gross);
+    return created;
+  };
+  Edit1 = edit("Edit1", {83, 32, 60, 28});
+  Edit2 = edit("Edit2", {184, 32, 60, 28});
+  Edit3 = edit("Edit3", {83, 72, 60, 28});
+  Edit4 = edit("Edit4", {184, 72, 60, 28});
+  Edit5 = edit("Edit5", {83, 112, 60, 28});
+  Edit6 = edit("Edit6", {184, 112, 60, 28});
+  edit7 = edit("edit7", {264, 152, 49, 28});
+  Button1 = new Button(this, QStringLiteral("Button1"), {184, 276, 59, 27}, QStringLiteral("&Neu"));
+  Button2 =
+      new Button(this, QStringLiteral("Button2"), {120, 276, 59, 27}, QStringLiteral("&Prüfen"));
+
+  connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg5::Button1Click);
+  connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg5::Button2Click);
+
+  setCaption(QStringLiteral("Proportionaler Dreisatz"));
+  setDialogClientSize(426, 307);
+  setPosition(Position::ScreenCenter);
+}
+
+bool TBtnBottomDlg5::antiproportional() const {
+  return caption().startsWith(QLatin1Char('A'));
+}
+
+int32_t TBtnBottomDlg5::ggt(int32_t m, int32_t n) {
+  if (m <= 0) return 1;
+  // Widened, so that the magnitude of the smallest integer can be taken.
+  return int32_t(std::gcd(int64_t(m), int64_t(n)));
+}
+
+void TBtnBottomDlg5::clear() {
+  Edit1->clear();
+  Edit2->clear();
+  Edit3->clear();
+  Edit4->clear();
+  Edit5->clear();
+  Edit6->clear();
+  edit7->clear();
+  Label9->setCaption({});
+  Label10->setCaption({});
+  Label11->setCaption({});
+}
+
+void TBtnBottomDlg5::Button1Click() {
+  zufallsstart();
+  clear();
+  if (!antiproportional()) {
+    x1 = ohneEins(50);
+    Edit1->setText(text(x1));
+    const int32_t q = ohneEins(20);
+    y1 = x1 * q;
+    Edit2->setText(text(y1));
+    x3 = zufall(50) + 1;
+    Edit5->setText(text(x3));
+    return;
+  }
+  // x3 must divide the product and be neither 1 nor x1; after 19 draws that miss, the
+  // pair x1 ≙ y1 is drawn anew.
+  for (;;) {
+    x1 = ohneEins(50);
+    Edit1->setText(text(x1));
+    y1 = ohneEins(20);
+    Edit2->setText(text(y1));
+    const int32_t p = x1 * y1;
+    for (int versuch = 0; versuch < 19; ++versuch) {
+      const int32_t zahl = zufall(50) + 1;
+      if (p % zahl == 0 && zahl != 1 && zahl != x1) {
+        x3 = zahl;
+        Edit5->setText(text(x3));
+        return;
+      }
+    }
+  }
+}
+
+void TBtnBottomDlg5::Button2Click() {
+  // Before the first task of the run there is nothing to judge (and the expected values
+  // would divide by zero), so the button does nothing.
+  if (x1 == 0) return;
+
+  int64_t vorschrift = 0;  // q, or p
+  int64_t gesucht = 0;     // the y value of x3
+  int64_t rechts = 0;      // the accepted right side of the intermediate step
+  const int32_t d = ganzlesen(Edit3->text()).wert;
+  int32_t g = 0;
+  if (!antiproportional()) {
+    const int64_t q = y1 / x1;
+    vorschrift = q;
+    gesucht = q * x3;
+    rechts = q;
+    if (d != 1) {
+      g = ggt(x1, x3);
+      rechts = y1 / (x1 / g);
+    }
+  } else {
+    const int64_t p = int64_t(x1) * y1;
+    vorschrift = p;
+    gesucht = p / x3;
+    rechts = p;
+    if (d != 1) {
+      g = ggt(x1, x3);
+      rechts = int64_t(x1 / g) * y1;
+    }
+  }
+
+  const bool schrittRichtig = (d == 1 || d == g) && Edit4->text() == text(rechts);
+  Label9->setCaption(schrittRichtig ? QStringLiteral("Der Zwischenschritt ist richtig")
+                                    : QStringLiteral("Der Zwischenschritt ist falsch"));
+  Label10->setCaption(Edit6->text() == text(gesucht)
+                          ? QStringLiteral("Der Schluss auf die gesuchte Größe ist richtig")
+                          : QStringLiteral("Der Schluss auf die gesuchte Größe ist falsch"));
+  Label11->setCaption(edit7->text() == text(vorschrift)
+                          ? QStringLiteral("Die Funktionsvorschrift ist richtig")
+                          : QStringLiteral("Die Funktionsvorschrift ist falsch"));
+}

@@ -1,0 +1,110 @@
+#include "percent/Unit8.h"
+
+#include "common/lesen.h"
+#include "common/rechnen.h"
+#include "common/systemformat.h"
+#include "common/urteil.h"
+#include "common/zufall.h"
+#include "platform/fonts.h"
+
+TBtnBottomDlg6* BtnBottomDlg6 = nullptr;
+
+const QString TBtnBottomDlg6::hinweis =
+    QStringLiteral("Wert auf die 2. Nachkommastelle gerundet eingeben");
+
+TBtnBottomDlg6::TBtnBottomDlg6(QWidget* parent) : Form(parent) {
+  setObjectName(QStringLiteral("BtnBottomDlg6"));
+  setFont(platformFont(QStringLiteral("MS Sans Serif"), 11, true));
+  const QFont gross = platformFont(QStringLiteral("MS Sans Serif"), 16, true);
+
+  // Created in form order, which is the tab order.
+  Bevel1 = new Bevel(this, QStringLiteral("Bevel1"), {8, 8, 329, 121});
+  auto zeilenkopf = [&](const char* name, const QRect& bounds, const QString& caption) {
+    auto* created = new Label(this, QString::fromLatin1(name), bounds);
+    created->setFont(gross);
+    created->setCaption(caption);
+    return created;
+  };
+  Label1 = zeilenkopf("Label1", {72, 32, 102, 20}, QStringLiteral("Prozentsatz:"));
+  Label2 = zeilenkopf("Label2", {72, 56, 90, 20}, QStringLiteral("Grundwert:"));
+  Label3 = zeilenkopf("Label3", {72, 80, 102, 20}, QStringLiteral("Prozentwert:"));
+  Label4 = new Label(this, QStringLiteral("Label4"), {8, 144, 5, 13});
+  CancelBtn =
+      new BitBtn(this, QStringLiteral("CancelBtn"), {172, 180, 89, 27}, BitBtn::Kind::Cancel);
+  HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {266, 180, 77, 27}, BitBtn::Kind::Help);
+  auto feld = [&](const char* name, const QRect& bounds) {
+    auto* created = new Edit(this, QString::fromLatin1(name), bounds);
+    created->setFont(gross);
+    return created;
+  };
+  Edit1 = feld("Edit1", {192, 29, 65, 28});
+  Edit2 = feld("Edit2", {192, 53, 65, 28});
+  Button1 = new Button(this, QStringLiteral("Button1"), {91, 181, 75, 26}, QStringLiteral("&Neu"));
+  Button2 =
+      new Button(this, QStringLiteral("Button2"), {5, 181, 82, 26}, QStringLiteral("&Prüfen"));
+  Edit3 = feld("Edit3", {192, 77, 65, 28});
+
+  connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg6::Button1Click);
+  connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg6::Button2Click);
+  setActiveControl(CancelBtn);
+
+  setCaption(QStringLiteral("Prozentrechnung"));
+  setDialogClientSize(345, 214);
+  setPosition(Position::ScreenCenter);
+}
+
+void TBtnBottomDlg6::Button1Click() {
+  zufallsstart();
+  aufgabenart = zufall(3) + 1;
+  neueaufgabe();
+  Label4->setCaption(hinweis);
+}
+
+// All three numbers are drawn whatever the kind, so the draws always come in this order.
+void TBtnBottomDlg6::neueaufgabe() {
+  const int32_t p = zufall(100) + 1;
+  const int32_t g = zufall(100) + 1;
+  const int32_t w = zufall(100) + 1;
+  Edit1->setText(aufgabenart == 3 ? QString() : intToText(p));
+  Edit2->setText(aufgabenart == 2 ? QString() : intToText(g));
+  Edit3->setText(aufgabenart == 1 ? QString() : intToText(w));
+}
+
+void TBtnBottomDlg6::Button2Click() {
+  double erwartet = 0;
+  Edit* antwortfeld = nullptr;
+  // The given fields are read in this order, so a field that is no integer stops the
+  // check before the next one is read. W × 100 is taken in 64 bits: a Prozentwert edited
+  // to a large number must not overflow.
+  switch (aufgabenart) {
+    case 1: {
+      const int32_t p = textToInt(Edit1->text());
+      const int32_t g = textToInt(Edit2->text());
+      erwartet = p / 100.0 * g;
+      antwortfeld = Edit3;
+      break;
+    }
+    case 2: {
+      const int32_t p = textToInt(Edit1->text());
+      const int32_t w = textToInt(Edit3->text());
+      erwartet = teile(double(int64_t(w) * 100), p);
+      antwortfeld = Edit2;
+      break;
+    }
+    case 3: {
+      const int32_t w = textToInt(Edit3->text());
+      const int32_t g = textToInt(Edit2->text());
+      erwartet = teile(double(int64_t(w) * 100), g);
+      antwortfeld = Edit1;
+      break;
+    }
+    default:
+      // Before the first task of the run there is nothing to judge, so the button does
+      // nothing and the hint stays.
+      return;
+  }
+  const double antwort = punktlesen(antwortfeld->text()).wert;
+  // Two decimals, a half going to the even neighbour: 3.125 becomes 3.12, 9.375 becomes 9.38.
+  const double gerundet = double(runden(erwartet * 100)) / 100;
+  Label4->setCaption(ergebnisurteil(antwort == gerundet));
+}
