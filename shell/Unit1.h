@@ -57,6 +57,11 @@ class TForm1 : public QMainWindow {
 
   void Schwierigkeitsgrad1Click();
   void Exit1Click();
+  void Graphen1Click();
+  void Koordinatensystem1Click();
+  void Graphen2Click();
+  void ZuordnungsvorschriftenvonGraphen1Click();
+  void ZuordnungsvorschriftvonGraphen1Click();
   void Graphen3Click();
   void Zahlenstrahl1Click();
   void AddierenamZahlenstrahl1Click();

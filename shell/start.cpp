@@ -3,6 +3,7 @@
 #include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "functions/Unit4.h"
 #include "numberline/Unit9.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
@@ -31,6 +32,7 @@ void programmstart() {
   // geometry and percent exercises take their places in it as they come.
   erzeuge(Form1);
   erzeuge(BtnBottomDlg1);
+  erzeuge(Funktion);
   erzeuge(BtnBottomDlg3);
   erzeuge(BtnBottomDlg);
   erzeuge(BtnBottomDlg4);
@@ -44,6 +46,7 @@ void programmende() {
   zerstoere(BtnBottomDlg4);
   zerstoere(BtnBottomDlg);
   zerstoere(BtnBottomDlg3);
+  zerstoere(Funktion);
   zerstoere(BtnBottomDlg1);
   zerstoere(Form1);
 }
