@@ -81,6 +81,16 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
                      QStringLiteral("Funktionsvorschrift: x ->           · x"));
   // Not transparent: when shown it hides Label1 beneath it.
   Label4->setAutoFillBackground(true);
+  // The stand-in for "System" is narrower, which would put the "* x" of the rule under
+  // Edit1; a little room between the letters brings it right of the field again, where it
+  // stands in the designed 216 pixels.
+  const QString vorDemFeld = QStringLiteral("Funktionsvorschrift:  x ->         ");
+  QFont regelschrift = font();
+  regelschrift.setLetterSpacing(
+      QFont::AbsoluteSpacing,
+      std::max(0.0,
+               (198.0 - QFontMetrics(font()).horizontalAdvance(vorDemFeld)) / vorDemFeld.size()));
+  Label4->setFont(regelschrift);
   Edit1 = new Edit(Panel1, QStringLiteral("Edit1"), {182, 16, 30, 24});
   button3 = new Button(Panel1, QStringLiteral("button3"), {640, 8, 113, 33},
                        QStringLiteral("Neuer &Punkt "));

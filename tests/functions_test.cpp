@@ -174,6 +174,13 @@ TEST_F(Lauf, FensterUndSteuerelementeStehenAnIhremPlatz) {
   EXPECT_EQ(Funktion->Label3->palette().color(QPalette::WindowText), colours::black);
   EXPECT_EQ(Funktion->Edit2->palette().color(QPalette::Text), colours::black);
   EXPECT_EQ(Funktion->CancelBtn->palette().color(QPalette::ButtonText), colours::black);
+  // The rule's "* x" stands right of Edit1 in its gap, and the rule keeps about its width.
+  waehle(Form1->Graphen2);
+  const QFontMetrics regel(Funktion->Label4->font());
+  EXPECT_GT(Funktion->Label4->x() +
+                regel.horizontalAdvance(QStringLiteral("Funktionsvorschrift:  x ->         ")),
+            Funktion->Edit1->geometry().right());
+  EXPECT_NEAR(Funktion->Label4->width(), 216, 4);
   // The rule's label is opaque and lies over Label1, wide enough to hide it.
   EXPECT_TRUE(Funktion->Label4->autoFillBackground());
   EXPECT_TRUE(Funktion->Label4->geometry().contains(
