@@ -296,7 +296,9 @@ void TFunktion::graphPunktPruefen(int x, int y) {
   }
 }
 
-// The graph of the factor in Edit1, in green, to compare the pupil's pair with.
+// The graph of the factor in Edit1, in green, to compare the pupil's pair with. Under a
+// hyperbola it is the curve y = v / x, without the join far above: that point belongs to
+// the program's graph, and for a typed factor of 0 or less it would not even lie above.
 void TFunktion::vergleichslinie(double v) {
   Canvas& c = canvas();
   c.setPenColor(colours::green);
