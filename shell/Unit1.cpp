@@ -8,6 +8,7 @@
 #include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "functions/Unit4.h"
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
 #include "numberline/Unit9.h"
@@ -140,6 +141,13 @@ void TForm1::erstelleMenue() {
   connectGuarded(Testen2, &QAction::triggered, this, &TForm1::Testen2Click);
   connectGuarded(Dreisatz2, &QAction::triggered, this, &TForm1::Dreisatz2Click);
   connectGuarded(Dreisatz1, &QAction::triggered, this, &TForm1::Dreisatz1Click);
+  connectGuarded(Graphen1, &QAction::triggered, this, &TForm1::Graphen1Click);
+  connectGuarded(Koordinatensystem1, &QAction::triggered, this, &TForm1::Koordinatensystem1Click);
+  connectGuarded(Graphen2, &QAction::triggered, this, &TForm1::Graphen2Click);
+  connectGuarded(ZuordnungsvorschriftenvonGraphen1, &QAction::triggered, this,
+                 &TForm1::ZuordnungsvorschriftenvonGraphen1Click);
+  connectGuarded(ZuordnungsvorschriftvonGraphen1, &QAction::triggered, this,
+                 &TForm1::ZuordnungsvorschriftvonGraphen1Click);
   connectGuarded(Graphen3, &QAction::triggered, this, &TForm1::Graphen3Click);
   connectGuarded(Berechnen1, &QAction::triggered, this, &TForm1::Berechnen1Click);
   connectGuarded(Zahlenstrahl1, &QAction::triggered, this, &TForm1::Zahlenstrahl1Click);
@@ -210,6 +218,76 @@ void TForm1::Dreisatz1Click() {
   BtnBottomDlg5->Label12->show();
   BtnBottomDlg5->setCaption(QStringLiteral("Antiproportionaler Dreisatz"));
   BtnBottomDlg5->showModal();
+}
+
+// The point exercises leave the round of five, the last point and the presses as they are.
+void TForm1::Graphen1Click() {
+  Funktion->setCaption(QStringLiteral("Koordinatensystem"));
+  Funktion->Label2->setVisible(true);
+  Funktion->Label2->setCaption(QStringLiteral("Markiere 5 Punkte im Koordinatensystem"));
+  Funktion->Label3->setVisible(true);
+  Funktion->Edit2->setVisible(true);
+  Funktion->Label4->setVisible(false);
+  Funktion->Button2->setVisible(false);
+  Funktion->button3->setCaption(QStringLiteral("Neuer &Punkt"));
+  Funktion->showModal();
+}
+
+void TForm1::Koordinatensystem1Click() {
+  Funktion->setCaption(QStringLiteral("Vollständiges Koordinatensystem"));
+  Funktion->Label2->setVisible(true);
+  Funktion->Label2->setCaption(QStringLiteral("Markiere 5 Punkte im Koordinatensystem"));
+  Funktion->Label3->setVisible(true);
+  Funktion->Edit2->setVisible(true);
+  Funktion->Label4->setVisible(false);
+  Funktion->Button2->setVisible(false);
+  Funktion->button3->setCaption(QStringLiteral("Neuer &Punkt"));
+  Funktion->showModal();
+}
+
+// The graph exercises keep the factor and the text of Edit1; a pair of presses starts anew.
+void TForm1::Graphen2Click() {
+  Funktion->klicks = 0;
+  Funktion->Label4->setCaption(QStringLiteral("Funktionsvorschrift:  x ->         * x"));
+  Funktion->Label2->setVisible(true);
+  Funktion->Label2->setCaption(QStringLiteral("Markiere 2 Punkte im Koordinatensystem"));
+  Funktion->Label3->setVisible(false);
+  Funktion->Edit2->setVisible(false);
+  Funktion->Label4->setVisible(true);
+  Funktion->Button2->setVisible(true);
+  Funktion->button3->setCaption(QStringLiteral("&Neue Funktion"));
+  Funktion->setCaption(QStringLiteral("Graphen Proportionaler Funktionen"));
+  Funktion->showModal();
+}
+
+void TForm1::ZuordnungsvorschriftenvonGraphen1Click() {
+  Funktion->klicks = 0;
+  Funktion->Label4->setCaption(QStringLiteral("Funktionsvorschrift:  x ->         * x"));
+  Funktion->button3->setCaption(QStringLiteral("Neuer &Graph"));
+  Funktion->Label2->setVisible(true);
+  Funktion->Label2->setCaption(QString());
+  Funktion->Label3->setVisible(false);
+  Funktion->Edit2->setVisible(false);
+  Funktion->Label4->setVisible(true);
+  Funktion->Button2->setVisible(true);
+  Funktion->setCaption(
+      QStringLiteral("Zuordnungsvorschrift von Graphen proportionaler Funktionen"));
+  Funktion->showModal();
+}
+
+void TForm1::ZuordnungsvorschriftvonGraphen1Click() {
+  Funktion->klicks = 0;
+  Funktion->Label4->setCaption(QStringLiteral("Funktionsvorschrift:  x ->         / x"));
+  Funktion->button3->setCaption(QStringLiteral("Neuer &Graph"));
+  Funktion->Label2->setVisible(true);
+  Funktion->Label2->setCaption(QString());
+  Funktion->Label3->setVisible(false);
+  Funktion->Edit2->setVisible(false);
+  Funktion->Label4->setVisible(true);
+  Funktion->Button2->setVisible(true);
+  Funktion->setCaption(
+      QStringLiteral("Zuordnungsvorschrift von Graphen antiproportionaler Funktionen"));
+  Funktion->showModal();
 }
 
 void TForm1::Graphen3Click() {

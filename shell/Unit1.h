@@ -63,6 +63,11 @@ class TForm1 : public QMainWindow {
   void Testen2Click();
   void Dreisatz2Click();
   void Dreisatz1Click();
+  void Graphen1Click();
+  void Koordinatensystem1Click();
+  void Graphen2Click();
+  void ZuordnungsvorschriftenvonGraphen1Click();
+  void ZuordnungsvorschriftvonGraphen1Click();
   void Graphen3Click();
   void Berechnen1Click();
   void Zahlenstrahl1Click();

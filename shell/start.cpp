@@ -3,6 +3,7 @@
 #include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "functions/Unit4.h"
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
 #include "numberline/Unit9.h"
@@ -30,10 +31,10 @@ void zerstoere(Window*& instanz) {
 void programmstart() {
   programmzustandNullen();
   dezimal = false;
-  // The order of creation; the windows of the function and geometry exercises take
-  // their places in it as they come.
+  // The order of creation; the geometry window takes its place in it as it comes.
   erzeuge(Form1);
   erzeuge(BtnBottomDlg1);
+  erzeuge(Funktion);
   erzeuge(BtnBottomDlg2);
   erzeuge(BtnBottomDlg3);
   erzeuge(BtnBottomDlg);
@@ -53,6 +54,7 @@ void programmende() {
   zerstoere(BtnBottomDlg);
   zerstoere(BtnBottomDlg3);
   zerstoere(BtnBottomDlg2);
+  zerstoere(Funktion);
   zerstoere(BtnBottomDlg1);
   zerstoere(Form1);
 }

@@ -7,6 +7,7 @@
 #include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "functions/Unit4.h"
 #include "numberline/Unit9.h"
 #include "platform/form.h"
 #include "platform/seams.h"
@@ -207,6 +208,9 @@ TEST_F(Lauf, ItemsWithoutHandlerChangeNothingAndOpenNothing) {
 TEST_F(Lauf, OnlyAntiproportionalGraphsAreNotReady) {
   waehle(Form1->Graphen2);
   EXPECT_TRUE(seams::shownMessages().empty());
+  EXPECT_EQ(sichtbareFenster(), QStringList{QStringLiteral("Funktion")});
+  EXPECT_EQ(Funktion->caption(), QStringLiteral("Graphen Proportionaler Funktionen"));
+  Funktion->CancelBtn->click();
 
   waehle(Form1->Graphen3);
   ASSERT_EQ(seams::shownMessages().size(), 1u);
@@ -254,6 +258,7 @@ TEST_F(Lauf, StartUpZeroesTheState) {
   EXPECT_EQ(zustand(), null);
   ASSERT_NE(Form1, nullptr);
   ASSERT_NE(BtnBottomDlg1, nullptr);
+  ASSERT_NE(Funktion, nullptr);
   ASSERT_NE(BtnBottomDlg3, nullptr);
   ASSERT_NE(BtnBottomDlg, nullptr);
   ASSERT_NE(BtnBottomDlg4, nullptr);

@@ -14,6 +14,7 @@
 #include "common/zufall.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "functions/Unit4.h"
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
 #include "numberline/Unit9.h"
@@ -201,6 +202,69 @@ void zahlenstrahl() {
   Form9->CancelBtn->click();
 }
 
+// The window opens maximised; here it gets a size that shows the whole system above
+// its panel.
+void zeigeKoordinatensystem(QAction* befehl) {
+  befehl->trigger();
+  Funktion->resize(760, 520);
+  Funktion->Button1->click();
+}
+
+void drueckeAuf(int x, int y) {
+  Funktion->FormMouseDown(Qt::LeftButton, Qt::NoModifier, x, y);
+}
+
+void koordinatensystem() {
+  stelleEin(0);
+  // Point (3 | 4) in the first quadrant, hit.
+  zeigeKoordinatensystem(Form1->Graphen1);
+  seams::scriptZufall({3, 4});
+  Funktion->button3->click();
+  drueckeAuf(140, 200);
+  speichere(Funktion, QStringLiteral("punkte"));
+  Funktion->CancelBtn->click();
+
+  // Point (-2.3 | 1.5) in tenths in the centred system, missed by one tenth.
+  stelleEin(1);
+  zeigeKoordinatensystem(Form1->Koordinatensystem1);
+  seams::scriptZufall({27, 65});
+  Funktion->button3->click();
+  drueckeAuf(134, 125);
+  speichere(Funktion, QStringLiteral("vollstaendig"));
+  Funktion->CancelBtn->click();
+  stelleEin(0);
+
+  // x -> 3 · x: the pupil's pair (1 | 3), (2 | 6) and the green line.
+  zeigeKoordinatensystem(Form1->Graphen2);
+  seams::scriptZufall({2});
+  Funktion->button3->click();
+  drueckeAuf(80, 230);
+  drueckeAuf(110, 140);
+  speichere(Funktion, QStringLiteral("graphen"));
+  Funktion->CancelBtn->click();
+
+  // The graph of x -> 4 · x, read right.
+  zeigeKoordinatensystem(Form1->ZuordnungsvorschriftenvonGraphen1);
+  seams::scriptZufall({3});
+  Funktion->button3->click();
+  Funktion->Edit1->setText(QStringLiteral("4"));
+  Funktion->Button2->click();
+  speichere(Funktion, QStringLiteral("proportional"));
+  Funktion->CancelBtn->click();
+
+  // The hyperbola of x -> 2 / x, read wrong as 3; a blue pair on it and the green curve
+  // of the typed factor.
+  zeigeKoordinatensystem(Form1->ZuordnungsvorschriftvonGraphen1);
+  seams::scriptZufall({1});
+  Funktion->button3->click();
+  Funktion->Edit1->setText(QStringLiteral("3"));
+  Funktion->Button2->click();
+  drueckeAuf(80, 260);
+  drueckeAuf(170, 305);
+  speichere(Funktion, QStringLiteral("antiproportional"));
+  Funktion->CancelBtn->click();
+}
+
 void terme() {
   // k0 = 2, k1 = -1,5, s1 = 3,2, s2 = -4, k2 = 1,2, k3 = 0,5: the solution shown and checked.
   Form1->Termberechnung1->trigger();
@@ -299,6 +363,7 @@ int main(int argc, char* argv[]) {
   auswertung();
   wertetabellen();
   zahlenstrahl();
+  koordinatensystem();
   terme();
   dreisatz();
   prozent();

@@ -1,0 +1,457 @@
+#include "functions/Unit4.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QShowEvent>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/festformat.h"
+#include "common/lesen.h"
+#include "common/programmzustand.h"
+#include "common/rechnen.h"
+#include "common/urteil.h"
+#include "common/zufall.h"
+#include "platform/boxes.h"
+#include "platform/colours.h"
+#include "platform/fonts.h"
+
+TFunktion* Funktion = nullptr;
+
+namespace {
+
+const QString knopfPunkt = QStringLiteral("Neuer &Punkt");
+const QString knopfFunktion = QStringLiteral("&Neue Funktion");
+const QString knopfGraph = QStringLiteral("Neuer &Graph");
+
+// The first-quadrant system: origin at (50, 320), 30 pixels to the unit.
+constexpr int links = 50;
+constexpr int unten = 320;
+constexpr int einheit = 30;
+
+// A press reads in tenths of a unit, 3 pixels to the tenth; (X - 50) / 3 never ends in
+// one half, so the rounding never ties.
+int64_t zehntelX(int x) {
+  return runden((x - links) / 3.0);
+}
+int64_t zehntelY(int y) {
+  return runden((unten - y) / 3.0);
+}
+
+// One decimal and a point, as the coordinates are shown and compared: 3.0, -2.5, 10.0.
+QString koordinatentext(double zahl) {
+  return festformat(zahl, 2, 1);
+}
+
+// Rounds a pixel coordinate that a typed factor may have sent very far; beyond this the
+// drawing looks the same and the whole numbers stay in range.
+int64_t pixel(double wert) {
+  constexpr double grenze = 1e12;
+  if (std::isnan(wert)) return 0;
+  return runden(std::clamp(wert, -grenze, grenze));
+}
+
+}  // namespace
+
+TFunktion::TFunktion(QWidget* parent) : Form(parent) {
+  setObjectName(QStringLiteral("Funktion"));
+  setFont(platformFont(QStringLiteral("System"), 13));
+  const QFont fettSystem = platformFont(QStringLiteral("System"), 13, true);
+
+  auto schwarz = [](QWidget* control, QPalette::ColorRole rolle) {
+    QPalette farben = control->palette();
+    farben.setColor(rolle, colours::black);
+    control->setPalette(farben);
+  };
+
+  Panel1 = new Panel(this, QStringLiteral("Panel1"), {0, 294, 761, 93});
+  Label1 = new Label(Panel1, QStringLiteral("Label1"), {30, 20, 116, 16},
+                     QStringLiteral("Punktkoordinaten:"));
+  // The message line sizes itself to its text; empty, it still has its font's height.
+  const QFont meldung = platformFont(QStringLiteral("System"), 19, true);
+  Label2 = new Label(Panel1, QStringLiteral("Label2"), {14, 55, 0, QFontMetrics(meldung).height()});
+  Label2->setFont(meldung);
+  schwarz(Label2, QPalette::WindowText);
+  Label3 = new Label(Panel1, QStringLiteral("Label3"), {160, 14, 101, 22},
+                     QStringLiteral("P(       ¦       )"));
+  Label3->setFont(platformFont(QStringLiteral("Arial"), 19));
+  schwarz(Label3, QPalette::WindowText);
+  Label4 = new Label(Panel1, QStringLiteral("Label4"), {18, 19, 216, 16},
+                     QStringLiteral("Funktionsvorschrift: x ->           · x"));
+  // Not transparent: when shown it hides Label1 beneath it.
+  Label4->setAutoFillBackground(true);
+  // The stand-in for "System" is narrower, which would put the "* x" of the rule under
+  // Edit1; a little room between the letters brings it right of the field again, where it
+  // stands in the designed 216 pixels.
+  const QString vorDemFeld = QStringLiteral("Funktionsvorschrift:  x ->         ");
+  QFont regelschrift = font();
+  regelschrift.setLetterSpacing(
+      QFont::AbsoluteSpacing,
+      std::max(0.0,
+               (198.0 - QFontMetrics(font()).horizontalAdvance(vorDemFeld)) / vorDemFeld.size()));
+  Label4->setFont(regelschrift);
+  Edit1 = new Edit(Panel1, QStringLiteral("Edit1"), {182, 16, 30, 24});
+  button3 = new Button(Panel1, QStringLiteral("button3"), {640, 8, 113, 33},
+                       QStringLiteral("Neuer &Punkt "));
+  Edit2 = new Edit(Panel1, QStringLiteral("Edit2"), {224, 16, 30, 24});
+  Edit2->setFont(fettSystem);
+  schwarz(Edit2, QPalette::Text);
+  Button1 = new Button(Panel1, QStringLiteral("Button1"), {424, 9, 201, 33},
+                       QStringLiteral("Neues &Koordinatensystem"));
+  CancelBtn =
+      new BitBtn(Panel1, QStringLiteral("CancelBtn"), {668, 56, 85, 29}, BitBtn::Kind::Cancel);
+  CancelBtn->setCaption(QStringLiteral("&Abbruch"));
+  CancelBtn->setFont(fettSystem);
+  schwarz(CancelBtn, QPalette::ButtonText);
+  HelpBtn = new BitBtn(Panel1, QStringLiteral("HelpBtn"), {584, 56, 77, 29}, BitBtn::Kind::Help);
+  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  Button2 =
+      new Button(Panel1, QStringLiteral("Button2"), {456, 55, 113, 31}, QStringLiteral("&Prüfen"));
+
+  connectGuarded(this, &Form::mouseDown, this, &TFunktion::FormMouseDown);
+  connectGuarded(this, &Form::mouseMove, this, &TFunktion::FormMouseMove);
+  connectGuarded(this, &Form::mouseUp, this, &TFunktion::FormMouseUp);
+  connectGuarded(button3, &QPushButton::clicked, this, &TFunktion::button3Click);
+  connectGuarded(Button1, &QPushButton::clicked, this, &TFunktion::Button1Click);
+  connectGuarded(Button2, &QPushButton::clicked, this, &TFunktion::Button2Click);
+  CancelBtn->onClick(this, &TFunktion::CancelBtnClick);
+  setCancelButton(CancelBtn);
+
+  setCaption(QStringLiteral("Koordinatensystem"));
+  setColor(colours::white);
+  // The panel keeps the face colour of dialogs on the white window.
+  QPalette panelfarben = Panel1->palette();
+  panelfarben.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+  Panel1->setPalette(panelfarben);
+  setOuterBounds(0, 0, 769, 414);
+  setPosition(Position::Default);
+  setMaximized(true);
+  Panel1->alignBottom();
+
+  // Texts on the drawing: the window's font on the window's colour.
+  Canvas& c = canvas();
+  c.setFont(font());
+  c.setBrushColor(colours::white);
+}
+
+// The drawing never outlives the window's showing: it opens blank. A window restored
+// from its icon keeps what was drawn.
+void TFunktion::showEvent(QShowEvent* event) {
+  Form::showEvent(event);
+  if (!event->spontaneous()) repaintSurface();
+}
+
+bool TFunktion::punktaufgabe() const {
+  return button3->caption() == knopfPunkt;
+}
+
+bool TFunktion::ersterQuadrant() const {
+  const QString titel = caption();
+  return titel.startsWith(QLatin1Char('K')) || titel.startsWith(QLatin1Char('G')) ||
+         titel.startsWith(QLatin1Char('Z'));
+}
+
+// The coordinate on the drawing's left column 50 and bottom row 320.
+int TFunktion::versatz() const {
+  return ersterQuadrant() ? 0 : -5;
+}
+
+// The two rule modes differ in the 34th character of the caption, "p" or "a".
+bool TFunktion::antiproportional() const {
+  return caption().mid(33, 1) == QStringLiteral("a");
+}
+
+double TFunktion::faktor() const {
+  return dezimal ? mdez : double(mganz);
+}
+
+void TFunktion::Button1Click() {
+  repaintSurface();
+  if (ersterQuadrant()) {
+    if (dezimal) halbeEinheiten();
+    koordinatensystem(einheit, 0, 10, 0, 10);
+  } else {
+    koordinatensystem(einheit, -5, 5, -5, 5);
+  }
+}
+
+// The lines x = 0.5 ... 9.5 and y = 0.5 ... 9.5 of the first-quadrant system.
+void TFunktion::halbeEinheiten() {
+  Canvas& c = canvas();
+  c.setPenColor(colours::gray);
+  for (int i = 1; i <= 10; ++i) {
+    c.line(50, 30 * i + 5, 350, 30 * i + 5);
+    c.line(30 * i + 35, 20, 30 * i + 35, 320);
+  }
+}
+
+void TFunktion::koordinatensystem(int e, int xmin, int xmax, int ymin, int ymax) {
+  Canvas& c = canvas();
+  const int ox = 50 - e * xmin;
+  const int oy = 20 + e * ymax;
+
+  c.setPenColor(colours::red);
+  for (int i = ymin; i <= ymax; ++i)
+    if (i != 0) c.line(ox + e * xmin, oy - e * i, ox + e * xmax, oy - e * i);
+  for (int j = xmin; j <= xmax; ++j)
+    if (j != 0) c.line(ox + e * j, oy - e * ymin, ox + e * j, oy - e * ymax);
+
+  c.setPenColor(colours::black);
+  c.textOut(ox - 2, 2, QStringLiteral("^"));
+  c.line(ox, 4, ox, oy - e * ymin + 10);
+  c.textOut(ox + 5, 0, QStringLiteral("y"));
+
+  c.textOut(ox + e * xmax + 12, oy - 8, QStringLiteral(">"));
+  c.line(ox + e * xmin - 10, oy, ox + e * xmax + 15, oy);
+  c.textOut(ox + e * xmax + 14, oy + 5, QStringLiteral("x"));
+
+  for (int i = ymin; i <= ymax; ++i) {
+    if (i == 0) continue;
+    c.line(ox - 5, oy - e * i, ox + 5, oy - e * i);
+    c.textOut(i > 0 ? ox - 18 : ox - 20, oy - e * i - 8, QString::number(i));
+  }
+  for (int j = xmin; j <= xmax; ++j) {
+    if (j == 0) continue;
+    c.line(ox + e * j, oy - 5, ox + e * j, oy + 5);
+    c.textOut(j == 10 ? ox + e * j - 7 : ox + e * j - 3, oy + 5, QString::number(j));
+  }
+}
+
+// Any button counts, the shift state does not.
+void TFunktion::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+  Canvas& c = canvas();
+  ++klicks;
+  if (!punktaufgabe() && klicks == 2) {
+    c.line(mausx, mausy, x, y);
+    klicks = 0;
+  }
+  mausx = x;
+  mausy = y;
+  c.textOut(x - 4, y - 9, QStringLiteral("x"));
+  pruefen();
+}
+
+void TFunktion::FormMouseMove(Qt::KeyboardModifiers, int, int) {}
+
+void TFunktion::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+
+void TFunktion::pruefen() {
+  if (punktaufgabe())
+    punktPruefen(mausx, mausy);
+  else
+    graphPunktPruefen(mausx, mausy);
+}
+
+void TFunktion::punktPruefen(int x, int y) {
+  Label2->setVisible(true);
+  const int o = versatz();
+  const int64_t zx = zehntelX(x) + 10 * o;
+  const int64_t zy = zehntelY(y) + 10 * o;
+  const QString sx = koordinatentext(double(zehntelX(x)) / 10 + o);
+  const QString sy = koordinatentext(double(zehntelY(y)) / 10 + o);
+
+  bool richtig;
+  if (dezimal) {
+    richtig = sx == Edit1->text() && sy == Edit2->text();
+  } else {
+    // The fields as far as they read; an empty field is 0.
+    const double feldx = punktlesen(Edit1->text()).wert;
+    const int64_t feldy = ganzlesen(Edit2->text()).wert;
+    richtig = double(zx) == 10 * feldx && zy == 10 * feldy;
+  }
+  if (richtig)
+    Label2->setCaption(ergebnisurteil(true));
+  else
+    Label2->setCaption(QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P ( ") + sx +
+                       QStringLiteral(" ¦ ") + sy + QStringLiteral(" )"));
+}
+
+void TFunktion::graphPunktPruefen(int x, int y) {
+  const int64_t a = zehntelX(x);
+  const int64_t b = zehntelY(y);
+  // An empty or altered field reads as far as it goes.
+  const double v = punktlesen(Edit1->text()).wert;
+  const bool regel = button3->caption() == knopfGraph;
+
+  bool richtig;
+  if (regel && antiproportional()) {
+    // The graph shown is y = m / x. Compared on the tenths the press reads, x · y = m,
+    // so that no rounding of m / x turns a press on the curve wrong; x = 0 is never on it.
+    richtig = a != 0 && double(a) * double(b) == 100 * faktor();
+  } else {
+    const double px = double(a) / 10;
+    const double py = double(b) / 10;
+    const double erwartet = px * (regel ? faktor() : v);
+    richtig = py == erwartet;
+  }
+
+  if (klicks == 1) {
+    Label2->setCaption(richtig ? QStringLiteral("Der 1.Punkt ist richtig")
+                               : QStringLiteral("Der 1. Punkt ist falsch"));
+  } else if (klicks == 0) {
+    Label2->setCaption(richtig ? QStringLiteral("Der 2.Punkt ist richtig")
+                               : QStringLiteral("Der 2. Punkt ist falsch"));
+    vergleichslinie(v);
+  }
+}
+
+// The graph of the factor in Edit1, in green, to compare the pupil's pair with. Under a
+// hyperbola it is the curve y = v / x, without the join far above: that point belongs to
+// the program's graph, and for a typed factor of 0 or less it would not even lie above.
+void TFunktion::vergleichslinie(double v) {
+  Canvas& c = canvas();
+  c.setPenColor(colours::green);
+  if (button3->caption() == knopfGraph && antiproportional())
+    hyperbel(v, false);
+  else
+    strecke(QPointF(links, unten), QPointF(350, double(unten - einheit * pixel(10 * v))));
+  c.setPenColor(colours::black);
+}
+
+// y = m / x from x = 0.1 to x = 10; the graph of a task is joined at its left end by a
+// nearly vertical line to the point (0.00001, 1000) far above the drawing.
+void TFunktion::hyperbel(double m, bool mitAnschluss) {
+  std::vector<QPointF> punkte;
+  if (mitAnschluss) punkte.emplace_back(links, unten - einheit * 1000);
+  for (int i = 1; i <= 100; ++i) {
+    const double x = i / 10.0;
+    punkte.emplace_back(double(pixel(einheit * x + links)), double(pixel(unten - einheit * m / x)));
+  }
+  for (size_t i = 1; i < punkte.size(); ++i) strecke(punkte[i - 1], punkte[i]);
+}
+
+// Lines run from the first point up to, not including, the second, so joined pieces set
+// every corner once, as one polyline does. A piece that reaches far beyond any window is
+// cut short along its own direction first, so it costs no more than a visible one.
+void TFunktion::strecke(QPointF von, QPointF bis) {
+  constexpr double weit = 100000;
+  auto draussen = [](QPointF p) { return std::abs(p.x()) > weit || std::abs(p.y()) > weit; };
+  if (draussen(von) && draussen(bis)) {
+    // Both ends far out: only a piece that passes the window would show, and none of the
+    // program's pieces does.
+    if ((von.y() > weit && bis.y() > weit) || (von.y() < -weit && bis.y() < -weit) ||
+        (von.x() > weit && bis.x() > weit) || (von.x() < -weit && bis.x() < -weit))
+      return;
+  }
+  auto kuerzen = [&](QPointF innen, QPointF aussen) {
+    const QPointF d = aussen - innen;
+    double t = 1;
+    if (std::abs(aussen.x()) > weit)
+      t = std::min(t, (std::copysign(weit, d.x()) - innen.x()) / d.x());
+    if (std::abs(aussen.y()) > weit)
+      t = std::min(t, (std::copysign(weit, d.y()) - innen.y()) / d.y());
+    return innen + t * d;
+  };
+  if (draussen(bis) && !draussen(von)) bis = kuerzen(von, bis);
+  if (draussen(von) && !draussen(bis)) von = kuerzen(bis, von);
+  canvas().line(int(std::lround(von.x())), int(std::lround(von.y())), int(std::lround(bis.x())),
+                int(std::lround(bis.y())));
+}
+
+void TFunktion::button3Click() {
+  const QString aufgabe = button3->caption();
+  if (aufgabe == knopfPunkt)
+    naechsterPunkt();
+  else if (aufgabe == knopfFunktion)
+    neueFunktion();
+  else if (aufgabe == knopfGraph)
+    neuerGraph();
+}
+
+void TFunktion::naechsterPunkt() {
+  if (punktnummer == 5) {
+    funktionsfrage();
+    punktnummer = 0;
+  }
+  ++punktnummer;
+  Label2->setVisible(true);
+  Label2->setCaption(QStringLiteral("Klicke den angegebenen Punkt mit der linken Maustaste an"));
+  Edit1->clear();
+  Edit2->clear();
+
+  zufallsstart();
+  const int o = caption().startsWith(QLatin1Char('K')) ? 0 : -5;
+  double x, y;
+  if (dezimal) {
+    x = zufall(101) / 10.0 + o;
+    y = zufall(101) / 10.0 + o;
+    Edit1->setText(koordinatentext(x));
+    Edit2->setText(koordinatentext(y));
+  } else {
+    const int gx = zufall(11) + o;
+    const int gy = zufall(11) + o;
+    x = gx;
+    y = gy;
+    Edit1->setText(QString::number(gx));
+    Edit2->setText(QString::number(gy));
+  }
+  punktx.at(size_t(punktnummer - 1)) = int(runden(30 * x + 50));
+}
+
+// The five points handed out form a function when no two share their x.
+void TFunktion::funktionsfrage() {
+  bool funktion = true;
+  for (size_t i = 0; i < punktx.size(); ++i)
+    for (size_t j = i + 1; j < punktx.size(); ++j)
+      if (punktx[i] == punktx[j]) funktion = false;
+
+  const int antwort =
+      messageBox(QStringLiteral("Ist die Zuordnung eine Funktion?"), MessageKind::Confirmation);
+  const bool richtig = (antwort == mrYes && funktion) || (antwort == mrNo && !funktion);
+  messageBox(richtig ? QStringLiteral("Die Antwort ist richtig")
+                     : QStringLiteral("Die Antwort ist falsch"),
+             MessageKind::Information);
+}
+
+void TFunktion::neueFunktion() {
+  zufallsstart();
+  if (dezimal) {
+    mdez = (zufall(19) + 1) / 2.0;
+    Edit1->setText(festformat(mdez, 3, 1));
+  } else {
+    mganz = zufall(9) + 1;
+    Edit1->setText(QString::number(mganz));
+  }
+}
+
+void TFunktion::neuerGraph() {
+  Label2->setCaption(QStringLiteral("Gebe die Zuordnungsvorschrift an, die zu dem Graphen gehört"));
+  zufallsstart();
+  // One half less than in the graph-drawing mode.
+  if (dezimal)
+    mdez = (zufall(18) + 1) / 2.0;
+  else
+    mganz = zufall(9) + 1;
+  Edit1->clear();
+
+  Canvas& c = canvas();
+  c.setPenColor(colours::black);
+  const double m = faktor();
+  const QString art = caption().mid(33, 1);
+  if (art == QStringLiteral("p")) {
+    std::vector<QPoint> punkte{{links, unten}};
+    for (int i = 1; i <= 10; ++i)
+      punkte.emplace_back(einheit * i + links, int(runden(unten - einheit * i * m)));
+    c.polyline(punkte);
+  } else if (art == QStringLiteral("a")) {
+    hyperbel(m, true);
+  }
+}
+
+void TFunktion::Button2Click() {
+  canvas().setPenColor(colours::blue);
+  if (button3->caption() != knopfGraph) return;
+
+  QString text = Edit1->text();
+  if (text.size() >= 2 && text.at(1) == QLatin1Char(',')) {
+    text = text.left(1) + QLatin1Char('.') + text.mid(2, 1);
+    Edit1->setText(text);
+  }
+  const double v = punktlesen(Edit1->text()).wert;
+  Label2->setCaption(ergebnisurteil(v == faktor()));
+}
+
+void TFunktion::CancelBtnClick() {
+  hide();
+}

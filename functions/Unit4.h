@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QPointF>
+#include <array>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+// The coordinate-system window: points to click in the first quadrant (caption
+// "Koordinatensystem") or in all four ("Vollständiges Koordinatensystem"), graph points of
+// x -> m · x to mark ("Graphen Proportionaler Funktionen") and the factor of a drawn graph
+// to read ("Zuordnungsvorschrift von Graphen ..."). The window keeps no variable for its
+// exercise: the first letter of its caption and the caption of button3 tell it.
+class TFunktion : public Form {
+  Q_OBJECT
+
+ public:
+  explicit TFunktion(QWidget* parent = nullptr);
+
+  Panel* Panel1;
+  Label* Label1;
+  Label* Label2;  // the message line
+  Label* Label3;  // P(  ¦  ) around the two coordinate fields
+  Label* Label4;  // the function rule, with Edit1 in its gap
+  Edit* Edit1;
+  Button* button3;
+  Edit* Edit2;
+  Button* Button1;
+  BitBtn* CancelBtn;
+  BitBtn* HelpBtn;
+  Button* Button2;
+
+  void koordinatensystem(int e, int xmin, int xmax, int ymin, int ymax);
+  void pruefen();
+  void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void FormMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void FormMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void button3Click();
+  void Button1Click();
+  void Button2Click();
+  void CancelBtnClick();
+
+  // The last press on the drawing and the presses since the last completed pair.
+  int mausx = 0;
+  int mausy = 0;
+  int klicks = 0;
+
+  // The round of five points, kept for the whole run: how many were handed out, and
+  // 30·x + 50 of each (only equality between them matters).
+  int punktnummer = 0;
+  std::array<int, 5> punktx{};
+
+  // The factor of the current graph task, in integer and in decimal mode.
+  int mganz = 0;
+  double mdez = 0;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool punktaufgabe() const;
+  bool ersterQuadrant() const;
+  int versatz() const;
+  bool antiproportional() const;
+  double faktor() const;
+  void halbeEinheiten();
+  void naechsterPunkt();
+  void funktionsfrage();
+  void neueFunktion();
+  void neuerGraph();
+  void punktPruefen(int x, int y);
+  void graphPunktPruefen(int x, int y);
+  void hyperbel(double m, bool mitAnschluss);
+  void vergleichslinie(double v);
+  // A line between two points of the drawing that may lie far outside it.
+  void strecke(QPointF von, QPointF bis);
+};
+
+extern TFunktion* Funktion;
