@@ -8,6 +8,7 @@
 #include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "geometry/Unit10.h"
 #include "numberline/Unit9.h"
 #include "platform/boxes.h"
 #include "platform/fonts.h"
@@ -140,7 +141,11 @@ void TForm1::erstelleMenue() {
   connectGuarded(Multiplizieren1, &QAction::triggered, this, &TForm1::Multiplizieren1Click);
   connectGuarded(Division1, &QAction::triggered, this, &TForm1::Division1Click);
   connectGuarded(Termberechnung1, &QAction::triggered, this, &TForm1::Termberechnung1Click);
+  connectGuarded(Spiegelungen1, &QAction::triggered, this, &TForm1::Spiegelungen1Click);
+  connectGuarded(Drehungen1, &QAction::triggered, this, &TForm1::Drehungen1Click);
   connectGuarded(FreiesKonstruieren1, &QAction::triggered, this, &TForm1::FreiesKonstruieren1Click);
+  connectGuarded(Mittelsenkrechte1, &QAction::triggered, this, &TForm1::Mittelsenkrechte1Click);
+  connectGuarded(Winkelhalbierende1, &QAction::triggered, this, &TForm1::Winkelhalbierende1Click);
   connectGuarded(AuswertungRechnen1, &QAction::triggered, this, &TForm1::AuswertungRechnen1Click);
 }
 
@@ -209,7 +214,23 @@ void TForm1::Termberechnung1Click() {
   Form11->showModal();
 }
 
+void TForm1::Spiegelungen1Click() {
+  Form10->oeffnen(QStringLiteral("Geometrie - Spiegelungen"));
+}
+
+void TForm1::Drehungen1Click() {
+  Form10->oeffnen(QStringLiteral("Geometrie - Drehungen"));
+}
+
 void TForm1::FreiesKonstruieren1Click() {}
+
+void TForm1::Mittelsenkrechte1Click() {
+  Form10->oeffnen(QStringLiteral("Geometrie - Konstruktionen - Mittelsenkrechte"));
+}
+
+void TForm1::Winkelhalbierende1Click() {
+  Form10->oeffnen(QStringLiteral("Geometrie - Konstruktionen - Winkelhalbierende"));
+}
 
 void TForm1::AuswertungRechnen1Click() {
   BtnBottomDlg3->fill();

@@ -3,6 +3,7 @@
 #include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "geometry/Unit10.h"
 #include "numberline/Unit9.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
@@ -35,11 +36,13 @@ void programmstart() {
   erzeuge(BtnBottomDlg);
   erzeuge(BtnBottomDlg4);
   erzeuge(Form9);
+  erzeuge(Form10);
   erzeuge(Form11);
 }
 
 void programmende() {
   zerstoere(Form11);
+  zerstoere(Form10);
   zerstoere(Form9);
   zerstoere(BtnBottomDlg4);
   zerstoere(BtnBottomDlg);
