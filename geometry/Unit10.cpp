@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "common/rechnen.h"
 #include "common/zufall.h"
@@ -229,28 +231,180 @@ void TForm10::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
   if (sichtbar(Image3)) zirkelschieben = false;
 }
 
-void TForm10::Button2Click() {}
-
-void TForm10::Button6Click() {}
-
-void TForm10::Button7Click() {}
-
-void TForm10::Button8Click() {}
-
-void TForm10::button3Click() {}
-
-void TForm10::aufgabestellen() {}
-
-void TForm10::zeichnen() {}
-
-void TForm10::spiegeln(int& x, int& y, QPoint punkt) const {
-  x = punkt.x();
-  y = punkt.y();
+void TForm10::Button2Click() {
+  punktmodus = !punktmodus;
 }
 
-void TForm10::Button4Click() {}
+// With fewer than three points since the last new task only the figure is drawn.
+void TForm10::Button6Click() {
+  zeichnen();
+  if (punkte[2].x() == 0) return;
+  Canvas& c = Image1->canvas();
+  c.line(punkte[0].x(), punkte[0].y(), punkte[1].x(), punkte[1].y());
+  c.line(punkte[1].x(), punkte[1].y(), punkte[2].x(), punkte[2].y());
+  c.line(punkte[2].x(), punkte[2].y(), punkte[0].x(), punkte[0].y());
+}
 
-void TForm10::mittelsenkrechte(QPointF, QPointF) {}
+// Until two points have been placed an empty slot would send the line to the corner of
+// the drawing, so nothing is drawn then.
+void TForm10::Button7Click() {
+  if (linienpunktzahl < 2) return;
+  Image1->canvas().line(linienpunkte[0].x(), linienpunkte[0].y(), linienpunkte[1].x(),
+                        linienpunkte[1].y());
+}
+
+void TForm10::Button8Click() {
+  weissmachen();
+}
+
+void TForm10::button3Click() {
+  figur = {};
+  punkte = {};
+  weissmachen();
+  punktnr = 0;
+  aufgabestellen();
+  zeichnen();
+}
+
+void TForm10::aufgabestellen() {
+  zufallsstart();
+  const bool spiegelung = spiegelmodus();
+  for (QPointF& punkt : figur) {
+    for (qreal* koordinate : {&punkt.rx(), &punkt.ry()}) {
+      if (spiegelung) {
+        *koordinate = 25 - zufall(40);
+      } else {
+        *koordinate = 30 - zufall(20);
+        drehpunktx = 250 + zufall(100);
+        drehpunkty = 250 + zufall(100);
+        drehwinkel = zufall(180);
+      }
+    }
+  }
+  achsex1 = 150 + zufall(200);
+  achsey1 = 25 + zufall(25);
+  // Never a vertical axis.
+  do {
+    achsex2 = 150 + zufall(200);
+    achsey2 = 500 - zufall(50);
+  } while (achsex2 == achsex1 || std::abs(achsey2 - achsey1) <= 100);
+}
+
+// Drawn over what the drawing holds, so the pupil's lines stay.
+void TForm10::zeichnen() {
+  Canvas& c = Image1->canvas();
+  const QPoint p1(pixel(figur[0].x()), pixel(figur[0].y()));
+  const QPoint p2(pixel(figur[1].x()), pixel(figur[1].y()));
+  const QPoint p3(pixel(figur[2].x()), pixel(figur[2].y()));
+  if (spiegelmodus() || drehmodus()) {
+    c.setBrushClear(true);
+    c.polygon({p1, p2, p3});
+    if (spiegelmodus()) {
+      c.line(achsex1, achsey1, achsex2, achsey2);
+      // The marks lie on the window over the drawing, not in it.
+      for (const QPoint& punkt : punkte)
+        if (punkt.x() != 0) canvas().textOut(punkt.x() - 3, punkt.y() - 9, QStringLiteral("x"));
+    } else {
+      c.textOut(drehpunktx, drehpunkty, QStringLiteral("x"));
+    }
+  } else if (mittelsenkrechtemodus()) {
+    c.setBrushClear(true);
+    c.line(p1.x(), p1.y(), p2.x(), p2.y());
+  } else if (winkelhalbierendemodus()) {
+    c.setBrushClear(true);
+    c.line(p1.x(), p1.y(), p2.x(), p2.y());
+    c.line(p1.x(), p1.y(), p3.x(), p3.y());
+  }
+  aufgabezeigen();
+}
+
+void TForm10::spiegeln(int& x, int& y, QPoint punkt) const {
+  const double u = achsex2 - achsex1;
+  const double w = achsey2 - achsey1;
+  const double l = std::sqrt(u * u + w * w);
+  // Before the first task the axis is a single point and mirrors nothing.
+  if (l == 0) {
+    x = punkt.x();
+    y = punkt.y();
+    return;
+  }
+  const double t = double(punkt.x() - achsex1) * w - double(punkt.y() - achsey1) * u;
+  const double k = (-1 / l) * t * 2;
+  x = int(runden(k / l * w + punkt.x()));
+  y = int(runden(k / l * (-u) + punkt.y()));
+}
+
+void TForm10::Button4Click() {
+  Canvas& c = Image1->canvas();
+  if (mittelsenkrechtemodus()) {
+    c.setPenColor(colours::red);
+    mittelsenkrechte(figur[0], figur[1]);
+    c.setPenColor(colours::black);
+  }
+  if (spiegelmodus()) {
+    for (size_t i = 0; i < figur.size(); ++i)
+      spiegeln(bildpunkte[i].rx(), bildpunkte[i].ry(),
+               QPoint(pixel(figur[i].x()), pixel(figur[i].y())));
+    if (punkte[2].x() != 0) {
+      c.setPenColor(colours::red);
+      dreieck(bildpunkte);
+    }
+    c.setPenColor(colours::black);
+  } else if (drehmodus()) {
+    drehungpruefen();
+  } else if (winkelhalbierendemodus()) {
+    winkelhalbierende();
+  }
+}
+
+void TForm10::mittelsenkrechte(QPointF p, QPointF q) {
+  const QPointF m(0.5 * p.x() + 0.5 * q.x(), 0.5 * p.y() + 0.5 * q.y());
+  const QPointF v(p.y() - q.y(), q.x() - p.x());
+  const QPoint von = pixelpunkt(m - v);
+  const QPoint bis = pixelpunkt(m + v);
+  Image1->canvas().line(von.x(), von.y(), bis.x(), bis.y());
+}
+
+// The image triangle turned about the centre by the task's angle, counter-clockwise on
+// the screen like the set square, shown as the reflection's image is: once the pupil
+// has marked three points. The centre is where its mark shows, taken the way a pupil's
+// mark stands for the point it was placed at.
+void TForm10::drehungpruefen() {
+  if (punkte[2].x() == 0) return;
+  const QPoint zentrum = drehzentrum();
+  std::array<QPoint, 3> bild;
+  for (size_t i = 0; i < figur.size(); ++i)
+    bild[i] = gedreht(QPoint(pixel(figur[i].x()), pixel(figur[i].y())), zentrum, drehwinkel);
+  Canvas& c = Image1->canvas();
+  c.setPenColor(colours::red);
+  dreieck(bild);
+  c.setPenColor(colours::black);
+}
+
+// The bisector of the angle at P1, from P1 as long as the longer arm. An arm of length 0
+// makes no angle; a straight angle is halved by the perpendicular, turned a right angle
+// counter-clockwise from the arm to P2.
+void TForm10::winkelhalbierende() {
+  const QPointF scheitel = figur[0];
+  const QPointF arm1 = figur[1] - scheitel;
+  const QPointF arm2 = figur[2] - scheitel;
+  const double laenge1 = std::hypot(arm1.x(), arm1.y());
+  const double laenge2 = std::hypot(arm2.x(), arm2.y());
+  if (laenge1 == 0 || laenge2 == 0) return;
+  QPointF richtung = arm1 / laenge1 + arm2 / laenge2;
+  double laenge = std::hypot(richtung.x(), richtung.y());
+  if (laenge < 1e-9) {
+    richtung = QPointF(arm1.y(), -arm1.x()) / laenge1;
+    laenge = 1;
+  }
+  const QPointF ende = scheitel + richtung * (std::max(laenge1, laenge2) / laenge);
+  const QPoint von = pixelpunkt(scheitel);
+  const QPoint bis = pixelpunkt(ende);
+  Canvas& c = Image1->canvas();
+  c.setPenColor(colours::red);
+  c.line(von.x(), von.y(), bis.x(), bis.y());
+  c.setPenColor(colours::black);
+}
 
 int TForm10::pixel(double c) const {
   return int(abschneiden(einheit * c + nullpunkt));
@@ -260,9 +414,42 @@ QPoint TForm10::pixelpunkt(QPointF p) const {
   return QPoint(int(runden(einheit * p.x() + nullpunkt)), int(runden(einheit * p.y() + nullpunkt)));
 }
 
-void TForm10::weissmachen() {}
+QPoint TForm10::drehzentrum() const {
+  return QPoint(drehpunktx + 3, drehpunkty + 9);
+}
 
-void TForm10::aufgabezeigen() {}
+// Turned counter-clockwise on the screen (rows count downwards), rounded half to even.
+QPoint TForm10::gedreht(QPoint punkt, QPoint zentrum, double grad) {
+  const double bogen = grad * 2 * std::numbers::pi / 360;
+  const double rechts = punkt.x() - zentrum.x();
+  const double hoch = zentrum.y() - punkt.y();
+  const double x = zentrum.x() + rechts * std::cos(bogen) - hoch * std::sin(bogen);
+  const double y = zentrum.y() - (rechts * std::sin(bogen) + hoch * std::cos(bogen));
+  return QPoint(int(runden(x)), int(runden(y)));
+}
+
+void TForm10::dreieck(const std::array<QPoint, 3>& ecken) {
+  Canvas& c = Image1->canvas();
+  for (size_t i = 0; i < ecken.size(); ++i) {
+    const QPoint& von = ecken[i];
+    const QPoint& bis = ecken[(i + 1) % ecken.size()];
+    c.line(von.x(), von.y(), bis.x(), bis.y());
+  }
+}
+
+// The whole drawing white; nothing on it is blue. The marks on the window go with it,
+// as the drawing beneath them is painted anew.
+void TForm10::weissmachen() {
+  Canvas& c = Image1->canvas();
+  c.setBrushColor(colours::white);
+  c.floodFill(0, 0, colours::blue);
+  repaintSurface();
+}
+
+// Without its angle a rotation task could not be solved.
+void TForm10::aufgabezeigen() {
+  Label1->setCaption(drehmodus() ? QStringLiteral("Drehwinkel: %1°").arg(drehwinkel) : QString());
+}
 
 // ---------------------------------------------------------------------------------------
 // Set square and compass.

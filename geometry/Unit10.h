@@ -67,6 +67,10 @@ class TForm10 : public Form {
   bool mittelsenkrechtemodus() const;
   bool winkelhalbierendemodus() const;
 
+  // The point turned about the centre by the angle in degrees, counter-clockwise on the
+  // screen.
+  static QPoint gedreht(QPoint punkt, QPoint zentrum, double grad);
+
   int drehpunktx = 0;
   int drehpunkty = 0;
   // The angle of a rotation task in degrees, kept apart from the set square's angle.
@@ -82,6 +86,10 @@ class TForm10 : public Form {
  private:
   void weissmachen();
   void aufgabezeigen();
+  void dreieck(const std::array<QPoint, 3>& ecken);
+  void drehungpruefen();
+  void winkelhalbierende();
+  QPoint drehzentrum() const;
 
   // Set square and compass.
  public:
