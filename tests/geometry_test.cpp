@@ -159,6 +159,18 @@ TEST_F(Geometrie, WindowControlsAtTheirPlacesAndInTheirStackingOrder) {
   EXPECT_LT(tafel.indexOf(Form10->Button1), tafel.indexOf(Form10->Edit1));
 }
 
+// Maximised, the drawing fills the window above the docked panel.
+TEST_F(Geometrie, DrawingFillsTheWindowAboveThePanel) {
+  oeffne(Form1->Spiegelungen1);
+  Form10->resize(1280, 900);
+  QApplication::processEvents();
+  EXPECT_EQ(Form10->Panel1->geometry(), QRect(0, 900 - 89, 1280, 89));
+  EXPECT_EQ(Form10->Image1->geometry(), QRect(0, 0, 1280, 900 - 89));
+  // Its bitmap takes the size the drawing has when it is first drawn on.
+  klicke(Form10->button3);
+  EXPECT_EQ(Form10->Image1->bitmap().size(), QSize(1280, 811));
+}
+
 TEST_F(Geometrie, UnitStateStartsWithItsFirstValues) {
   EXPECT_EQ(Form10->letzterpixel, -1);
   EXPECT_EQ(Form10->winkel, 0.0);
@@ -284,6 +296,32 @@ TEST_F(Geometrie, RandomTasksStayInTheirRanges) {
         EXPECT_TRUE(Form10->drehpunktx >= 250 && Form10->drehpunktx <= 349);
       }
     }
+  }
+}
+
+// Random reflection tasks as the pupil gets them: the drawing's topmost black row is the
+// axis's start in rows 25 to 49, its lowest the row before the axis's end in 451 to 500.
+TEST_F(Geometrie, AxisRowsOfRandomReflectionTasks) {
+  oeffne(Form1->Spiegelungen1);
+  for (int uhr : {0, 1234, 59999, 86399999}) {
+    SCOPED_TRACE(uhr);
+    seams::setZufallsuhr([uhr] { return uhr; });
+    klicke(Form10->button3);
+    const QImage& bild = Form10->Image1->bitmap();
+    int oben = -1, unten = -1;
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x)
+        if (bild.pixel(x, y) == 0xff000000u) {
+          if (oben < 0) oben = y;
+          unten = y;
+        }
+    EXPECT_EQ(oben, Form10->achsey1);
+    EXPECT_GE(oben, 25);
+    EXPECT_LE(oben, 49);
+    EXPECT_EQ(unten, Form10->achsey2 - 1);
+    EXPECT_GE(unten + 1, 451);
+    EXPECT_LE(unten + 1, 500);
+    EXPECT_EQ(punkt(Form10->achsex1, Form10->achsey1), colours::black);
   }
 }
 
