@@ -1,4 +1,9 @@
+// Presses go through the window system, so they reach the control under the pointer as
+// a pupil's do.
+#define QTEST_QPA_MOUSE_HANDLING
+
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -779,6 +784,28 @@ TEST_F(Geometrie, MouseRoutingOnTheSurface) {
   QTest::mouseRelease(Form10, Qt::LeftButton, {}, QPoint(360, 104));
   EXPECT_FALSE(punktmodus);
   EXPECT_EQ(punkte[0], QPoint(360, 104));
+}
+
+// While a handle is held with the left button, the moves and the release are its own,
+// wherever the pointer goes; the window sees none of them.
+TEST_F(Geometrie, HeldHandleKeepsMovesAndRelease) {
+  oeffne(Form1->Spiegelungen1);
+  Form10->Image2->show();
+  Form10->shape3->show();
+  QSignalSpy fensterDruck(Form10, &Form::mouseDown);
+  QSignalSpy fensterZug(Form10, &Form::mouseMove);
+  QSignalSpy fensterLos(Form10, &Form::mouseUp);
+  QSignalSpy griffZug(Form10->shape3, &Shape::mouseMove);
+  QSignalSpy griffLos(Form10->shape3, &Shape::mouseUp);
+  QTest::mousePress(Form10, Qt::LeftButton, {}, QPoint(360, 104));
+  QTest::mouseMove(Form10, QPoint(500, 300));
+  QTest::mouseRelease(Form10, Qt::LeftButton, {}, QPoint(500, 300));
+  EXPECT_EQ(fensterDruck.size(), 0);
+  EXPECT_EQ(fensterZug.size(), 0);
+  EXPECT_EQ(fensterLos.size(), 0);
+  EXPECT_GE(griffZug.size(), 1);
+  EXPECT_EQ(griffLos.size(), 1);
+  EXPECT_FALSE(geoschieben);
 }
 
 // Placing a point hides the set square picture and leaves its handle on the screen.
