@@ -11,6 +11,7 @@
 #include "functions/Unit4.h"
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
+#include "geometry/Unit10.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/boxes.h"
@@ -158,7 +159,11 @@ void TForm1::erstelleMenue() {
   connectGuarded(Multiplizieren1, &QAction::triggered, this, &TForm1::Multiplizieren1Click);
   connectGuarded(Division1, &QAction::triggered, this, &TForm1::Division1Click);
   connectGuarded(Termberechnung1, &QAction::triggered, this, &TForm1::Termberechnung1Click);
+  connectGuarded(Spiegelungen1, &QAction::triggered, this, &TForm1::Spiegelungen1Click);
+  connectGuarded(Drehungen1, &QAction::triggered, this, &TForm1::Drehungen1Click);
   connectGuarded(FreiesKonstruieren1, &QAction::triggered, this, &TForm1::FreiesKonstruieren1Click);
+  connectGuarded(Mittelsenkrechte1, &QAction::triggered, this, &TForm1::Mittelsenkrechte1Click);
+  connectGuarded(Winkelhalbierende1, &QAction::triggered, this, &TForm1::Winkelhalbierende1Click);
   connectGuarded(AuswertungRechnen1, &QAction::triggered, this, &TForm1::AuswertungRechnen1Click);
 }
 
@@ -352,7 +357,23 @@ void TForm1::Termberechnung1Click() {
   Form11->showModal();
 }
 
+void TForm1::Spiegelungen1Click() {
+  Form10->oeffnen(QStringLiteral("Geometrie - Spiegelungen"));
+}
+
+void TForm1::Drehungen1Click() {
+  Form10->oeffnen(QStringLiteral("Geometrie - Drehungen"));
+}
+
 void TForm1::FreiesKonstruieren1Click() {}
+
+void TForm1::Mittelsenkrechte1Click() {
+  Form10->oeffnen(QStringLiteral("Geometrie - Konstruktionen - Mittelsenkrechte"));
+}
+
+void TForm1::Winkelhalbierende1Click() {
+  Form10->oeffnen(QStringLiteral("Geometrie - Konstruktionen - Winkelhalbierende"));
+}
 
 void TForm1::AuswertungRechnen1Click() {
   BtnBottomDlg3->fill();

@@ -76,7 +76,11 @@ class TForm1 : public QMainWindow {
   void Multiplizieren1Click();
   void Division1Click();
   void Termberechnung1Click();
+  void Spiegelungen1Click();
+  void Drehungen1Click();
   void FreiesKonstruieren1Click();
+  void Mittelsenkrechte1Click();
+  void Winkelhalbierende1Click();
   void AuswertungRechnen1Click();
 
  private:

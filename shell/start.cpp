@@ -6,6 +6,7 @@
 #include "functions/Unit4.h"
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
+#include "geometry/Unit10.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "shell/Unit1.h"
@@ -31,7 +32,7 @@ void zerstoere(Window*& instanz) {
 void programmstart() {
   programmzustandNullen();
   dezimal = false;
-  // The order of creation; the geometry window takes its place in it as it comes.
+  // The twelve windows, in their order of creation; the first is the main window.
   erzeuge(Form1);
   erzeuge(BtnBottomDlg1);
   erzeuge(Funktion);
@@ -41,6 +42,7 @@ void programmstart() {
   erzeuge(BtnBottomDlg4);
   erzeuge(BtnBottomDlg5);
   erzeuge(Form9);
+  erzeuge(Form10);
   erzeuge(Form11);
   erzeuge(BtnBottomDlg6);
 }
@@ -48,6 +50,7 @@ void programmstart() {
 void programmende() {
   zerstoere(BtnBottomDlg6);
   zerstoere(Form11);
+  zerstoere(Form10);
   zerstoere(Form9);
   zerstoere(BtnBottomDlg5);
   zerstoere(BtnBottomDlg4);

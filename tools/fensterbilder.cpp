@@ -17,6 +17,7 @@
 #include "functions/Unit4.h"
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
+#include "geometry/Unit10.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/application.h"
@@ -265,6 +266,71 @@ void koordinatensystem() {
   Funktion->CancelBtn->click();
 }
 
+// The pupil marks a point: "Punkte zeichnen", then a press on the drawing.
+void markiere(int x, int y) {
+  Form10->Button2->click();
+  Form10->FormMouseDown(Qt::LeftButton, Qt::NoModifier, x, y);
+  Form10->FormMouseUp(Qt::LeftButton, Qt::NoModifier, x, y);
+}
+
+// Draws of a task in every mode but the reflection mode: each coordinate with the centre
+// (290, 280) and the angle 120 after it; then an axis, unused there.
+std::vector<int> geometrieaufgabe(const std::vector<int>& koordinaten) {
+  std::vector<int> werte;
+  for (int koordinate : koordinaten) werte.insert(werte.end(), {30 - koordinate, 40, 30, 120});
+  werte.insert(werte.end(), {0, 0, 10, 0});
+  return werte;
+}
+
+void geometrie() {
+  // The triangle (2, 3), (10, 5), (4, 12) and the axis (260, 30)-(330, 480); the pupil's
+  // triangle lies a few pixels beside the red image.
+  Form1->Spiegelungen1->trigger();
+  seams::scriptZufall({23, 22, 15, 20, 21, 13, 110, 5, 180, 20});
+  Form10->button3->click();
+  markiere(361, 206);
+  markiere(287, 254);
+  markiere(366, 303);
+  Form10->Button6->click();
+  Form10->Button4->click();
+  speichere(Form10, QStringLiteral("spiegelungen"));
+  Form10->CancelBtn->click();
+
+  // The triangle (12, 12), (20, 13), (14, 22) turned by 120 degrees about the marked centre.
+  Form1->Drehungen1->trigger();
+  seams::scriptZufall(geometrieaufgabe({12, 12, 20, 13, 14, 22}));
+  Form10->button3->click();
+  markiere(308, 252);
+  markiere(272, 178);
+  markiere(380, 186);
+  Form10->Button6->click();
+  Form10->Button4->click();
+  speichere(Form10, QStringLiteral("drehungen"));
+  Form10->CancelBtn->click();
+
+  // The segment (13, 14)-(24, 19); the pupil's bisector is nearly the red one.
+  Form1->Mittelsenkrechte1->trigger();
+  seams::scriptZufall(geometrieaufgabe({13, 14, 24, 19, 20, 25}));
+  Form10->button3->click();
+  markiere(437, 258);
+  markiere(333, 470);
+  Form10->Button7->click();
+  Form10->Button4->click();
+  speichere(Form10, QStringLiteral("mittelsenkrechte"));
+  Form10->CancelBtn->click();
+
+  // The angle at (12, 14) with the arms to (28, 14) and (20, 28).
+  Form1->Winkelhalbierende1->trigger();
+  seams::scriptZufall(geometrieaufgabe({12, 14, 28, 14, 20, 28}));
+  Form10->button3->click();
+  markiere(320, 340);
+  markiere(455, 418);
+  Form10->Button7->click();
+  Form10->Button4->click();
+  speichere(Form10, QStringLiteral("winkelhalbierende"));
+  Form10->CancelBtn->click();
+}
+
 void terme() {
   // k0 = 2, k1 = -1,5, s1 = 3,2, s2 = -4, k2 = 1,2, k3 = 0,5: the solution shown and checked.
   Form1->Termberechnung1->trigger();
@@ -364,6 +430,7 @@ int main(int argc, char* argv[]) {
   wertetabellen();
   zahlenstrahl();
   koordinatensystem();
+  geometrie();
   terme();
   dreisatz();
   prozent();
