@@ -7,6 +7,7 @@
 #include "common/programmzustand.h"
 #include "common/urteil.h"
 #include "common/zufall.h"
+#include "platform/accessible.h"
 #include "platform/fonts.h"
 
 TBtnBottomDlg* BtnBottomDlg = nullptr;
@@ -33,8 +34,12 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : Form(parent) {
   Label9 = label("Label9", {152, 34, 8, 24}, QStringLiteral("("));
   Label10 = label("Label10", {248, 34, 8, 24}, QStringLiteral(")"));
   Label11 = label("Label11", {64, 104, 7, 24});
+  markVerdict(Label11);
   Edit1 = new Edit(this, QStringLiteral("Edit1"), {296, 32, 89, 32});
   Edit1->setFont(aufgabenschrift);
+  // The field is named by the task in front of it.
+  nameAfter(Edit1,
+            {Label7, Label1, Label2, Label8, Label3, Label9, Label4, Label5, Label10, Label6});
   Button1 = new Button(this, QStringLiteral("Button1"), {64, 180, 73, 27}, QStringLiteral("&Neu"));
   Button2 =
       new Button(this, QStringLiteral("Button2"), {144, 180, 81, 27}, QStringLiteral("&Kontrolle"));

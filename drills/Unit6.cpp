@@ -7,6 +7,7 @@
 #include "common/urteil.h"
 #include "common/zufall.h"
 #include "drills/Unit2.h"
+#include "platform/accessible.h"
 #include "platform/fonts.h"
 
 TBtnBottomDlg4* BtnBottomDlg4 = nullptr;
@@ -36,6 +37,7 @@ TBtnBottomDlg4::TBtnBottomDlg4(QWidget* parent) : Form(parent) {
   Label9 = label("Label9", {152, 54, 8, 24}, QStringLiteral("("));
   Label10 = label("Label10", {248, 54, 8, 24}, QStringLiteral(")"));
   Label11 = label("Label11", {64, 128, 7, 24});
+  markVerdict(Label11);
   // The fraction bars are underscores in the window's small font.
   Label12 = new Label(this, QStringLiteral("Label12"), {62, 56, 50, 13}, QStringLiteral("_______"));
   Label13 =
@@ -58,6 +60,15 @@ TBtnBottomDlg4::TBtnBottomDlg4(QWidget* parent) : Form(parent) {
   CancelBtn =
       new BitBtn(this, QStringLiteral("CancelBtn"), {347, 179, 77, 27}, BitBtn::Kind::Cancel);
   CancelBtn->setCaption(QStringLiteral("&Abbruch"));
+
+  // Each answer field is named by the task and its part of the answer.
+  auto aufgabeUnd = [this](QWidget* feld, const char* teil) {
+    nameAfter(feld, {Label7, Label1, Label2, "/", Label15, Label8, Label3, Label9, Label4, Label5,
+                     "/", Label16, Label10, Label6, teil});
+  };
+  aufgabeUnd(Edit1, "ganze Zahl");
+  aufgabeUnd(Edit2, "Zähler");
+  aufgabeUnd(Edit3, "Nenner");
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg4::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg4::Button2Click);

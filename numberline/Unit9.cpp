@@ -8,6 +8,7 @@
 #include "common/rechnen.h"
 #include "common/urteil.h"
 #include "common/zufall.h"
+#include "platform/accessible.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 
@@ -50,14 +51,18 @@ TForm9::TForm9(QWidget* parent) : Form(parent) {
   };
 
   Image1 = new Image(this, QStringLiteral("Image1"), {0, 8, bildbreite, bildhoehe});
+  nameAfter(Image1, {"Zahlenstrahl von -10 bis 10"});
   Panel1 = new Panel(this, QStringLiteral("Panel1"), {0, 149, 669, 93});
   Label2 = label(Panel1, QStringLiteral("Label2"), 14, 55,
                  platformFont(QStringLiteral("System"), 19, true));
   Label4 = new Label(Panel1, QStringLiteral("Label4"), {18, 19, 35, 20}, QStringLiteral("Zahl:"));
   Label4->setFont(feldFont);
   Label1 = label(Panel1, QStringLiteral("Label1"), 8, 56, feldFont);
+  markVerdict(Label1);
   Edit1 = new Edit(Panel1, QStringLiteral("Edit1"), {72, 16, 113, 28});
   Edit1->setFont(feldFont);
+  // Adding on the line leaves Label4 empty; the field then shows the task.
+  nameAfter(Edit1, {Label4}, QStringLiteral("Aufgabe"));
   button3 = new Button(Panel1, QStringLiteral("button3"), {544, 8, 113, 33},
                        QStringLiteral("&Neue Zahl"));
   CancelBtn =

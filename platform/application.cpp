@@ -16,7 +16,5 @@ void initPlatform() {
       QCoreApplication::installTranslator(translator);
   }
   installFontSubstitutes();
-  // The name titles the error box. No display name: Qt would append it to every window title.
-  QApplication::setApplicationName(QStringLiteral("Numerobil"));
   QApplication::setFont(defaultFont());
 }

@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "platform/accessible.h"
 #include "platform/boxes.h"
 #include "platform/form.h"
 
@@ -33,6 +34,7 @@ bool isEnter(const QKeyEvent* event) {
 
 Label::Label(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption)
     : QLabel(parent) {
+  installLabelAccessibility();
   place(this, name, bounds);
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -42,6 +44,7 @@ Label::Label(QWidget* parent, const QString& name, const QRect& bounds, const QS
 void Label::setCaption(const QString& caption) {
   setText(caption);
   fitWidth();
+  emit captionSet();
 }
 
 // The width follows the text in the label's font; the height stays as placed.
@@ -255,6 +258,8 @@ UpDown::UpDown(QWidget* parent, const QString& name, const QRect& bounds) : QWid
   down_ = new QToolButton(this);
   down_->setArrowType(Qt::DownArrow);
   down_->setGeometry(0, bounds.height() / 2, bounds.width(), bounds.height() - bounds.height() / 2);
+  up_->setAccessibleName(QStringLiteral("Nach oben"));
+  down_->setAccessibleName(QStringLiteral("Nach unten"));
   for (QToolButton* arrow : {up_, down_}) {
     arrow->setFocusPolicy(Qt::NoFocus);
     arrow->setAutoRepeat(true);

@@ -29,6 +29,10 @@ class Label : public QLabel {
   void setCaption(const QString& caption);
   QString caption() const { return text(); }
 
+ signals:
+  // Follows every setCaption, also one that leaves the caption as it was.
+  void captionSet();
+
  protected:
   void changeEvent(QEvent* event) override;
 

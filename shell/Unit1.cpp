@@ -1,10 +1,8 @@
 #include "shell/Unit1.h"
 
-#include <QIcon>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 
+#include "app/programm.h"
 #include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
@@ -18,31 +16,17 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/guard.h"
+#include "platform/icon.h"
 #include "shell/Unit3.h"
 #include "shell/Unitaust.h"
 #include "terms/Unit11.h"
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
-// The program's icon: a plus-minus sign on blue.
-QIcon programmIcon() {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(QColor(0, 0, 160));
-  QPainter painter(&pixmap);
-  painter.setPen(Qt::white);
-  painter.setFont(platformFont(QStringLiteral("Arial"), 26, true));
-  painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("±"));
-  return QIcon(pixmap);
-}
-
-}  // namespace
-
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Numerobil"));
-  setWindowIcon(programmIcon());
+  setWindowTitle(programmname);
+  setWindowIcon(svgIcon(programmicon));
   setFont(platformFont(QStringLiteral("System"), 13));
   erstelleMenue();
   // Restoring the maximised window brings back these bounds (outer size 435 x 300).

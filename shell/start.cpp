@@ -1,5 +1,8 @@
 #include "shell/start.h"
 
+#include <QGuiApplication>
+
+#include "app/programm.h"
 #include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
@@ -30,6 +33,11 @@ void zerstoere(Window*& instanz) {
 }  // namespace
 
 void programmstart() {
+  // The name titles the error boxes; the desktop file name ties the windows to the
+  // installed desktop entry and its icon. No display name: Qt would append it to every
+  // window title.
+  QGuiApplication::setApplicationName(programmname);
+  QGuiApplication::setDesktopFileName(programmkennung);
   programmzustandNullen();
   dezimal = false;
   // The twelve windows, in their order of creation; the first is the main window.

@@ -2,6 +2,7 @@
 
 #include "common/systemformat.h"
 #include "common/zufall.h"
+#include "platform/accessible.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 
@@ -38,8 +39,11 @@ TForm11::TForm11(QWidget* parent) : Form(parent) {
   Label4->setFont(hinweis);
   Label5 = new Label(this, QStringLiteral("Label5"), {32, 320, 668, 20}, zweiterHinweis);
   Label5->setFont(hinweis);
+  markVerdict(Label4);
+  markVerdict(Label5);
   Edit1 = new Edit(this, QStringLiteral("Edit1"), {192, 72, 513, 32});
   Edit1->setFont(gross);
+  nameAfter(Edit1, {Label1});
 
   Panel1 = new Panel(this, QStringLiteral("Panel1"), {0, 376, 720, 77});
   button3 = new Button(Panel1, QStringLiteral("button3"), {599, 6, 113, 34},
@@ -62,6 +66,8 @@ TForm11::TForm11(QWidget* parent) : Form(parent) {
   Edit2->setFont(gross);
   Edit3 = new Edit(this, QStringLiteral("Edit3"), {192, 200, 513, 32});
   Edit3->setFont(gross);
+  nameAfter(Edit2, {Label2});
+  nameAfter(Edit3, {Label3});
 
   connectGuarded(button3, &QPushButton::clicked, this, &TForm11::button3Click);
   connectGuarded(Button4, &QPushButton::clicked, this, &TForm11::Button4Click);

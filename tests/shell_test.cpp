@@ -4,12 +4,14 @@
 #include <QTest>
 #include <optional>
 
+#include "app/programm.h"
 #include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
 #include "functions/Unit4.h"
 #include "numberline/Unit9.h"
 #include "platform/form.h"
+#include "platform/icon.h"
 #include "platform/seams.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
@@ -815,4 +817,29 @@ TEST_F(Lauf, MenuItemsAreChosenWithTheirAccessKeys) {
                 QStringLiteral("Dieser Programmpunkt ist leider noch nicht fertig"));
     }
   }
+}
+
+// ---- Desktop identity ----
+
+// The window icon is drawn from the SVG that is installed as the program's icon, and the
+// names are those of the installed desktop entry.
+TEST_F(Lauf, WindowIconAndNamesComeFromTheInstalledIconAndEntry) {
+  EXPECT_EQ(programmname, QStringLiteral("Numerobil"));
+  EXPECT_EQ(QGuiApplication::applicationName(), programmname);
+  EXPECT_EQ(QGuiApplication::desktopFileName(), programmkennung);
+
+  const QImage svg = svgBild(programmicon, 32);
+  ASSERT_FALSE(svg.isNull());
+  // A white plus-minus sign on blue.
+  EXPECT_EQ(svg.pixelColor(16, 12), QColor(Qt::white));
+  EXPECT_EQ(svg.pixelColor(4, 16), QColor(0, 0, 160));
+
+  const QIcon icon = Form1->windowIcon();
+  for (int groesse : {16, 32, 48, 256}) {
+    SCOPED_TRACE(groesse);
+    ASSERT_TRUE(icon.availableSizes().contains(QSize(groesse, groesse)));
+    EXPECT_EQ(icon.pixmap(groesse).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              svgBild(programmicon, groesse));
+  }
+  EXPECT_TRUE(svgBild(QStringLiteral(":/gibt-es-nicht.svg"), 32).isNull());
 }
