@@ -43,6 +43,9 @@ class Edit : public QLineEdit {
   Q_OBJECT
  public:
   Edit(QWidget* parent, const QString& name, const QRect& bounds);
+  // A text the program writes into a field the pupil is not typing in shows its
+  // beginning, also when it is longer than the field.
+  void setText(const QString& text);
  signals:
   void changed();
   void exited();
@@ -136,6 +139,7 @@ class RadioGroup : public QGroupBox {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void placeItems();

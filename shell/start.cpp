@@ -4,6 +4,7 @@
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
 #include "numberline/Unit9.h"
+#include "platform/application.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
 #include "shell/Unitaust.h"
@@ -30,6 +31,7 @@ void programmstart() {
   // The order of creation; the windows of the function, value-table, rule-of-three,
   // geometry and percent exercises take their places in it as they come.
   erzeuge(Form1);
+  setMainWindow(Form1);
   erzeuge(BtnBottomDlg1);
   erzeuge(BtnBottomDlg3);
   erzeuge(BtnBottomDlg);

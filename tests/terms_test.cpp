@@ -76,7 +76,11 @@ TEST_F(Termfenster, WindowMatchesItsTable) {
   EXPECT_EQ(Form11->height() + Form::frameHeight, 480);
   EXPECT_NE(Form11->minimumSize(), Form11->maximumSize()) << "the border is sizeable";
   const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_EQ(Form11->pos(), bildschirm.center() - QPoint(Form11->width() / 2, Form11->height() / 2));
+  // Centred with its frame.
+  const QRect rahmen = Form11->frameGeometry();
+  EXPECT_EQ(rahmen.topLeft(),
+            bildschirm.topLeft() + QPoint((bildschirm.width() - rahmen.width()) / 2,
+                                          (bildschirm.height() - rahmen.height()) / 2));
 
   struct Zeile {
     QWidget* control;
