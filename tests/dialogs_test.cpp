@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/menubar.h"
 #include "platform/seams.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
@@ -324,4 +326,71 @@ TEST_F(Lauf, AClickOnTheMenuWhileAWindowIsShowingModallyRunsNothing) {
   klickeInMenue(Form1->Rechnen1, Form1->Multiplizieren1);
   EXPECT_TRUE(BtnBottomDlg->isVisible());
   EXPECT_EQ(BtnBottomDlg->Label3->caption(), QStringLiteral("*"));
+}
+
+// ---- The menu bar of the restored main window ----
+
+namespace {
+
+// The bar that shows the menu, with the menu's place in it, where it can be clicked.
+QMenuBar* zeigendeLeiste(MenuBar* leiste, QAction* menue) {
+  for (QMenuBar* zeile : {static_cast<QMenuBar*>(leiste), leiste->secondRow()}) {
+    if (!zeile->isVisible() || !zeile->actions().contains(menue)) continue;
+    const QRect ort = zeile->actionGeometry(menue);
+    if (!ort.isEmpty() && zeile->rect().contains(ort)) return zeile;
+  }
+  return nullptr;
+}
+
+bool ueberlauf(QMenuBar* zeile) {
+  auto* knopf = zeile->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  return knopf && knopf->isVisible();
+}
+
+}  // namespace
+
+TEST_F(Lauf, EveryMenuStaysReachableInTheRestoredMainWindow) {
+  auto* leiste = qobject_cast<MenuBar*>(Form1->MainMenu1);
+  ASSERT_NE(leiste, nullptr);
+  const QList<QAction*> alle = leiste->menus();
+  ASSERT_EQ(alle.size(), 7);
+  Form1->setWindowState(Qt::WindowNoState);
+  Form1->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+  ASSERT_EQ(Form1->size(), QSize(435 - Form::frameWidth, 300 - Form::frameHeight));
+
+  EXPECT_TRUE(leiste->secondRow()->isVisible()) << "the bar wraps";
+  EXPECT_FALSE(ueberlauf(leiste));
+  EXPECT_FALSE(ueberlauf(leiste->secondRow()));
+  for (QAction* menue : alle) {
+    SCOPED_TRACE(menue->text().toStdString());
+    QMenuBar* zeile = zeigendeLeiste(leiste, menue);
+    ASSERT_NE(zeile, nullptr) << "shown in a row";
+    // With the mouse.
+    QTest::mouseClick(zeile, Qt::LeftButton, {}, zeile->actionGeometry(menue).center());
+    EXPECT_EQ(QApplication::activePopupWidget(), menue->menu());
+    if (QWidget* offen = QApplication::activePopupWidget()) offen->close();
+  }
+  // Rows keep the bar's order.
+  EXPECT_EQ(leiste->actions() + leiste->secondRow()->actions(), alle);
+
+  // With the keyboard: the access keys of the second row's menus.
+  Form1->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+  for (const auto& [taste, menue] :
+       {std::pair{Qt::Key_G, Form1->Geometrie1}, std::pair{Qt::Key_A, Form1->Auswertung1}}) {
+    QTest::keyClick(Form1, taste, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), menue);
+    if (QWidget* offen = QApplication::activePopupWidget()) offen->close();
+  }
+  waehle(Form1->AuswertungRechnen1);
+  EXPECT_TRUE(BtnBottomDlg3->isVisible());
+  BtnBottomDlg3->close();
+
+  // Wide enough, one row holds them all.
+  Form1->resize(1000, 600);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(leiste->secondRow()->isVisible());
+  EXPECT_EQ(leiste->actions(), alle);
+  for (QAction* menue : alle) EXPECT_NE(zeigendeLeiste(leiste, menue), nullptr);
 }
