@@ -61,7 +61,7 @@ Edit::Edit(QWidget* parent, const QString& name, const QRect& bounds) : QLineEdi
 
 void Edit::setText(const QString& text) {
   QLineEdit::setText(text);
-  if (!hasFocus()) setCursorPosition(0);
+  setCursorPosition(0);
 }
 
 void Edit::focusOutEvent(QFocusEvent* event) {

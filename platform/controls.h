@@ -43,8 +43,8 @@ class Edit : public QLineEdit {
   Q_OBJECT
  public:
   Edit(QWidget* parent, const QString& name, const QRect& bounds);
-  // A text the program writes into a field the pupil is not typing in shows its
-  // beginning, also when it is longer than the field.
+  // A text the program writes shows its beginning, also when it is longer than the
+  // field: the caret goes to its start. Typing moves the caret as usual.
   void setText(const QString& text);
  signals:
   void changed();

@@ -216,9 +216,12 @@ TEST_F(Fenster, TextWrittenByTheProgramShowsItsBeginning) {
   auto* feld = new Edit(form, QStringLiteral("Edit1"), {8, 8, 60, 21});
   auto* anderes = new Edit(form, QStringLiteral("Edit2"), {8, 40, 60, 21});
   form->showModal();
-  anderes->setFocus();
-  feld->setText(QStringLiteral("12345678901234567890"));
-  EXPECT_EQ(feld->cursorPosition(), 0);
+  // Also in the field that holds the focus, as the task field when a new task comes.
+  for (QWidget* fokus : {static_cast<QWidget*>(feld), static_cast<QWidget*>(anderes)}) {
+    fokus->setFocus();
+    feld->setText(QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(feld->cursorPosition(), 0);
+  }
   // It looks as in a field wide enough for all of it.
   auto* breit = new Edit(form, QStringLiteral("Edit3"), {8, 72, 300, 21});
   breit->setText(feld->text());
@@ -232,13 +235,16 @@ TEST_F(Fenster, TextWrittenByTheProgramShowsItsBeginning) {
 
 TEST_F(Lauf, TheShownSolutionOfATermStartsAtItsBeginning) {
   waehle(Form1->Termberechnung1);
+  ASSERT_TRUE(Form11->Edit1->hasFocus());
+  // A new task asked for with the keyboard: the term field keeps the focus.
   ziehe({82, 10, 70, 35, 62, 55});
-  klicke(Form11->button3);
+  Form11->button3->click();
+  ASSERT_FALSE(Form11->Edit1->text().isEmpty());
+  EXPECT_EQ(Form11->Edit1->cursorPosition(), 0);
   klicke(Form11->Button1);
   ASSERT_FALSE(Form11->Edit2->text().isEmpty());
   EXPECT_EQ(Form11->Edit2->cursorPosition(), 0);
   EXPECT_EQ(Form11->Edit3->cursorPosition(), 0);
-  EXPECT_EQ(Form11->Edit1->cursorPosition(), 0);
 }
 
 // ---- Radio group ----
