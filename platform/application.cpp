@@ -1,11 +1,78 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QThread>
 #include <QTranslator>
 
 #include "platform/fonts.h"
+
+namespace {
+
+QPointer<QWidget> hauptfenster;
+bool endet = false;
+
+// Once the main window has agreed to close, the run ends at once: Qt's own quit after the
+// last window would wait behind queued input, and a window opened by that input would
+// cancel it and leave the program running without a window.
+class MainWindowClose : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != hauptfenster || event->type() != QEvent::Close) return false;
+    watched->event(event);
+    if (event->isAccepted()) endRun();
+    return true;
+  }
+
+ private:
+  static void endRun() {
+    endet = true;
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+      if (fenster != hauptfenster && fenster->isVisible()) fenster->hide();
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+  }
+};
+
+// The menus of a window that a modal window blocks take no input. A click queued behind
+// the one that opened the modal window (a double click on a menu item) would otherwise
+// reach the menu and run its command a second time.
+class BlockedMenus : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        break;
+      default:
+        return false;
+    }
+    if (!qobject_cast<QMenu*>(watched) && !qobject_cast<QMenuBar*>(watched)) return false;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    // The menu's own window: a drop-down menu belongs to the window of its menu bar.
+    QWidget* wurzel = static_cast<QWidget*>(watched);
+    while (QWidget* oben = wurzel->parentWidget()) wurzel = oben;
+    // A popup without an owner (a context menu opened by the modal window) is free.
+    if (wurzel == modal || wurzel->windowType() == Qt::Popup) return false;
+    return true;
+  }
+};
+
+}  // namespace
 
 void initPlatform() {
   static QTranslator* translator = nullptr;
@@ -14,7 +81,22 @@ void initPlatform() {
     if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       QCoreApplication::installTranslator(translator);
+    qApp->installEventFilter(new BlockedMenus(qApp));
   }
   installFontSubstitutes();
   QApplication::setFont(defaultFont());
+}
+
+void setMainWindow(QWidget* window) {
+  hauptfenster = window;
+  endet = false;
+  if (window) window->installEventFilter(new MainWindowClose(window));
+}
+
+QWidget* mainWindow() {
+  return hauptfenster;
+}
+
+bool runEnding() {
+  return endet;
 }

@@ -62,6 +62,11 @@ Edit::Edit(QWidget* parent, const QString& name, const QRect& bounds) : QLineEdi
   connect(this, &QLineEdit::textChanged, this, &Edit::changed);
 }
 
+void Edit::setText(const QString& text) {
+  QLineEdit::setText(text);
+  setCursorPosition(0);
+}
+
 void Edit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // A box or another window taking the focus is no exit: the field keeps it for when
@@ -239,13 +244,17 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
   placeItems();
 }
 
-// The items share the height below the caption evenly.
+void RadioGroup::changeEvent(QEvent* event) {
+  QGroupBox::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) placeItems();
+}
+
+// The items share the room inside the frame evenly, below its top line.
 void RadioGroup::placeItems() {
   if (items_.empty()) return;
-  const int textHeight = QFontMetrics(font()).height();
-  const int room = height() - textHeight - 5;
-  const int itemHeight = room / count();
-  const int topMargin = textHeight + 1 + (room % count()) / 2;
+  const QRect inner = contentsRect();
+  const int itemHeight = inner.height() / count();
+  const int topMargin = inner.top() + (inner.height() % count()) / 2;
   for (int i = 0; i < count(); ++i)
     items_[size_t(i)]->setGeometry(8, topMargin + i * itemHeight, width() - 10, itemHeight);
 }

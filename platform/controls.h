@@ -47,6 +47,9 @@ class Edit : public QLineEdit {
   Q_OBJECT
  public:
   Edit(QWidget* parent, const QString& name, const QRect& bounds);
+  // A text the program writes shows its beginning, also when it is longer than the
+  // field: the caret goes to its start. Typing moves the caret as usual.
+  void setText(const QString& text);
  signals:
   void changed();
   void exited();
@@ -140,6 +143,7 @@ class RadioGroup : public QGroupBox {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void placeItems();

@@ -7,7 +7,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
+#include <array>
+#include <optional>
 
+#include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/seams.h"
@@ -39,6 +43,14 @@ class SurfaceLayer : public QWidget {
 bool drawsOnWindow(const QObject* child) {
   return qobject_cast<const Label*>(child) || qobject_cast<const MouseControl*>(child) ||
          qobject_cast<const Bevel*>(child);
+}
+
+// The frames the window manager has given to windows with a dialog border (0) and with
+// a sizeable border (1) in this run.
+std::array<std::optional<QMargins>, 2> learntFrames;
+
+size_t borderKind(const QWidget* window) {
+  return window->minimumSize() == window->maximumSize() ? 0 : 1;
 }
 
 }  // namespace
@@ -90,12 +102,30 @@ void Form::changeEvent(QEvent* event) {
 bool Form::event(QEvent* event) {
   const bool handled = QDialog::event(event);
   if (event->type() == QEvent::ChildPolished && isVisible()) stackControls();
+  if (centrePending_) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::WindowActivate || type == QEvent::UpdateRequest)
+      centreWithOwnFrame();
+  }
   return handled;
 }
 
 void Form::showEvent(QShowEvent* event) {
   stackControls();
+  // Every opening, not only the first, starts on the window's first control.
+  if (!event->spontaneous()) {
+    if (QWidget* first = activeControl_ ? activeControl_ : firstInTabOrder()) first->setFocus();
+  }
   QDialog::showEvent(event);
+}
+
+QWidget* Form::firstInTabOrder() const {
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this) &&
+        isAncestorOf(w))
+      return w;
+  }
+  return nullptr;
 }
 
 // From the bottom: the controls that draw on the window, the surface, the other controls;
@@ -110,23 +140,66 @@ void Form::stackControls() {
 }
 
 void Form::placeOnScreen() {
+  centrePending_ = false;
   if (position_ == Position::Designed) {
     move(designedBounds_.topLeft());
   } else if (position_ == Position::ScreenCenter) {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      const QRect area = screen->availableGeometry();
-      // Centre the whole window, frame included, once the frame is known.
-      const QSize outer = frameGeometry().size();
-      move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    // Some systems know a window's frame once the window exists, others only once the
+    // window manager has framed it; until then the frame of the same border kind seen
+    // before stands in, and the window is centred again when its own frame is known.
+    create();
+    QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull()) {
+      centrePending_ = true;
+      frame = learntFrames[borderKind(this)].value_or(QMargins());
     }
+    centreWith(frame);
   }
 }
 
+// Centres the whole window, frame included, and places its client area inside the frame.
+void Form::centreWith(const QMargins& frame) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize outer = size().grownBy(frame);
+  const QPoint frameCorner = area.topLeft() + QPoint((area.width() - outer.width()) / 2,
+                                                     (area.height() - outer.height()) / 2);
+  assumedFrame_ = frame;
+  setGeometry(QRect(frameCorner + QPoint(frame.left(), frame.top()), size()));
+}
+
+// Once the window manager has framed a window centred with a stand-in frame, the window
+// is centred with its own.
+void Form::centreWithOwnFrame() {
+  if (!centrePending_ || !isVisible() || !windowHandle()) return;
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull()) return;
+  centrePending_ = false;
+  learntFrames[borderKind(this)] = frame;
+  if (frame != assumedFrame_) centreWith(frame);
+}
+
+// A modal window belongs to the window it blocks: the modal window showing already, or
+// else the main window. The window manager keeps it above that window, gives it no
+// taskbar entry of its own and does not minimise it alone.
+void Form::belongToOwner() {
+  QWidget* owner = QApplication::activeModalWidget();
+  if (!owner || owner == this) owner = mainWindow();
+  if (!owner || owner == this || !owner->windowHandle()) return;
+  create();
+  windowHandle()->setTransientParent(owner->windowHandle());
+}
+
 int Form::showModal() {
+  // A second request while the window is showing modally changes nothing; once the main
+  // window has closed, nothing opens any more.
+  if (isVisible() && isModal()) return mrNone;
+  if (runEnding()) return mrCancel;
+  belongToOwner();
   placeOnScreen();
   setResult(mrNone);
   surfacePressed_ = false;
-  if (activeControl_) activeControl_->setFocus();
   if (seams::testMode()) {
     setWindowModality(Qt::ApplicationModal);
     show();

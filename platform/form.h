@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QMargins>
 #include <memory>
 
 #include "platform/boxes.h"
@@ -40,7 +41,8 @@ class Form : public QDialog {
   QColor color() const { return palette().color(QPalette::Window); }
 
   // Shows the window modally and returns its modal result once it is closed. In test
-  // mode it returns mrNone at once and the window stays open until it is closed.
+  // mode it returns mrNone at once and the window stays open until it is closed. While
+  // the window is showing modally, a second call changes nothing and returns mrNone.
   int showModal();
   int modalResult() const { return result(); }
   // Ends the modal showing with this result.
@@ -54,7 +56,8 @@ class Form : public QDialog {
 
   // The button that Escape presses.
   void setCancelButton(BitBtn* button) { cancelButton_ = button; }
-  // The control that holds the focus whenever the window opens.
+  // The control that holds the focus whenever the window opens; without one, the first
+  // control in the tab order does.
   void setActiveControl(QWidget* control) { activeControl_ = control; }
   QWidget* activeControl() const { return activeControl_; }
 
@@ -84,6 +87,10 @@ class Form : public QDialog {
 
  private:
   void placeOnScreen();
+  void centreWith(const QMargins& frame);
+  void centreWithOwnFrame();
+  void belongToOwner();
+  QWidget* firstInTabOrder() const;
   void stackControls();
   void growSurface();
   bool onSurface(const QMouseEvent* event) const;
@@ -96,6 +103,8 @@ class Form : public QDialog {
   std::unique_ptr<Canvas> canvas_;
   BitBtn* cancelButton_ = nullptr;
   QWidget* activeControl_ = nullptr;
+  bool centrePending_ = false;
+  QMargins assumedFrame_;
   bool surfacePressed_ = false;
   bool surfaceDrawn_ = false;
 };

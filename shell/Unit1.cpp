@@ -17,6 +17,7 @@
 #include "platform/form.h"
 #include "platform/guard.h"
 #include "platform/icon.h"
+#include "platform/menubar.h"
 #include "shell/Unit3.h"
 #include "shell/Unitaust.h"
 #include "terms/Unit11.h"
@@ -36,6 +37,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TForm1::erstelleMenue() {
+  setMenuBar(new MenuBar);
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   // The menu bar takes the font of its drop-down menus, not the window's.

@@ -28,16 +28,12 @@ TBtnBottomDlg1::TBtnBottomDlg1(QWidget* parent) : Form(parent) {
   RadioGroup1->setItemIndex(0);
 
   OKBtn->onClick(this, &TBtnBottomDlg1::OKBtnClick);
+  // Every showing starts on OK, so Enter confirms the selection shown.
+  setActiveControl(OKBtn);
 
   setCaption(QStringLiteral("Voreinstellungen"));
   setDialogClientSize(336, 221);
   setPosition(Position::ScreenCenter);
-}
-
-// Every showing starts on OK, so Enter confirms the selection shown.
-void TBtnBottomDlg1::showEvent(QShowEvent* event) {
-  Form::showEvent(event);
-  runGuarded([this] { OKBtn->setFocus(); });
 }
 
 void TBtnBottomDlg1::OKBtnClick() {

@@ -18,9 +18,6 @@ class TBtnBottomDlg1 : public Form {
   RadioGroup* RadioGroup1;
 
   void OKBtnClick();
-
- protected:
-  void showEvent(QShowEvent* event) override;
 };
 
 extern TBtnBottomDlg1* BtnBottomDlg1;

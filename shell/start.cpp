@@ -12,6 +12,7 @@
 #include "geometry/Unit10.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
+#include "platform/application.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
 #include "shell/Unitaust.h"
@@ -42,6 +43,7 @@ void programmstart() {
   dezimal = false;
   // The twelve windows, in their order of creation; the first is the main window.
   erzeuge(Form1);
+  setMainWindow(Form1);
   erzeuge(BtnBottomDlg1);
   erzeuge(Funktion);
   erzeuge(BtnBottomDlg2);

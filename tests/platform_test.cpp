@@ -941,6 +941,7 @@ TEST_F(Plattform, EditTellsChangesAndExitsToAnotherControl) {
   eins->setText(QStringLiteral("12"));  // the same text is no change
   EXPECT_EQ(geaendert.size(), 1);
   eins->setFocus();
+  QTest::keyClick(eins, Qt::Key_End);
   QTest::keyClicks(eins, QStringLiteral("3"));
   EXPECT_EQ(geaendert.size(), 2);
   EXPECT_EQ(eins->text(), QStringLiteral("123"));

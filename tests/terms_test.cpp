@@ -75,8 +75,7 @@ TEST_F(Termfenster, WindowMatchesItsTable) {
   EXPECT_EQ(Form11->width() + Form::frameWidth, 728);
   EXPECT_EQ(Form11->height() + Form::frameHeight, 480);
   EXPECT_NE(Form11->minimumSize(), Form11->maximumSize()) << "the border is sizeable";
-  const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_EQ(Form11->pos(), bildschirm.center() - QPoint(Form11->width() / 2, Form11->height() / 2));
+  EXPECT_EQ(Form11->frameGeometry().topLeft(), mittigeEcke(Form11));
 
   struct Zeile {
     QWidget* control;

@@ -136,8 +136,7 @@ TEST_F(Wertetabelle, WindowMatchesItsTable) {
   waehle(Form1->Wertetabellen1);
   EXPECT_EQ(d()->size(), QSize(371, 296));
   EXPECT_EQ(d()->minimumSize(), d()->maximumSize()) << "dialog border";
-  const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_EQ(d()->pos(), bildschirm.center() - QPoint(d()->width() / 2, d()->height() / 2));
+  EXPECT_EQ(d()->frameGeometry().topLeft(), mittigeEcke(d()));
   EXPECT_EQ(d()->font().family(), QStringLiteral("MS Sans Serif"));
   EXPECT_EQ(d()->font().pixelSize(), 11);
   EXPECT_FALSE(d()->font().bold());

@@ -1,6 +1,8 @@
 #include "tests/support/testlauf.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "common/systemformat.h"
@@ -41,4 +43,11 @@ void waehle(QAction* action) {
 
 void ziehe(const std::vector<int>& werte) {
   seams::scriptZufall(werte);
+}
+
+QPoint mittigeEcke(const QWidget* fenster) {
+  const QRect flaeche = QGuiApplication::primaryScreen()->availableGeometry();
+  const QSize aussen = fenster->frameGeometry().size();
+  return flaeche.topLeft() +
+         QPoint((flaeche.width() - aussen.width()) / 2, (flaeche.height() - aussen.height()) / 2);
 }

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
+#include <QPoint>
 #include <QString>
 #include <vector>
 
@@ -22,5 +23,8 @@ void klicke(QAbstractButton* button);
 void tippe(QLineEdit* edit, const QString& text);
 // Chooses a menu item.
 void waehle(QAction* action);
+// Where the top-left corner of the whole window, frame included, stands when the
+// window is centred on the screen.
+QPoint mittigeEcke(const QWidget* fenster);
 // Scripts the next draws of R(n).
 void ziehe(const std::vector<int>& werte);
