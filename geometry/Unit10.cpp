@@ -159,6 +159,8 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
   FormCreate();
 
   // What a screen reader speaks for the drawing, the instruments and their fields.
+  // The blanks that keep Button1's caption clear of the angle field are not read out.
+  nameAfter(Button1, {"Geodreieck"});
   nameAfter(Image1, {"Zeichnung"});
   nameAfter(Image2, {"Geodreieck"});
   nameAfter(Image3, {"Zirkel"});
