@@ -13,6 +13,7 @@
 #include "common/rechnen.h"
 #include "common/urteil.h"
 #include "common/zufall.h"
+#include "platform/accessible.h"
 #include "platform/boxes.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
@@ -108,6 +109,9 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
   HelpBtn->setCaption(QStringLiteral("Hilfe"));
   Button2 =
       new Button(Panel1, QStringLiteral("Button2"), {456, 55, 113, 31}, QStringLiteral("&Prüfen"));
+  // The message line shows the prompts and the verdicts on presses and on the factor.
+  markVerdict(Label2);
+  feldnamen();
 
   connectGuarded(this, &Form::mouseDown, this, &TFunktion::FormMouseDown);
   connectGuarded(this, &Form::mouseMove, this, &TFunktion::FormMouseMove);
@@ -140,6 +144,16 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
 void TFunktion::showEvent(QShowEvent* event) {
   Form::showEvent(event);
   if (!event->spontaneous()) repaintSurface();
+  feldnamen();
+}
+
+// The fields are the point's coordinates after "Punktkoordinaten:", or in the graph
+// exercises Edit1 is the gap for the factor of the function rule. The exercise is known
+// only once an entry operation has set the captions, so the names follow at every opening.
+void TFunktion::feldnamen() {
+  const bool graph = button3->caption() == knopfFunktion || button3->caption() == knopfGraph;
+  nameAfter(Edit1, {graph ? "Funktionsvorschrift, Faktor" : "Punktkoordinaten, x"});
+  nameAfter(Edit2, {"Punktkoordinaten, y"});
 }
 
 bool TFunktion::punktaufgabe() const {

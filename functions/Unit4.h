@@ -59,6 +59,7 @@ class TFunktion : public Form {
 
  private:
   bool punktaufgabe() const;
+  void feldnamen();
   bool ersterQuadrant() const;
   int versatz() const;
   bool antiproportional() const;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "common/lesen.h"
 #include "common/rechnen.h"
 #include "common/zufall.h"
+#include "platform/accessible.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 
@@ -35,6 +37,7 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent) : Form(parent) {
   };
   Bevel1 = new Bevel(this, QStringLiteral("Bevel1"), {8, 8, 353, 209});
   Label1 = label("Label1", {16, 264, 5, 16});
+  markVerdict(Label1);
   Label2 = label("Label2", {32, 72, 5, 16}, QStringLiteral("x"));
   Label3 = label("Label3", {32, 104, 5, 16}, QStringLiteral("y"));
   Label4 = label("Label4", {32, 136, 5, 16}, QStringLiteral("q"));
@@ -54,6 +57,13 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent) : Form(parent) {
   std::tie(Edit1, Edit2, Edit3, Edit4, Edit5) = std::tuple_cat(zeile(1, 64));
   std::tie(Edit6, Edit7, Edit8, Edit9, Edit10) = std::tuple_cat(zeile(6, 96));
   std::tie(Edit11, Edit12, Edit13, Edit14, Edit15) = std::tuple_cat(zeile(11, 128));
+  // A cell is named by its row's title and its column: "x, Spalte 1"; the third row
+  // follows its title, "q" or "p".
+  const std::array<std::pair<Label*, std::array<Edit*, 5>>, 3> zeilen = {
+      {{Label2, xzeile()}, {Label3, yzeile()}, {Label4, qzeile()}}};
+  for (const auto& [titel, zellen] : zeilen)
+    for (size_t i = 0; i < zellen.size(); ++i)
+      nameAfter(zellen[i], {titel, QStringLiteral(", Spalte %1").arg(i + 1)});
 
   Button1 =
       new Button(this, QStringLiteral("Button1"), {12, 220, 89, 27}, QStringLiteral("&Prüfen"));

@@ -4,6 +4,7 @@
 
 #include "common/lesen.h"
 #include "common/zufall.h"
+#include "platform/accessible.h"
 #include "platform/fonts.h"
 
 TBtnBottomDlg5* BtnBottomDlg5 = nullptr;
@@ -50,6 +51,7 @@ TBtnBottomDlg5::TBtnBottomDlg5(QWidget* parent) : Form(parent) {
   Label9 = label("Label9", {16, 192, 5, 20}, {}, gross);
   Label10 = label("Label10", {16, 216, 5, 20}, {}, gross);
   Label11 = label("Label11", {16, 240, 5, 20}, {}, gross);
+  for (Label* urteil : {Label9, Label10, Label11}) markVerdict(urteil);
   Label12 =
       new Label(this, QStringLiteral("Label12"), {264, 157, 50, 13}, QStringLiteral("_______"));
   CancelBtn =
@@ -68,6 +70,15 @@ TBtnBottomDlg5::TBtnBottomDlg5(QWidget* parent) : Form(parent) {
   Edit5 = edit("Edit5", {83, 112, 60, 28});
   Edit6 = edit("Edit6", {184, 112, 60, 28});
   edit7 = edit("edit7", {264, 152, 49, 28});
+  // The rows have no titles of their own: the given pair, the intermediate step and the
+  // sought value, each an x value that corresponds to a y value.
+  nameAfter(Edit1, {"Gegeben, x-Wert"});
+  nameAfter(Edit2, {"Gegeben, y-Wert"});
+  nameAfter(Edit3, {"Zwischenschritt, x-Wert"});
+  nameAfter(Edit4, {"Zwischenschritt, y-Wert"});
+  nameAfter(Edit5, {"Gesucht, x-Wert"});
+  nameAfter(Edit6, {"Gesuchte Größe"});
+  nameAfter(edit7, {"Zuordnungsvorschrift"});
   Button1 = new Button(this, QStringLiteral("Button1"), {184, 276, 59, 27}, QStringLiteral("&Neu"));
   Button2 =
       new Button(this, QStringLiteral("Button2"), {120, 276, 59, 27}, QStringLiteral("&Prüfen"));

@@ -8,6 +8,7 @@
 
 #include "common/rechnen.h"
 #include "common/zufall.h"
+#include "platform/accessible.h"
 #include "platform/colours.h"
 #include "platform/fonts.h"
 
@@ -156,6 +157,21 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
   Panel1->alignBottom();
 
   FormCreate();
+
+  // What a screen reader speaks for the drawing, the instruments and their fields.
+  // The blanks that keep Button1's caption clear of the angle field are not read out.
+  nameAfter(Button1, {"Geodreieck"});
+  nameAfter(Image1, {"Zeichnung"});
+  nameAfter(Image2, {"Geodreieck"});
+  nameAfter(Image3, {"Zirkel"});
+  nameAfter(Shape1, {"Zirkel, Bleistiftgriff"});
+  nameAfter(Shape2, {"Zirkel, Gelenkgriff"});
+  nameAfter(shape3, {"Geodreieck, Drehgriff"});
+  nameAfter(Edit1, {"Geodreieck, Winkel in Grad"});
+  nameAfter(UpDown1, {"Geodreieck, Winkel"});
+  nameAfter(Edit2, {"Drehgriff, waagerecht"});
+  nameAfter(Edit3, {"Drehgriff, senkrecht"});
+  nameAfter(Edit4, {"Drehgriff, Winkel in Grad"});
 }
 
 // The drawing fills the window above the panel, also when the window is maximised.

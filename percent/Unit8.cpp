@@ -5,6 +5,7 @@
 #include "common/systemformat.h"
 #include "common/urteil.h"
 #include "common/zufall.h"
+#include "platform/accessible.h"
 #include "platform/fonts.h"
 
 TBtnBottomDlg6* BtnBottomDlg6 = nullptr;
@@ -29,6 +30,7 @@ TBtnBottomDlg6::TBtnBottomDlg6(QWidget* parent) : Form(parent) {
   Label2 = zeilenkopf("Label2", {72, 56, 90, 20}, QStringLiteral("Grundwert:"));
   Label3 = zeilenkopf("Label3", {72, 80, 102, 20}, QStringLiteral("Prozentwert:"));
   Label4 = new Label(this, QStringLiteral("Label4"), {8, 144, 5, 13});
+  markVerdict(Label4);
   CancelBtn =
       new BitBtn(this, QStringLiteral("CancelBtn"), {172, 180, 89, 27}, BitBtn::Kind::Cancel);
   HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {266, 180, 77, 27}, BitBtn::Kind::Help);
@@ -43,6 +45,9 @@ TBtnBottomDlg6::TBtnBottomDlg6(QWidget* parent) : Form(parent) {
   Button2 =
       new Button(this, QStringLiteral("Button2"), {5, 181, 82, 26}, QStringLiteral("&Prüfen"));
   Edit3 = feld("Edit3", {192, 77, 65, 28});
+  nameAfter(Edit1, {Label1});
+  nameAfter(Edit2, {Label2});
+  nameAfter(Edit3, {Label3});
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg6::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg6::Button2Click);

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QStringList>
 
 namespace {
 
@@ -31,8 +30,9 @@ QAccessibleInterface* labelFactory(const QString& className, QObject* object) {
   return new LabelAccessible(static_cast<Label*>(object));
 }
 
+// A caption of blanks only clears the label as an empty one does: there is nothing to say.
 void announce(Label* label) {
-  if (label->caption().isEmpty()) return;
+  if (label->caption().trimmed().isEmpty()) return;
   QAccessibleEvent event(label, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&event);
 }
@@ -50,12 +50,17 @@ QString NamePart::text() const {
 void nameAfter(QWidget* control, std::initializer_list<NamePart> parts, const QString& fallback) {
   const std::vector<NamePart> teile(parts);
   auto benenne = [control, teile, fallback] {
-    QStringList woerter;
+    QString woerter;
     for (const NamePart& teil : teile) {
       const QString text = teil.text();
-      if (!text.isEmpty()) woerter << text;
+      if (text.isEmpty()) continue;
+      // A fixed part such as ", Spalte 1" goes on the word before it without a blank.
+      if (!woerter.isEmpty() && !(teil.fixed() && text.startsWith(QLatin1Char(','))))
+        woerter += QLatin1Char(' ');
+      woerter += text;
     }
-    const QString name = woerter.isEmpty() ? fallback : woerter.join(QLatin1Char(' ')).simplified();
+    if (woerter.startsWith(QLatin1Char(','))) woerter.remove(0, 1);
+    const QString name = woerter.trimmed().isEmpty() ? fallback : woerter.simplified();
     if (control->accessibleName() != name) control->setAccessibleName(name);
   };
   benenne();

@@ -24,6 +24,7 @@ class NamePart {
   // trailing colon; empty for a label that is gone.
   QString text() const;
   const Label* label() const { return label_.data(); }
+  bool fixed() const { return fixed_; }
 
  private:
   QPointer<const Label> label_;
@@ -32,14 +33,16 @@ class NamePart {
 };
 
 // Names the control after the parts, joined by blanks and with empty parts left out, and
-// names it anew whenever one of the labels among them gets a caption. Where every part is
-// empty, the fallback is the name.
+// names it anew whenever one of the labels among them gets a caption. A fixed part that
+// begins with a comma follows the part before it without a blank ({Label2, ", Spalte 1"}
+// gives "x, Spalte 1"). Where every part is empty, the fallback is the name.
 void nameAfter(QWidget* control, std::initializer_list<NamePart> parts,
                const QString& fallback = {});
 
 // Marks a label that shows verdicts. Screen readers know it as a notification, and every
 // caption set on it that is not empty (the same one again too: the pupil checked again)
-// is announced with an ObjectShow event on the label, without moving the focus.
+// is announced with an ObjectShow event on the label, without moving the focus. A caption
+// of blanks only clears the label and is not announced.
 void markVerdict(Label* label);
 bool isVerdict(const Label* label);
 

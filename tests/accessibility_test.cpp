@@ -8,12 +8,19 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
+#include <array>
 #include <ostream>
 #include <vector>
 
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "functions/Unit4.h"
+#include "functions/Unit5.h"
+#include "functions/Unit7.h"
+#include "geometry/Unit10.h"
 #include "numberline/Unit9.h"
+#include "percent/Unit8.h"
 #include "platform/accessible.h"
 #include "platform/form.h"
 #include "shell/Unit1.h"
@@ -155,6 +162,38 @@ TEST_F(Zugang, FelderKnoepfeUndBilderTragenDieNamenIhrerBeschriftung) {
       {BtnBottomDlg->HelpBtn, QStringLiteral("Hilfe")},
       {BtnBottomDlg1->OKBtn, QStringLiteral("OK")},
       {BtnBottomDlg1->RadioGroup1->item(3), QStringLiteral("Brüche (bis 1/10)")},
+      {BtnBottomDlg6->Edit1, QStringLiteral("Prozentsatz")},
+      {BtnBottomDlg6->Edit2, QStringLiteral("Grundwert")},
+      {BtnBottomDlg6->Edit3, QStringLiteral("Prozentwert")},
+      {BtnBottomDlg6->Button2, QStringLiteral("Prüfen")},
+      {BtnBottomDlg5->Edit1, QStringLiteral("Gegeben, x-Wert")},
+      {BtnBottomDlg5->Edit2, QStringLiteral("Gegeben, y-Wert")},
+      {BtnBottomDlg5->Edit3, QStringLiteral("Zwischenschritt, x-Wert")},
+      {BtnBottomDlg5->Edit4, QStringLiteral("Zwischenschritt, y-Wert")},
+      {BtnBottomDlg5->Edit5, QStringLiteral("Gesucht, x-Wert")},
+      {BtnBottomDlg5->Edit6, QStringLiteral("Gesuchte Größe")},
+      {BtnBottomDlg5->edit7, QStringLiteral("Zuordnungsvorschrift")},
+      {BtnBottomDlg5->Button1, QStringLiteral("Neu")},
+      {BtnBottomDlg2->Button1, QStringLiteral("Prüfen")},
+      {BtnBottomDlg2->CancelBtn, QStringLiteral("Esc")},
+      {Funktion->Edit1, QStringLiteral("Punktkoordinaten, x")},
+      {Funktion->Edit2, QStringLiteral("Punktkoordinaten, y")},
+      {Funktion->Button1, QStringLiteral("Neues Koordinatensystem")},
+      {Form10->Image1, QStringLiteral("Zeichnung")},
+      {Form10->Image2, QStringLiteral("Geodreieck")},
+      {Form10->Image3, QStringLiteral("Zirkel")},
+      {Form10->Shape1, QStringLiteral("Zirkel, Bleistiftgriff")},
+      {Form10->Shape2, QStringLiteral("Zirkel, Gelenkgriff")},
+      {Form10->shape3, QStringLiteral("Geodreieck, Drehgriff")},
+      {Form10->Edit1, QStringLiteral("Geodreieck, Winkel in Grad")},
+      {Form10->UpDown1, QStringLiteral("Geodreieck, Winkel")},
+      {Form10->UpDown1->upButton(), QStringLiteral("Nach oben")},
+      {Form10->Edit2, QStringLiteral("Drehgriff, waagerecht")},
+      {Form10->Edit3, QStringLiteral("Drehgriff, senkrecht")},
+      {Form10->Edit4, QStringLiteral("Drehgriff, Winkel in Grad")},
+      {Form10->Button1, QStringLiteral("Geodreieck")},
+      {Form10->Button5, QStringLiteral("Zirkel")},
+      {Form10->Button8, QStringLiteral("Bildschirm löschen")},
   };
   for (const Fall& fall : faelle)
     EXPECT_EQ(accessibleName(fall.steuerelement), fall.name)
@@ -163,6 +202,32 @@ TEST_F(Zugang, FelderKnoepfeUndBilderTragenDieNamenIhrerBeschriftung) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Form11->Edit2)->role(),
             QAccessible::EditableText);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(Form11->Label2)->role(), QAccessible::StaticText);
+}
+
+// A fixed part beginning with a comma follows the part before it without a blank; with
+// nothing before it the comma goes.
+TEST_F(Zugang, EinKommaTeilHaengtSichOhneLeerzeichenAn) {
+  struct Fall {
+    QString titel;
+    QString name;
+  };
+  const std::vector<Fall> faelle = {
+      {QStringLiteral("Zeile:"), QStringLiteral("Zeile, Spalte 2 rechts")},
+      {QStringLiteral("  a , b "), QStringLiteral("a , b, Spalte 2 rechts")},
+      {QString(), QStringLiteral("Spalte 2 rechts")},
+      {QStringLiteral("   "), QStringLiteral("Spalte 2 rechts")},
+  };
+  Form fenster;
+  auto* titel = new Label(&fenster, QStringLiteral("Titel"), {0, 0, 50, 16});
+  auto* feld = new Edit(&fenster, QStringLiteral("Feld"), {0, 20, 50, 24});
+  nameAfter(feld, {titel, ", Spalte 2", "rechts"}, QStringLiteral("Zelle"));
+  for (const Fall& fall : faelle) {
+    titel->setCaption(fall.titel);
+    EXPECT_EQ(accessibleName(feld), fall.name) << fall.titel.toStdString();
+  }
+  auto* leer = new Edit(&fenster, QStringLiteral("Leer"), {0, 50, 50, 24});
+  nameAfter(leer, {titel, ""}, QStringLiteral("Zelle"));
+  EXPECT_EQ(accessibleName(leer), QStringLiteral("Zelle"));
 }
 
 TEST_F(Zugang, DasFeldDesZahlenstrahlsFolgtSeinerBeschriftung) {
@@ -178,6 +243,69 @@ TEST_F(Zugang, DasFeldDesZahlenstrahlsFolgtSeinerBeschriftung) {
     gemeldet |= m.art == QAccessible::NameChanged && m.objekt == Form9->Edit1 &&
                 m.name == QStringLiteral("Aufgabe");
   EXPECT_TRUE(gemeldet);
+}
+
+TEST_F(Zugang, DieFelderDesKoordinatensystemsFolgenDerUebung) {
+  struct Fall {
+    QAction* TForm1::*befehl;
+    QString x;
+  };
+  const QString punkt = QStringLiteral("Punktkoordinaten, x");
+  const QString faktor = QStringLiteral("Funktionsvorschrift, Faktor");
+  const std::vector<Fall> faelle = {
+      {&TForm1::Graphen2, faktor},
+      {&TForm1::Graphen1, punkt},
+      {&TForm1::ZuordnungsvorschriftenvonGraphen1, faktor},
+      {&TForm1::Koordinatensystem1, punkt},
+      {&TForm1::ZuordnungsvorschriftvonGraphen1, faktor},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.x.toStdString());
+    meldungen.clear();
+    const QString vorher = accessibleName(Funktion->Edit1);
+    waehle(Form1->*fall.befehl);
+    EXPECT_EQ(accessibleName(Funktion->Edit1), fall.x);
+    EXPECT_EQ(accessibleName(Funktion->Edit2), QStringLiteral("Punktkoordinaten, y"));
+    // A new name is told to assistive technology.
+    bool gemeldet = false;
+    for (const Meldung& m : meldungen)
+      gemeldet |=
+          m.art == QAccessible::NameChanged && m.objekt == Funktion->Edit1 && m.name == fall.x;
+    EXPECT_EQ(gemeldet, vorher != fall.x);
+    Funktion->close();
+  }
+}
+
+TEST_F(Zugang, DieZellenDerWertetabelleHeissenNachZeileUndSpalte) {
+  struct Fall {
+    QAction* TForm1::*befehl;
+    QString dritteZeile;
+  };
+  const std::vector<Fall> faelle = {
+      {&TForm1::Wertetabellen2, QStringLiteral("p")},
+      {&TForm1::Testen1, QStringLiteral("q")},
+      {&TForm1::Testen2, QStringLiteral("p")},
+  };
+  TBtnBottomDlg2* d = BtnBottomDlg2;
+  const std::array<std::array<Edit*, 5>, 3> zellen = {{
+      {d->Edit1, d->Edit2, d->Edit3, d->Edit4, d->Edit5},
+      {d->Edit6, d->Edit7, d->Edit8, d->Edit9, d->Edit10},
+      {d->Edit11, d->Edit12, d->Edit13, d->Edit14, d->Edit15},
+  }};
+  auto pruefe = [&](const QString& dritteZeile) {
+    const std::array<QString, 3> zeilen = {QStringLiteral("x"), QStringLiteral("y"), dritteZeile};
+    for (size_t z = 0; z < zellen.size(); ++z)
+      for (size_t s = 0; s < zellen[z].size(); ++s)
+        EXPECT_EQ(accessibleName(zellen[z][s]),
+                  zeilen[z] + QStringLiteral(", Spalte ") + QString::number(s + 1))
+            << pfad(zellen[z][s]).toStdString();
+  };
+  pruefe(QStringLiteral("q"));  // as created
+  for (const Fall& fall : faelle) {
+    waehle(Form1->*fall.befehl);
+    pruefe(fall.dritteZeile);
+    d->close();
+  }
 }
 
 TEST_F(Zugang, DieAntwortfelderDerDrillsHeissenWieDieAufgabe) {
@@ -202,8 +330,11 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
   struct Fall {
     const char* name;
     void (*oeffnen)();
+    // The control that holds the focus; the check is a click on it unless pruefen says
+    // how else the pupil gets a verdict.
     QAbstractButton* (*pruefknopf)();
     std::vector<std::pair<Label*, QString>> urteile;
+    void (*pruefen)() = nullptr;
   };
   const std::vector<Fall> faelle = {
       {"Ganzzahldrill",
@@ -232,6 +363,73 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
        []() -> QAbstractButton* { return Form11->Button4; },
        {{Form11->Label4, QStringLiteral("Das Zwischenergebnis ist falsch")},
         {Form11->Label5, QStringLiteral("Das Endergebnis ist falsch")}}},
+      {"Punkt im Koordinatensystem",
+       [] {
+         waehle(Form1->Graphen1);
+         Funktion->resize(800, 600);  // the whole system free above the panel
+       },
+       []() -> QAbstractButton* { return Funktion->button3; },
+       {{Funktion->Label2,
+         QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P ( 3.0 ¦ 4.0 )")}},
+       [] {
+         QTest::mousePress(Funktion, Qt::LeftButton, {}, QPoint(140, 200));
+         QTest::mouseRelease(Funktion, Qt::LeftButton, {}, QPoint(140, 200));
+       }},
+      {"Zuordnungsvorschrift eines Graphen",
+       [] {
+         waehle(Form1->ZuordnungsvorschriftenvonGraphen1);
+         tippe(Funktion->Edit1, QStringLiteral("3"));
+       },
+       []() -> QAbstractButton* { return Funktion->Button2; },
+       {{Funktion->Label2, QStringLiteral("Das Ergebnis ist falsch")}}},
+      {"Wertetabelle testen",
+       [] {
+         waehle(Form1->Testen1);
+         ziehe({2, 0, 4, 1, 3, 2, 4, 3, 0});  // q = 3, x 5 12 24 33 45, column 4 doubled
+         klicke(BtnBottomDlg2->Button2);
+         for (Edit* zelle : {BtnBottomDlg2->Edit11, BtnBottomDlg2->Edit12, BtnBottomDlg2->Edit13,
+                             BtnBottomDlg2->Edit14, BtnBottomDlg2->Edit15})
+           tippe(zelle, QStringLiteral("3"));
+       },
+       []() -> QAbstractButton* { return BtnBottomDlg2->Button1; },
+       {{BtnBottomDlg2->Label1, QStringLiteral(" Fehler in Spalte 4;")}}},
+      {"Wertetabelle berechnen",
+       [] {
+         waehle(Form1->Wertetabellen1);
+         ziehe({6, 1, 2, 3, 4, 5, 6});  // q = 7, x 3 14 25 36 47, column 2 given
+         klicke(BtnBottomDlg2->Button2);
+         tippe(BtnBottomDlg2->Edit11, QStringLiteral("7"));  // leaving it fills the row
+         const char* y[] = {"21", "98", "175", "252", "329"};
+         const std::array<Edit*, 5> zeile = {BtnBottomDlg2->Edit6, BtnBottomDlg2->Edit7,
+                                             BtnBottomDlg2->Edit8, BtnBottomDlg2->Edit9,
+                                             BtnBottomDlg2->Edit10};
+         for (size_t i = 0; i < zeile.size(); ++i) tippe(zeile[i], QString::fromLatin1(y[i]));
+       },
+       []() -> QAbstractButton* { return BtnBottomDlg2->Button1; },
+       {{BtnBottomDlg2->Label1, QStringLiteral("Das Ergebnis ist richtig.")}}},
+      {"Dreisatz",
+       [] {
+         waehle(Form1->Dreisatz2);
+         ziehe({11, 2, 17});  // x1 = 12, q = 3, x3 = 18
+         klicke(BtnBottomDlg5->Button1);
+         tippe(BtnBottomDlg5->Edit3, QStringLiteral("1"));
+         tippe(BtnBottomDlg5->Edit4, QStringLiteral("3"));
+         tippe(BtnBottomDlg5->Edit6, QStringLiteral("54"));
+         tippe(BtnBottomDlg5->edit7, QStringLiteral("4"));
+       },
+       []() -> QAbstractButton* { return BtnBottomDlg5->Button2; },
+       {{BtnBottomDlg5->Label9, QStringLiteral("Der Zwischenschritt ist richtig")},
+        {BtnBottomDlg5->Label10, QStringLiteral("Der Schluss auf die gesuchte Größe ist richtig")},
+        {BtnBottomDlg5->Label11, QStringLiteral("Die Funktionsvorschrift ist falsch")}}},
+      {"Prozentrechnung",
+       [] {
+         waehle(Form1->Berechnen1);
+         ziehe({0, 24, 39, 0});  // Prozentsatz 25, Grundwert 40, Prozentwert sought
+         klicke(BtnBottomDlg6->Button1);
+         tippe(BtnBottomDlg6->Edit3, QStringLiteral("10.00"));
+       },
+       []() -> QAbstractButton* { return BtnBottomDlg6->Button2; },
+       {{BtnBottomDlg6->Label4, QStringLiteral("Das Ergebnis ist richtig")}}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -246,7 +444,10 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
 
     for (int mal = 0; mal < 2; ++mal) {  // the same verdict again is told again
       meldungen.clear();
-      klicke(knopf);
+      if (fall.pruefen)
+        fall.pruefen();
+      else
+        klicke(knopf);
       const std::vector<Meldung> gesagt = ansagen();
       ASSERT_EQ(gesagt.size(), fall.urteile.size());
       for (size_t i = 0; i < gesagt.size(); ++i) {
@@ -274,6 +475,59 @@ TEST_F(Zugang, AufgabenLabelsUndGeleerteUrteileWerdenNichtAngesagt) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(BtnBottomDlg->Label2)->role(),
             QAccessible::StaticText);
   EXPECT_EQ(accessibleName(BtnBottomDlg->Label2), QStringLiteral("  12"));
+}
+
+// Opening a window or making a new task clears its verdict labels, emptied or filled with
+// blanks: there is nothing to say, and task labels are never verdicts.
+TEST_F(Zugang, GeleerteUrteileDerNeuenFensterWerdenNichtAngesagt) {
+  struct Fall {
+    const char* name;
+    void (*urteilen)();
+    void (*leeren)();
+    std::vector<Label*> urteile;
+  };
+  auto dreisatz = [] {
+    ziehe({11, 2, 17});
+    klicke(BtnBottomDlg5->Button1);
+  };
+  const std::vector<Fall> faelle = {
+      {"Wertetabelle",  // the dialog empties its verdict to blanks at every opening
+       [] {
+         waehle(Form1->Wertetabellen1);
+         klicke(BtnBottomDlg2->Button1);
+       },
+       [] { BtnBottomDlg2->reset(); },
+       {BtnBottomDlg2->Label1}},
+      {"Dreisatz oeffnen",
+       [] {
+         waehle(Form1->Dreisatz2);
+         ziehe({11, 2, 17});
+         klicke(BtnBottomDlg5->Button1);
+         klicke(BtnBottomDlg5->Button2);
+       },
+       [] { BtnBottomDlg5->clear(); },
+       {BtnBottomDlg5->Label9, BtnBottomDlg5->Label10, BtnBottomDlg5->Label11}},
+      {"Dreisatz neu",
+       [] { klicke(BtnBottomDlg5->Button2); },
+       dreisatz,
+       {BtnBottomDlg5->Label9, BtnBottomDlg5->Label10, BtnBottomDlg5->Label11}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fall.urteilen();
+    for (Label* urteil : fall.urteile) ASSERT_FALSE(urteil->caption().trimmed().isEmpty());
+    meldungen.clear();
+    fall.leeren();
+    for (Label* urteil : fall.urteile) EXPECT_TRUE(urteil->caption().trimmed().isEmpty());
+    EXPECT_TRUE(ansagen().empty());
+  }
+  EXPECT_EQ(BtnBottomDlg2->Label1->caption(), QString(27, QLatin1Char(' ')));
+  // Row titles, the rule's parts and the angle of a rotation task are not verdicts.
+  for (Label* aufgabe : {BtnBottomDlg2->Label4, BtnBottomDlg5->Label7, BtnBottomDlg6->Label1,
+                         Funktion->Label4, Form10->Label1}) {
+    EXPECT_FALSE(isVerdict(aufgabe)) << pfad(aufgabe).toStdString();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(aufgabe)->role(), QAccessible::StaticText);
+  }
 }
 
 }  // namespace
