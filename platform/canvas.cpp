@@ -248,9 +248,28 @@ void Canvas::floodFill(int x, int y, const QColor& border) {
   uchar* const bits = image_->bits();
   const qsizetype stride = image_->bytesPerLine();
   auto row = [&](int py) { return reinterpret_cast<QRgb*>(bits + py * stride); };
+  // What a pixel reads as (the rule of at()), from rows at hand rather than a lookup each.
+  auto seen = [background = background_](QRgb value) {
+    return qAlpha(value) == 0 ? background : (value | 0xff000000u);
+  };
+  // Without a single border pixel every pixel is connected to the start: all of the
+  // image is filled, as clearing a whole drawing does, without the search.
+  bool borderFound = false;
+  for (int py = 0; py < h && !borderFound; ++py) {
+    const QRgb* line = row(py);
+    int hits = 0;  // counted without a branch, so that the row is read in wide steps
+    for (int px = 0; px < w; ++px) hits += seen(line[px]) == stop;
+    borderFound = hits != 0;
+  }
+  if (!borderFound) {
+    for (int py = 0; py < h; ++py) std::fill_n(row(py), w, fill);
+    done();
+    return;
+  }
+
   std::vector<uint8_t> filled(size_t(w) * size_t(h), 0);
   auto open = [&](int px, int py) {
-    return !filled[size_t(py) * size_t(w) + size_t(px)] && at(px, py) != stop;
+    return !filled[size_t(py) * size_t(w) + size_t(px)] && seen(row(py)[px]) != stop;
   };
   if (!open(x, y)) return;
 

@@ -920,6 +920,21 @@ TEST_F(Plattform, SurfaceShowsTheWindowColourAndFloodFillWorksOnIt) {
   EXPECT_EQ(canvas.pixel(2, 2), colours::white);
 }
 
+// Where nothing is drawn the surface reads as the window's colour, also as a border.
+TEST_F(Plattform, SurfaceFloodFillStopsAtTheWindowColourWhereNothingIsDrawn) {
+  Form* form = neuesFenster(60, 60);
+  form->setColor(colours::white);
+  Canvas& canvas = form->canvas();
+  canvas.setBrushColor(colours::red);
+  canvas.fillRect(10, 10, 30, 30);
+  canvas.setBrushColor(colours::blue);
+  canvas.floodFill(15, 15, colours::white);
+  EXPECT_EQ(canvas.pixel(15, 15), colours::blue);
+  EXPECT_EQ(canvas.pixel(29, 29), colours::blue);
+  EXPECT_EQ(canvas.pixel(30, 30), colours::white);
+  EXPECT_EQ(canvas.pixel(2, 2), colours::white);
+}
+
 TEST_F(Plattform, LabelSizesItselfToItsCaption) {
   Form* form = neuesFenster();
   auto* label = new Label(form, QStringLiteral("Label1"), {10, 10, 7, 24}, QString());
