@@ -399,11 +399,22 @@ void Image::paintEvent(QPaintEvent* event) {
   }
   // White is see-through.
   if (shownStale_) {
-    shown_ = bitmap_.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < shown_.height(); ++y) {
+    // Redone after every change while an instrument is dragged: one pass over the rows,
+    // into the picture of the last time.
+    const bool fromBitmap = bitmap_.format() == QImage::Format_RGB32;
+    if (!fromBitmap)
+      shown_ = bitmap_.convertToFormat(QImage::Format_ARGB32);
+    else if (shown_.size() != bitmap_.size() || shown_.format() != QImage::Format_ARGB32)
+      shown_ = QImage(bitmap_.size(), QImage::Format_ARGB32);
+    const int w = shown_.width(), h = shown_.height();
+    for (int y = 0; y < h; ++y) {
       auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-      for (int x = 0; x < shown_.width(); ++x)
-        if ((line[x] & 0xffffffu) == 0xffffffu) line[x] = 0;
+      const auto* from =
+          fromBitmap ? reinterpret_cast<const QRgb*>(bitmap_.constScanLine(y)) : line;
+      for (int x = 0; x < w; ++x) {
+        const QRgb value = fromBitmap ? from[x] | 0xff000000u : from[x];
+        line[x] = (value & 0xffffffu) == 0xffffffu ? 0 : value;
+      }
     }
     shownStale_ = false;
   }
