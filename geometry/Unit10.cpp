@@ -503,13 +503,20 @@ void TForm10::instrumenteVerbinden() {
 }
 
 int TForm10::dx(int x, int y, double w) const {
-  const double psi = richtung(x, y, zentrumx, zentrumy) + bogen(w);
-  return int(runden(zentrumx + abstand(x, y, zentrumx, zentrumy) * std::cos(psi)));
+  return drehe(x, y, w).x();
 }
 
 int TForm10::dy(int x, int y, double w) const {
+  return drehe(x, y, w).y();
+}
+
+// Column and row at once: the set square turns every point in both, and the distance
+// and the direction need working out only once for the two.
+QPoint TForm10::drehe(int x, int y, double w) const {
+  const double r = abstand(x, y, zentrumx, zentrumy);
   const double psi = richtung(x, y, zentrumx, zentrumy) + bogen(w);
-  return int(runden(zentrumy - abstand(x, y, zentrumx, zentrumy) * std::sin(psi)));
+  return QPoint(int(runden(zentrumx + r * std::cos(psi))),
+                int(runden(zentrumy - r * std::sin(psi))));
 }
 
 void TForm10::line(int x1, int y1, int x2, int y2) {
@@ -517,7 +524,9 @@ void TForm10::line(int x1, int y1, int x2, int y2) {
 }
 
 void TForm10::strecke(int x1, int y1, int x2, int y2, double w) {
-  line(dx(x1, y1, w), dy(x1, y1, w), dx(x2, y2, w), dy(x2, y2, w));
+  const QPoint von = drehe(x1, y1, w);
+  const QPoint bis = drehe(x2, y2, w);
+  line(von.x(), von.y(), bis.x(), bis.y());
 }
 
 // Nothing in the picture is blue, so all of it becomes white.
@@ -541,7 +550,8 @@ void TForm10::geodreieck() {
   if (winkel != 0)
     for (int i = 0; i <= letzterpixel; ++i) {
       const QPoint& p = ziffernpixel[size_t(i)];
-      c.setPixel(dx(p.x(), p.y(), winkel), dy(p.x(), p.y(), winkel), colours::black);
+      const QPoint bild = drehe(p.x(), p.y(), winkel);
+      c.setPixel(bild.x(), bild.y(), colours::black);
     }
   // The scale: centimetres of 30 pixels from -7 to 7, millimetres of 3.
   for (int n = -7; n <= 7; ++n) {
@@ -579,7 +589,8 @@ void TForm10::geodreieck() {
 }
 
 void TForm10::griffsetzen() {
-  shape3->move(dx(580, 300, winkel) + Image2->x() - 7, dy(580, 300, winkel) + Image2->y() - 7);
+  const QPoint ende = drehe(580, 300, winkel);
+  shape3->move(ende.x() + Image2->x() - 7, ende.y() + Image2->y() - 7);
 }
 
 // The centre of the set square under the pointer; the picture itself stays as it is.

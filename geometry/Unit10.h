@@ -134,6 +134,7 @@ class TForm10 : public Form {
 
  private:
   // A segment of the set square given at angle 0, turned by the angle in degrees.
+  QPoint drehe(int x, int y, double w) const;
   void strecke(int x1, int y1, int x2, int y2, double w);
   void instrumenteVerbinden();
 };
