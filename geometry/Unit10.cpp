@@ -244,11 +244,7 @@ void TForm10::Button2Click() {
 // With fewer than three points since the last new task only the figure is drawn.
 void TForm10::Button6Click() {
   zeichnen();
-  if (punkte[2].x() == 0) return;
-  Canvas& c = Image1->canvas();
-  c.line(punkte[0].x(), punkte[0].y(), punkte[1].x(), punkte[1].y());
-  c.line(punkte[1].x(), punkte[1].y(), punkte[2].x(), punkte[2].y());
-  c.line(punkte[2].x(), punkte[2].y(), punkte[0].x(), punkte[0].y());
+  if (punkte[2].x() != 0) dreieck(punkte);
 }
 
 // Until two points have been placed an empty slot would send the line to the corner of

@@ -1,4 +1,9 @@
+// Presses go through the window system, so they reach the control under the pointer as
+// a pupil's do.
+#define QTEST_QPA_MOUSE_HANDLING
+
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -159,6 +164,18 @@ TEST_F(Geometrie, WindowControlsAtTheirPlacesAndInTheirStackingOrder) {
   EXPECT_LT(tafel.indexOf(Form10->Button1), tafel.indexOf(Form10->Edit1));
 }
 
+// Maximised, the drawing fills the window above the docked panel.
+TEST_F(Geometrie, DrawingFillsTheWindowAboveThePanel) {
+  oeffne(Form1->Spiegelungen1);
+  Form10->resize(1280, 900);
+  QApplication::processEvents();
+  EXPECT_EQ(Form10->Panel1->geometry(), QRect(0, 900 - 89, 1280, 89));
+  EXPECT_EQ(Form10->Image1->geometry(), QRect(0, 0, 1280, 900 - 89));
+  // Its bitmap takes the size the drawing has when it is first drawn on.
+  klicke(Form10->button3);
+  EXPECT_EQ(Form10->Image1->bitmap().size(), QSize(1280, 811));
+}
+
 TEST_F(Geometrie, UnitStateStartsWithItsFirstValues) {
   EXPECT_EQ(Form10->letzterpixel, -1);
   EXPECT_EQ(Form10->winkel, 0.0);
@@ -284,6 +301,32 @@ TEST_F(Geometrie, RandomTasksStayInTheirRanges) {
         EXPECT_TRUE(Form10->drehpunktx >= 250 && Form10->drehpunktx <= 349);
       }
     }
+  }
+}
+
+// Random reflection tasks as the pupil gets them: the drawing's topmost black row is the
+// axis's start in rows 25 to 49, its lowest the row before the axis's end in 451 to 500.
+TEST_F(Geometrie, AxisRowsOfRandomReflectionTasks) {
+  oeffne(Form1->Spiegelungen1);
+  for (int uhr : {0, 1234, 59999, 86399999}) {
+    SCOPED_TRACE(uhr);
+    seams::setZufallsuhr([uhr] { return uhr; });
+    klicke(Form10->button3);
+    const QImage& bild = Form10->Image1->bitmap();
+    int oben = -1, unten = -1;
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x)
+        if (bild.pixel(x, y) == 0xff000000u) {
+          if (oben < 0) oben = y;
+          unten = y;
+        }
+    EXPECT_EQ(oben, Form10->achsey1);
+    EXPECT_GE(oben, 25);
+    EXPECT_LE(oben, 49);
+    EXPECT_EQ(unten, Form10->achsey2 - 1);
+    EXPECT_GE(unten + 1, 451);
+    EXPECT_LE(unten + 1, 500);
+    EXPECT_EQ(punkt(Form10->achsex1, Form10->achsey1), colours::black);
   }
 }
 
@@ -741,6 +784,28 @@ TEST_F(Geometrie, MouseRoutingOnTheSurface) {
   QTest::mouseRelease(Form10, Qt::LeftButton, {}, QPoint(360, 104));
   EXPECT_FALSE(punktmodus);
   EXPECT_EQ(punkte[0], QPoint(360, 104));
+}
+
+// While a handle is held with the left button, the moves and the release are its own,
+// wherever the pointer goes; the window sees none of them.
+TEST_F(Geometrie, HeldHandleKeepsMovesAndRelease) {
+  oeffne(Form1->Spiegelungen1);
+  Form10->Image2->show();
+  Form10->shape3->show();
+  QSignalSpy fensterDruck(Form10, &Form::mouseDown);
+  QSignalSpy fensterZug(Form10, &Form::mouseMove);
+  QSignalSpy fensterLos(Form10, &Form::mouseUp);
+  QSignalSpy griffZug(Form10->shape3, &Shape::mouseMove);
+  QSignalSpy griffLos(Form10->shape3, &Shape::mouseUp);
+  QTest::mousePress(Form10, Qt::LeftButton, {}, QPoint(360, 104));
+  QTest::mouseMove(Form10, QPoint(500, 300));
+  QTest::mouseRelease(Form10, Qt::LeftButton, {}, QPoint(500, 300));
+  EXPECT_EQ(fensterDruck.size(), 0);
+  EXPECT_EQ(fensterZug.size(), 0);
+  EXPECT_EQ(fensterLos.size(), 0);
+  EXPECT_GE(griffZug.size(), 1);
+  EXPECT_EQ(griffLos.size(), 1);
+  EXPECT_FALSE(geoschieben);
 }
 
 // Placing a point hides the set square picture and leaves its handle on the screen.
