@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -69,6 +70,20 @@ class EllipseRaster {
   double cx_, cy_, a_, b_;
 };
 
+// The pixels a line through the points can touch: the box of the points, both edges in.
+template <typename Points>
+QRect pointsBox(const Points& points) {
+  int left = std::numeric_limits<int>::max(), top = left, right = std::numeric_limits<int>::min(),
+      bottom = right;
+  for (const QPoint& p : points) {
+    left = std::min(left, p.x());
+    right = std::max(right, p.x());
+    top = std::min(top, p.y());
+    bottom = std::max(bottom, p.y());
+  }
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 }  // namespace
 
 Canvas::Canvas(QImage* image, std::function<void()> changed)
@@ -87,7 +102,8 @@ void Canvas::setFont(const QFont& font) {
   font_.setStyleStrategy(QFont::NoAntialias);
 }
 
-void Canvas::done() {
+void Canvas::done(const QRect& area) {
+  lastChange_ = area.isNull() ? QRect(0, 0, width(), height()) : area;
   if (changed_) changed_();
 }
 
@@ -128,8 +144,9 @@ void Canvas::moveTo(int x, int y) {
 
 void Canvas::lineTo(int x, int y) {
   segment(penPos_.x(), penPos_.y(), x, y);
+  const QRect area = pointsBox(std::initializer_list<QPoint>{penPos_, QPoint(x, y)});
   penPos_ = {x, y};
-  done();
+  done(area);
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2) {
@@ -140,7 +157,7 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
 void Canvas::polyline(const std::vector<QPoint>& points) {
   for (size_t i = 1; i < points.size(); ++i)
     segment(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
-  done();
+  done(pointsBox(points));
 }
 
 void Canvas::polygon(const std::vector<QPoint>& points) {
@@ -157,7 +174,7 @@ void Canvas::polygon(const std::vector<QPoint>& points) {
     const QPoint& to = points[(i + 1) % points.size()];
     segment(from.x(), from.y(), to.x(), to.y());
   }
-  done();
+  done(pointsBox(points));
 }
 
 // The ellipse fits the box whose right and bottom edges lie outside it.
@@ -171,7 +188,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     else if (!brushClear_)
       image_->setPixel(x, y, brush);
   });
-  done();
+  done(box);
 }
 
 // The part of the ellipse in the same box counterclockwise from the ray towards (x3, y3)
@@ -188,7 +205,7 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     if (outline && std::fmod(raster.angle(x, y) - start + 720.0, 360.0) <= span)
       image_->setPixel(x, y, pen);
   });
-  done();
+  done(box);
 }
 
 // Like the ellipse, the rectangle leaves out its right and bottom edges.
@@ -205,14 +222,14 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     plot(box.left(), y, colour);
     plot(box.right(), y, colour);
   }
-  done();
+  done(box);
 }
 
 // Fills the box with the brush colour, whatever the brush style.
 void Canvas::fillRect(int x1, int y1, int x2, int y2) {
   const QRect box = pixelBox(x1, y1, x2, y2);
   if (!box.isEmpty()) QPainter(image_).fillRect(box, brushColor_);
-  done();
+  done(box);
 }
 
 // Text stands with its top-left corner at (x, y), on the brush colour unless the brush
@@ -309,5 +326,5 @@ QColor Canvas::pixel(int x, int y) const {
 
 void Canvas::setPixel(int x, int y, const QColor& colour) {
   plot(x, y, colour.rgb());
-  done();
+  done(QRect(x, y, 1, 1));
 }
