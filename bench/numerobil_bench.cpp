@@ -110,6 +110,12 @@ TForm10& geometriefenster() {
   return *fenster;
 }
 
+// What the event loop does after a move: the window repaints what changed into its
+// backing store and shows it.
+void neuZeigen() {
+  QCoreApplication::processEvents();
+}
+
 void maus(QWidget* ziel, QEvent::Type art, QPoint stelle, Qt::MouseButtons knoepfe) {
   QMouseEvent ereignis(art, stelle, ziel->mapToGlobal(stelle),
                        art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, knoepfe,
@@ -148,7 +154,7 @@ void BM_GeodreieckZiehen(benchmark::State& state) {
   for (auto _ : state) {
     hin = !hin;
     maus(&f, QEvent::MouseMove, hin ? QPoint(400, 350) : QPoint(403, 352), Qt::LeftButton);
-    f.repaint();
+    neuZeigen();
   }
   maus(&f, QEvent::MouseButtonRelease, {403, 352}, Qt::NoButton);
 }
@@ -167,7 +173,7 @@ void BM_ZirkelStift(benchmark::State& state) {
     hin = !hin;
     const QPoint stift = bild + (hin ? QPoint(330, 200) : QPoint(240, 160));
     maus(f.Shape1, QEvent::MouseMove, f.Shape1->mapFrom(&f, stift), Qt::LeftButton);
-    f.repaint();
+    neuZeigen();
   }
   maus(f.Shape1, QEvent::MouseButtonRelease, {8, 7}, Qt::NoButton);
 }
