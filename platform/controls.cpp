@@ -407,8 +407,11 @@ void Image::paintEvent(QPaintEvent* event) {
     if (!fromBitmap) {
       shown_ = bitmap_.convertToFormat(QImage::Format_ARGB32);
       area = shown_.rect();
-    } else if (shown_.size() != bitmap_.size() || shown_.format() != QImage::Format_ARGB32) {
-      shown_ = QImage(bitmap_.size(), QImage::Format_ARGB32);
+    } else if (shown_.size() != bitmap_.size() ||
+               shown_.format() != QImage::Format_ARGB32_Premultiplied) {
+      // Every pixel is opaque or fully clear, so premultiplied is the same and blends
+      // faster.
+      shown_ = QImage(bitmap_.size(), QImage::Format_ARGB32_Premultiplied);
       area = shown_.rect();
     }
     area &= shown_.rect();
