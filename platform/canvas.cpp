@@ -119,13 +119,18 @@ QRgb Canvas::at(int x, int y) const {
 
 // A line leaves out its end pixel, so joined lines do not set their corner twice.
 void Canvas::segment(int x1, int y1, int x2, int y2) {
+  // Opaque, so stored as it is in every 32-bit format, as setPixel would; written into
+  // the rows directly, as lines are most of what is drawn while an instrument moves.
   const QRgb colour = penColor_.rgb();
+  const int w = image_->width(), h = image_->height();
+  uchar* const bits = w > 0 && h > 0 ? image_->bits() : nullptr;
+  const qsizetype stride = image_->bytesPerLine();
   const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
   int error = dx + dy;
   int x = x1, y = y1;
   while (x != x2 || y != y2) {
-    plot(x, y, colour);
+    if (x >= 0 && y >= 0 && x < w && y < h) reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour;
     const int twice = 2 * error;
     if (twice >= dy) {
       error += dy;
