@@ -4,13 +4,17 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QStringList>
 
 #include "common/festformat.h"
 #include "common/lesen.h"
+#include "geometry/Unit10.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/colours.h"
+#include "platform/fonts.h"
+#include "platform/seams.h"
 
 namespace {
 
@@ -88,6 +92,92 @@ void BM_Ganzlesen(benchmark::State& state) {
 }
 BENCHMARK(BM_Ganzlesen);
 
+// The geometry window on the screen with a reflection task, as the pupil has it.
+TForm10& geometriefenster() {
+  static TForm10* fenster = [] {
+    seams::setTestMode(true);
+    auto* f = new TForm10;
+    f->setCaption(QStringLiteral("Geometrie - Spiegelungen"));
+    figur = {QPointF(2, 3), QPointF(10, 5), QPointF(4, 12)};
+    f->achsex1 = 260;
+    f->achsey1 = 30;
+    f->achsex2 = 330;
+    f->achsey2 = 480;
+    f->showModal();
+    f->zeichnen();
+    return f;
+  }();
+  return *fenster;
+}
+
+// What the event loop does after a move: the window repaints what changed into its
+// backing store and shows it.
+void neuZeigen() {
+  QCoreApplication::processEvents();
+}
+
+void maus(QWidget* ziel, QEvent::Type art, QPoint stelle, Qt::MouseButtons knoepfe) {
+  QMouseEvent ereignis(art, stelle, ziel->mapToGlobal(stelle),
+                       art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, knoepfe,
+                       Qt::NoModifier);
+  QApplication::sendEvent(ziel, &ereignis);
+}
+
+// One drawing of the set square at 30 degrees with its number band full: 561 captured
+// pixels (large bold numbers at 0) to turn and set.
+void BM_GeodreieckGedreht(benchmark::State& state) {
+  TForm10& f = geometriefenster();
+  Canvas& canvas = f.Image2->canvas();
+  const QFont schrift = canvas.font();
+  canvas.setFont(platformFont(QStringLiteral("Arial"), 27, true));
+  f.Edit1->setText(QStringLiteral("0"));
+  f.geodreieck();
+  canvas.setFont(schrift);
+  if (f.letzterpixel != 560) state.SkipWithError("the number band is not full");
+  f.Edit1->setText(QStringLiteral("30"));
+  for (auto _ : state) {
+    f.geodreieck();
+    benchmark::DoNotOptimize(f.Image2->bitmap().constBits());
+  }
+}
+BENCHMARK(BM_GeodreieckGedreht)->Unit(benchmark::kMillisecond);
+
+// One mouse move of the window drag with the set square shown at 30 degrees: the handle
+// placed, the square moved, the figure drawn and the window repainted.
+void BM_GeodreieckZiehen(benchmark::State& state) {
+  TForm10& f = geometriefenster();
+  f.Edit1->setText(QStringLiteral("30"));
+  if (f.Image2->isHidden()) f.Button1Click();
+  maus(&f, QEvent::MouseButtonPress, {700, 500}, Qt::LeftButton);
+  if (!geoschieben) state.SkipWithError("the set square was not taken up");
+  bool hin = false;
+  for (auto _ : state) {
+    hin = !hin;
+    maus(&f, QEvent::MouseMove, hin ? QPoint(400, 350) : QPoint(403, 352), Qt::LeftButton);
+    neuZeigen();
+  }
+  maus(&f, QEvent::MouseButtonRelease, {403, 352}, Qt::NoButton);
+}
+BENCHMARK(BM_GeodreieckZiehen)->Unit(benchmark::kMillisecond);
+
+// One move of the compass's pencil handle: the old compass wiped out, the new one drawn,
+// the knee handle placed and the window repainted.
+void BM_ZirkelStift(benchmark::State& state) {
+  TForm10& f = geometriefenster();
+  if (f.Image3->isHidden()) f.Button5Click();
+  maus(f.Shape1, QEvent::MouseButtonPress, {8, 7}, Qt::LeftButton);
+  if (!f.shape1gedrueckt) state.SkipWithError("the pencil was not taken up");
+  const QPoint bild = f.Image3->pos();
+  bool hin = false;
+  for (auto _ : state) {
+    hin = !hin;
+    const QPoint stift = bild + (hin ? QPoint(330, 200) : QPoint(240, 160));
+    maus(f.Shape1, QEvent::MouseMove, f.Shape1->mapFrom(&f, stift), Qt::LeftButton);
+    neuZeigen();
+  }
+  maus(f.Shape1, QEvent::MouseButtonRelease, {8, 7}, Qt::NoButton);
+}
+BENCHMARK(BM_ZirkelStift)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // The canvas needs fonts, and fonts need the application.

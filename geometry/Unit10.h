@@ -105,6 +105,38 @@ class TForm10 : public Form {
   void griffsetzen();
   void geoverschieben(int x, int y);
   void zirkelverschieben(int x, int y);
+
+  // The set square, drawn into Image2 at the angle in Edit1 and turned about
+  // (zentrumx, zentrumy).
+  int dx(int x, int y, double w) const;
+  int dy(int x, int y, double w) const;
+  void line(int x1, int y1, int x2, int y2);
+  void geoclear();
+  void geodreieck();
+  void Button1Click();
+  void Edit1Change();
+  void UpDown1Click(UpDown::Arrow arrow);
+  void shape3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void shape3MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void shape3MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void shape3ContextPopup();
+
+  // The compass, drawn into Image3 in units of 40 pixels about the compass pixel
+  // (200, 200), the unit y axis pointing up.
+  void zzeichnen(double p1, double p2, double p3, double p4);
+  static double xtr(int c);
+  static QPoint zirkelpunkt(double x, double y);
+  void Button5Click();
+  void Shape1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void Shape1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+  void Shape1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void Shape2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+ private:
+  // A segment of the set square given at angle 0, turned by the angle in degrees.
+  QPoint drehe(int x, int y, double w) const;
+  void strecke(int x1, int y1, int x2, int y2, double w);
+  void instrumenteVerbinden();
 };
 
 extern TForm10* Form10;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -69,6 +70,20 @@ class EllipseRaster {
   double cx_, cy_, a_, b_;
 };
 
+// The pixels a line through the points can touch: the box of the points, both edges in.
+template <typename Points>
+QRect pointsBox(const Points& points) {
+  int left = std::numeric_limits<int>::max(), top = left, right = std::numeric_limits<int>::min(),
+      bottom = right;
+  for (const QPoint& p : points) {
+    left = std::min(left, p.x());
+    right = std::max(right, p.x());
+    top = std::min(top, p.y());
+    bottom = std::max(bottom, p.y());
+  }
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 }  // namespace
 
 Canvas::Canvas(QImage* image, std::function<void()> changed)
@@ -87,7 +102,8 @@ void Canvas::setFont(const QFont& font) {
   font_.setStyleStrategy(QFont::NoAntialias);
 }
 
-void Canvas::done() {
+void Canvas::done(const QRect& area) {
+  lastChange_ = area.isNull() ? QRect(0, 0, width(), height()) : area;
   if (changed_) changed_();
 }
 
@@ -103,13 +119,18 @@ QRgb Canvas::at(int x, int y) const {
 
 // A line leaves out its end pixel, so joined lines do not set their corner twice.
 void Canvas::segment(int x1, int y1, int x2, int y2) {
+  // Opaque, so stored as it is in every 32-bit format, as setPixel would; written into
+  // the rows directly, as lines are most of what is drawn while an instrument moves.
   const QRgb colour = penColor_.rgb();
+  const int w = image_->width(), h = image_->height();
+  uchar* const bits = w > 0 && h > 0 ? image_->bits() : nullptr;
+  const qsizetype stride = image_->bytesPerLine();
   const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
   int error = dx + dy;
   int x = x1, y = y1;
   while (x != x2 || y != y2) {
-    plot(x, y, colour);
+    if (x >= 0 && y >= 0 && x < w && y < h) reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour;
     const int twice = 2 * error;
     if (twice >= dy) {
       error += dy;
@@ -128,8 +149,9 @@ void Canvas::moveTo(int x, int y) {
 
 void Canvas::lineTo(int x, int y) {
   segment(penPos_.x(), penPos_.y(), x, y);
+  const QRect area = pointsBox(std::initializer_list<QPoint>{penPos_, QPoint(x, y)});
   penPos_ = {x, y};
-  done();
+  done(area);
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2) {
@@ -140,7 +162,7 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
 void Canvas::polyline(const std::vector<QPoint>& points) {
   for (size_t i = 1; i < points.size(); ++i)
     segment(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
-  done();
+  done(pointsBox(points));
 }
 
 void Canvas::polygon(const std::vector<QPoint>& points) {
@@ -157,7 +179,7 @@ void Canvas::polygon(const std::vector<QPoint>& points) {
     const QPoint& to = points[(i + 1) % points.size()];
     segment(from.x(), from.y(), to.x(), to.y());
   }
-  done();
+  done(pointsBox(points));
 }
 
 // The ellipse fits the box whose right and bottom edges lie outside it.
@@ -171,7 +193,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     else if (!brushClear_)
       image_->setPixel(x, y, brush);
   });
-  done();
+  done(box);
 }
 
 // The part of the ellipse in the same box counterclockwise from the ray towards (x3, y3)
@@ -188,7 +210,7 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     if (outline && std::fmod(raster.angle(x, y) - start + 720.0, 360.0) <= span)
       image_->setPixel(x, y, pen);
   });
-  done();
+  done(box);
 }
 
 // Like the ellipse, the rectangle leaves out its right and bottom edges.
@@ -205,14 +227,14 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     plot(box.left(), y, colour);
     plot(box.right(), y, colour);
   }
-  done();
+  done(box);
 }
 
 // Fills the box with the brush colour, whatever the brush style.
 void Canvas::fillRect(int x1, int y1, int x2, int y2) {
   const QRect box = pixelBox(x1, y1, x2, y2);
   if (!box.isEmpty()) QPainter(image_).fillRect(box, brushColor_);
-  done();
+  done(box);
 }
 
 // Text stands with its top-left corner at (x, y), on the brush colour unless the brush
@@ -248,9 +270,28 @@ void Canvas::floodFill(int x, int y, const QColor& border) {
   uchar* const bits = image_->bits();
   const qsizetype stride = image_->bytesPerLine();
   auto row = [&](int py) { return reinterpret_cast<QRgb*>(bits + py * stride); };
+  // What a pixel reads as (the rule of at()), from rows at hand rather than a lookup each.
+  auto seen = [background = background_](QRgb value) {
+    return qAlpha(value) == 0 ? background : (value | 0xff000000u);
+  };
+  // Without a single border pixel every pixel is connected to the start: all of the
+  // image is filled, as clearing a whole drawing does, without the search.
+  bool borderFound = false;
+  for (int py = 0; py < h && !borderFound; ++py) {
+    const QRgb* line = row(py);
+    int hits = 0;  // counted without a branch, so that the row is read in wide steps
+    for (int px = 0; px < w; ++px) hits += seen(line[px]) == stop;
+    borderFound = hits != 0;
+  }
+  if (!borderFound) {
+    for (int py = 0; py < h; ++py) std::fill_n(row(py), w, fill);
+    done();
+    return;
+  }
+
   std::vector<uint8_t> filled(size_t(w) * size_t(h), 0);
   auto open = [&](int px, int py) {
-    return !filled[size_t(py) * size_t(w) + size_t(px)] && at(px, py) != stop;
+    return !filled[size_t(py) * size_t(w) + size_t(px)] && seen(row(py)[px]) != stop;
   };
   if (!open(x, y)) return;
 
@@ -290,5 +331,5 @@ QColor Canvas::pixel(int x, int y) const {
 
 void Canvas::setPixel(int x, int y, const QColor& colour) {
   plot(x, y, colour.rgb());
-  done();
+  done(QRect(x, y, 1, 1));
 }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -53,6 +54,9 @@ class Canvas {
   QColor pixel(int x, int y) const;
   void setPixel(int x, int y, const QColor& colour);
 
+  // The pixels the last operation may have changed, within or beyond the image.
+  const QRect& lastChange() const { return lastChange_; }
+
   int width() const { return image_->width(); }
   int height() const { return image_->height(); }
 
@@ -60,7 +64,8 @@ class Canvas {
   void plot(int x, int y, QRgb colour);
   QRgb at(int x, int y) const;
   void segment(int x1, int y1, int x2, int y2);
-  void done();
+  // Tells the owner of a change in the area; a null area is all of the image.
+  void done(const QRect& area = {});
 
   QImage* image_;
   std::function<void()> changed_;
@@ -71,4 +76,5 @@ class Canvas {
   QColor fontColor_{0, 0, 0};
   QPoint penPos_{0, 0};
   QRgb background_ = 0xffffffffu;
+  QRect lastChange_;
 };

@@ -380,14 +380,14 @@ void Shape::paintEvent(QPaintEvent*) {
 Image::Image(QWidget* parent, const QString& name, const QRect& bounds) : MouseControl(parent) {
   place(this, name, bounds);
   setMouseTracking(true);
-  canvas_ = std::make_unique<Canvas>(&bitmap_, [this] { changed(); });
+  canvas_ = std::make_unique<Canvas>(&bitmap_, [this] { changed(canvas_->lastChange()); });
 }
 
 void Image::newBitmap(int width, int height) {
   bitmap_ = QImage(qMax(width, 0), qMax(height, 0), QImage::Format_RGB32);
   bitmap_.fill(Qt::white);
-  *canvas_ = Canvas(&bitmap_, [this] { changed(); });
-  changed();
+  *canvas_ = Canvas(&bitmap_, [this] { changed(canvas_->lastChange()); });
+  changed(bitmap_.rect());
 }
 
 Canvas& Image::canvas() {
@@ -400,9 +400,10 @@ void Image::setTransparent(bool transparent) {
   update();
 }
 
-void Image::changed() {
-  shownStale_ = true;
-  update();
+void Image::changed(const QRect& area) {
+  const QRect inside = area & bitmap_.rect();
+  stale_ |= inside;
+  update(inside);
 }
 
 void Image::paintEvent(QPaintEvent* event) {
@@ -412,14 +413,32 @@ void Image::paintEvent(QPaintEvent* event) {
     return;
   }
   // White is see-through.
-  if (shownStale_) {
-    shown_ = bitmap_.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < shown_.height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-      for (int x = 0; x < shown_.width(); ++x)
-        if ((line[x] & 0xffffffu) == 0xffffffu) line[x] = 0;
+  if (!stale_.isEmpty()) {
+    // Redone after every change while an instrument is dragged: only where the bitmap
+    // changed, into the picture of the last time.
+    const bool fromBitmap = bitmap_.format() == QImage::Format_RGB32;
+    QRect area = stale_;
+    if (!fromBitmap) {
+      shown_ = bitmap_.convertToFormat(QImage::Format_ARGB32);
+      area = shown_.rect();
+    } else if (shown_.size() != bitmap_.size() ||
+               shown_.format() != QImage::Format_ARGB32_Premultiplied) {
+      // Every pixel is opaque or fully clear, so premultiplied is the same and blends
+      // faster.
+      shown_ = QImage(bitmap_.size(), QImage::Format_ARGB32_Premultiplied);
+      area = shown_.rect();
     }
-    shownStale_ = false;
+    area &= shown_.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
+      const auto* from =
+          fromBitmap ? reinterpret_cast<const QRgb*>(bitmap_.constScanLine(y)) : line;
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QRgb value = fromBitmap ? from[x] | 0xff000000u : from[x];
+        line[x] = (value & 0xffffffu) == 0xffffffu ? 0 : value;
+      }
+    }
+    stale_ = QRect();
   }
   painter.drawImage(event->rect(), shown_, event->rect());
 }

@@ -260,11 +260,12 @@ class Image : public MouseControl {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void changed();
+  // The bitmap changed in the area: only that part is shown anew.
+  void changed(const QRect& area);
 
   QImage bitmap_;
   std::unique_ptr<Canvas> canvas_;
   bool transparent_ = false;
   QImage shown_;  // the bitmap with white made see-through, for a transparent image
-  bool shownStale_ = true;
+  QRect stale_;   // where shown_ no longer matches the bitmap
 };

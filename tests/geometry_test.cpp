@@ -771,19 +771,21 @@ TEST_F(Geometrie, MouseRoutingOnTheSurface) {
   EXPECT_FALSE(zirkelschieben);
   geoschieben = false;
 
-  // On a shown handle the press is not the window's: no point is placed there.
+  // On a shown handle the press is not the window's: no point is placed there. (The
+  // moves above with the set square shown have put the handle at its end.)
   Form10->shape3->show();
+  const QPoint griff = Form10->shape3->geometry().center();
   klicke(Form10->Button2);
-  QTest::mousePress(Form10, Qt::LeftButton, {}, QPoint(360, 104));
-  QTest::mouseRelease(Form10, Qt::LeftButton, {}, QPoint(360, 104));
+  QTest::mousePress(Form10, Qt::LeftButton, {}, griff);
+  QTest::mouseRelease(Form10, Qt::LeftButton, {}, griff);
   EXPECT_TRUE(punktmodus);
   EXPECT_EQ(punktnr, 0);
   // Hidden, the same place belongs to the window.
   Form10->shape3->hide();
-  QTest::mousePress(Form10, Qt::LeftButton, {}, QPoint(360, 104));
-  QTest::mouseRelease(Form10, Qt::LeftButton, {}, QPoint(360, 104));
+  QTest::mousePress(Form10, Qt::LeftButton, {}, griff);
+  QTest::mouseRelease(Form10, Qt::LeftButton, {}, griff);
   EXPECT_FALSE(punktmodus);
-  EXPECT_EQ(punkte[0], QPoint(360, 104));
+  EXPECT_EQ(punkte[0], griff);
 }
 
 // While a handle is held with the left button, the moves and the release are its own,

@@ -336,6 +336,28 @@ TEST(Canvas, FloodFillFillsEverythingWithoutABorder) {
   EXPECT_EQ(pixelDerFarbe(bild, colours::white).size(), size_t(300 * 200));
 }
 
+// Each operation tells the area it may have changed, so that an image repaints and
+// makes see-through only that part; text and flood fill count as the whole image.
+TEST(Canvas, TellsTheAreaOfEachChange) {
+  QImage bild = weissesBild(100, 80);
+  int meldungen = 0;
+  Canvas canvas(&bild, [&] { ++meldungen; });
+  canvas.line(30, 20, 10, 50);
+  EXPECT_EQ(canvas.lastChange(), QRect(QPoint(10, 20), QPoint(30, 50)));
+  canvas.polyline({QPoint(5, 5), QPoint(60, 9), QPoint(40, 70)});
+  EXPECT_EQ(canvas.lastChange(), QRect(QPoint(5, 5), QPoint(60, 70)));
+  canvas.ellipse(10, 10, 30, 20);
+  EXPECT_EQ(canvas.lastChange(), QRect(10, 10, 20, 10));
+  canvas.setPixel(7, 8, colours::red);
+  EXPECT_EQ(canvas.lastChange(), QRect(7, 8, 1, 1));
+  canvas.textOut(3, 3, QStringLiteral("x"));
+  EXPECT_EQ(canvas.lastChange(), bild.rect());
+  canvas.line(90, 70, 95, 70);
+  canvas.floodFill(0, 0, colours::blue);
+  EXPECT_EQ(canvas.lastChange(), bild.rect());
+  EXPECT_EQ(meldungen, 7);
+}
+
 TEST(Canvas, FloodFillDoesNothingOnTheBorderOutsideOrWithAClearBrush) {
   QImage bild = weissesBild();
   Canvas canvas(&bild);
@@ -492,6 +514,34 @@ TEST_F(Plattform, TransparentImageShowsWhatLiesBeneathThroughItsWhite) {
   bild = bildVon(form);
   EXPECT_EQ(pixelIn(bild, 30, 40), colours::black);
   EXPECT_EQ(pixelIn(bild, 30, 41), colours::red);
+}
+
+// Changes in different places, each shown after the last: the see-through picture is
+// renewed where each change was, and nowhere else is anything lost.
+TEST_F(Plattform, TransparentImageShowsEachChangeInItsPlace) {
+  Form* form = neuesFenster(100, 100);
+  auto* unten = new Image(form, QStringLiteral("Image1"), {0, 0, 100, 100});
+  unten->canvas().setBrushColor(colours::red);
+  unten->canvas().fillRect(0, 0, 100, 100);
+  auto* oben = new Image(form, QStringLiteral("Image2"), {0, 0, 100, 100});
+  oben->setTransparent(true);
+  form->showModal();
+  Canvas& c = oben->canvas();
+  c.line(10, 10, 90, 10);
+  QImage bild = bildVon(form);
+  EXPECT_EQ(pixelIn(bild, 50, 10), colours::black);
+  c.setPixel(20, 60, colours::green);
+  c.setPenColor(colours::white);
+  c.line(40, 10, 60, 10);  // white again: see-through again
+  bild = bildVon(form);
+  EXPECT_EQ(pixelIn(bild, 20, 60), colours::green);
+  EXPECT_EQ(pixelIn(bild, 50, 10), colours::red);
+  EXPECT_EQ(pixelIn(bild, 30, 10), colours::black);
+  EXPECT_EQ(pixelIn(bild, 70, 10), colours::black);
+  oben->newBitmap(50, 50);
+  bild = bildVon(form);
+  EXPECT_EQ(pixelIn(bild, 30, 10), colours::red);
+  EXPECT_EQ(pixelIn(bild, 20, 60), colours::red);
 }
 
 TEST_F(Plattform, ImageWithoutMouseInputPassesPressesToTheWindow) {
@@ -917,6 +967,21 @@ TEST_F(Plattform, SurfaceShowsTheWindowColourAndFloodFillWorksOnIt) {
   EXPECT_EQ(pixelIn(bild, 30, 30), colours::blue);
   EXPECT_EQ(pixelIn(bild, 2, 2), colours::white);
   EXPECT_EQ(canvas.pixel(30, 30), colours::blue);
+  EXPECT_EQ(canvas.pixel(2, 2), colours::white);
+}
+
+// Where nothing is drawn the surface reads as the window's colour, also as a border.
+TEST_F(Plattform, SurfaceFloodFillStopsAtTheWindowColourWhereNothingIsDrawn) {
+  Form* form = neuesFenster(60, 60);
+  form->setColor(colours::white);
+  Canvas& canvas = form->canvas();
+  canvas.setBrushColor(colours::red);
+  canvas.fillRect(10, 10, 30, 30);
+  canvas.setBrushColor(colours::blue);
+  canvas.floodFill(15, 15, colours::white);
+  EXPECT_EQ(canvas.pixel(15, 15), colours::blue);
+  EXPECT_EQ(canvas.pixel(29, 29), colours::blue);
+  EXPECT_EQ(canvas.pixel(30, 30), colours::white);
   EXPECT_EQ(canvas.pixel(2, 2), colours::white);
 }
 

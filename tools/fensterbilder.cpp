@@ -331,6 +331,28 @@ void geometrie() {
   Form10->CancelBtn->click();
 }
 
+// The set square at 0 and at 30 degrees over a reflection task, then the compass opened
+// and its circle drawn.
+void instrumente() {
+  Form1->Spiegelungen1->trigger();
+  seams::scriptZufall({23, 22, 15, 20, 21, 13, 110, 5, 180, 20});
+  Form10->button3->click();
+  Form10->Button1->click();
+  speichere(Form10, QStringLiteral("geodreieck-0"));
+  Form10->Edit1->setText(QStringLiteral("30"));
+  speichere(Form10, QStringLiteral("geodreieck-30"));
+  Form10->Button1->click();
+
+  Form10->Button5->click();
+  Form10->Shape1MouseDown(Qt::LeftButton, Qt::NoModifier, 8, 8);
+  Form10->Shape1MouseMove(Qt::NoModifier, 8 + 60, 8 + 20);
+  Form10->Shape1MouseUp(Qt::LeftButton, Qt::NoModifier, 8, 8);
+  Form10->Shape2MouseDown(Qt::LeftButton, Qt::NoModifier, 8, 8);
+  speichere(Form10, QStringLiteral("zirkel"));
+  Form10->Button5->click();
+  Form10->CancelBtn->click();
+}
+
 void terme() {
   // k0 = 2, k1 = -1,5, s1 = 3,2, s2 = -4, k2 = 1,2, k3 = 0,5: the solution shown and checked.
   Form1->Termberechnung1->trigger();
@@ -431,6 +453,7 @@ int main(int argc, char* argv[]) {
   zahlenstrahl();
   koordinatensystem();
   geometrie();
+  instrumente();
   terme();
   dreisatz();
   prozent();
