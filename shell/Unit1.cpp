@@ -211,21 +211,36 @@ void TForm1::Dreisatz1Click() {
   BtnBottomDlg5->showModal();
 }
 
-// The point exercises leave the round of five, the last point and the presses as they are.
 void TForm1::Graphen1Click() {
-  Funktion->setCaption(QStringLiteral("Koordinatensystem"));
-  Funktion->Label2->setVisible(true);
-  Funktion->Label2->setCaption(QStringLiteral("Markiere 5 Punkte im Koordinatensystem"));
-  Funktion->Label3->setVisible(true);
-  Funktion->Edit2->setVisible(true);
-  Funktion->Label4->setVisible(false);
-  Funktion->Button2->setVisible(false);
-  Funktion->button3->setCaption(QStringLiteral("Neuer &Punkt"));
-  Funktion->showModal();
+  punktaufgabe(QStringLiteral("Koordinatensystem"));
 }
 
 void TForm1::Koordinatensystem1Click() {
-  Funktion->setCaption(QStringLiteral("Vollständiges Koordinatensystem"));
+  punktaufgabe(QStringLiteral("Vollständiges Koordinatensystem"));
+}
+
+void TForm1::Graphen2Click() {
+  graphaufgabe(QStringLiteral("Graphen Proportionaler Funktionen"),
+               QStringLiteral("Funktionsvorschrift:  x ->         * x"),
+               QStringLiteral("&Neue Funktion"),
+               QStringLiteral("Markiere 2 Punkte im Koordinatensystem"));
+}
+
+void TForm1::ZuordnungsvorschriftenvonGraphen1Click() {
+  graphaufgabe(QStringLiteral("Zuordnungsvorschrift von Graphen proportionaler Funktionen"),
+               QStringLiteral("Funktionsvorschrift:  x ->         * x"),
+               QStringLiteral("Neuer &Graph"), QString());
+}
+
+void TForm1::ZuordnungsvorschriftvonGraphen1Click() {
+  graphaufgabe(QStringLiteral("Zuordnungsvorschrift von Graphen antiproportionaler Funktionen"),
+               QStringLiteral("Funktionsvorschrift:  x ->         / x"),
+               QStringLiteral("Neuer &Graph"), QString());
+}
+
+// The point exercises leave the round of five, the last point and the presses as they are.
+void TForm1::punktaufgabe(const QString& caption) {
+  Funktion->setCaption(caption);
   Funktion->Label2->setVisible(true);
   Funktion->Label2->setCaption(QStringLiteral("Markiere 5 Punkte im Koordinatensystem"));
   Funktion->Label3->setVisible(true);
@@ -237,47 +252,18 @@ void TForm1::Koordinatensystem1Click() {
 }
 
 // The graph exercises keep the factor and the text of Edit1; a pair of presses starts anew.
-void TForm1::Graphen2Click() {
+void TForm1::graphaufgabe(const QString& caption, const QString& vorschrift,
+                          const QString& neuKnopf, const QString& meldung) {
   Funktion->klicks = 0;
-  Funktion->Label4->setCaption(QStringLiteral("Funktionsvorschrift:  x ->         * x"));
+  Funktion->Label4->setCaption(vorschrift);
+  Funktion->button3->setCaption(neuKnopf);
   Funktion->Label2->setVisible(true);
-  Funktion->Label2->setCaption(QStringLiteral("Markiere 2 Punkte im Koordinatensystem"));
+  Funktion->Label2->setCaption(meldung);
   Funktion->Label3->setVisible(false);
   Funktion->Edit2->setVisible(false);
   Funktion->Label4->setVisible(true);
   Funktion->Button2->setVisible(true);
-  Funktion->button3->setCaption(QStringLiteral("&Neue Funktion"));
-  Funktion->setCaption(QStringLiteral("Graphen Proportionaler Funktionen"));
-  Funktion->showModal();
-}
-
-void TForm1::ZuordnungsvorschriftenvonGraphen1Click() {
-  Funktion->klicks = 0;
-  Funktion->Label4->setCaption(QStringLiteral("Funktionsvorschrift:  x ->         * x"));
-  Funktion->button3->setCaption(QStringLiteral("Neuer &Graph"));
-  Funktion->Label2->setVisible(true);
-  Funktion->Label2->setCaption(QString());
-  Funktion->Label3->setVisible(false);
-  Funktion->Edit2->setVisible(false);
-  Funktion->Label4->setVisible(true);
-  Funktion->Button2->setVisible(true);
-  Funktion->setCaption(
-      QStringLiteral("Zuordnungsvorschrift von Graphen proportionaler Funktionen"));
-  Funktion->showModal();
-}
-
-void TForm1::ZuordnungsvorschriftvonGraphen1Click() {
-  Funktion->klicks = 0;
-  Funktion->Label4->setCaption(QStringLiteral("Funktionsvorschrift:  x ->         / x"));
-  Funktion->button3->setCaption(QStringLiteral("Neuer &Graph"));
-  Funktion->Label2->setVisible(true);
-  Funktion->Label2->setCaption(QString());
-  Funktion->Label3->setVisible(false);
-  Funktion->Edit2->setVisible(false);
-  Funktion->Label4->setVisible(true);
-  Funktion->Button2->setVisible(true);
-  Funktion->setCaption(
-      QStringLiteral("Zuordnungsvorschrift von Graphen antiproportionaler Funktionen"));
+  Funktion->setCaption(caption);
   Funktion->showModal();
 }
 

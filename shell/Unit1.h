@@ -87,6 +87,9 @@ class TForm1 : public QMainWindow {
   void erstelleMenue();
   void drillbefehl(uint8_t art, const QString& operatorText, const QString& caption);
   void wertetabelle(const QString& zeilenname, const QString& caption);
+  void punktaufgabe(const QString& caption);
+  void graphaufgabe(const QString& caption, const QString& vorschrift, const QString& neuKnopf,
+                    const QString& meldung);
 };
 
 extern TForm1* Form1;

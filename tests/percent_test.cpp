@@ -59,8 +59,7 @@ TEST_F(Prozentfenster, WindowMatchesItsTable) {
   EXPECT_EQ(d->caption(), QStringLiteral("Prozentrechnung"));
   EXPECT_EQ(d->size(), QSize(345, 214));
   EXPECT_EQ(d->minimumSize(), d->maximumSize()) << "a fixed dialog border";
-  const QPoint mitte = QGuiApplication::primaryScreen()->availableGeometry().center();
-  EXPECT_LE((d->frameGeometry().center() - mitte).manhattanLength(), 4);
+  EXPECT_EQ(d->frameGeometry().topLeft(), mittigeEcke(d));
   EXPECT_EQ(d->font().family(), QStringLiteral("MS Sans Serif"));
   EXPECT_EQ(d->font().pixelSize(), 11);
   EXPECT_TRUE(d->font().bold());

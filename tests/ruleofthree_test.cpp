@@ -77,8 +77,7 @@ TEST_F(Lauf, DreisatzfensterStehtWieEntworfen) {
   ASSERT_TRUE(d->isVisible());
   EXPECT_EQ(d->size(), QSize(426, 307));
   EXPECT_EQ(d->minimumSize(), d->maximumSize()) << "a dialog border is not resizable";
-  const QPoint mitte = QGuiApplication::primaryScreen()->availableGeometry().center();
-  EXPECT_LE((d->frameGeometry().center() - mitte).manhattanLength(), 4);
+  EXPECT_EQ(d->frameGeometry().topLeft(), mittigeEcke(d));
   EXPECT_EQ(d->font().family(), QStringLiteral("MS Sans Serif"));
   EXPECT_EQ(d->font().pixelSize(), 11);
   EXPECT_TRUE(d->font().bold());
