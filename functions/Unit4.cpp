@@ -1,6 +1,5 @@
 #include "functions/Unit4.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QShowEvent>
 #include <algorithm>
@@ -124,10 +123,6 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
 
   setCaption(QStringLiteral("Koordinatensystem"));
   setColor(colours::white);
-  // The panel keeps the face colour of dialogs on the white window.
-  QPalette panelfarben = Panel1->palette();
-  panelfarben.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-  Panel1->setPalette(panelfarben);
   setOuterBounds(0, 0, 769, 414);
   setPosition(Position::Default);
   setMaximized(true);

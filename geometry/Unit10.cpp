@@ -1,6 +1,5 @@
 #include "geometry/Unit10.h"
 
-#include <QApplication>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
@@ -153,10 +152,6 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
 
   setCaption(QStringLiteral("Geometrie"));
   setColor(colours::white);
-  // The panel keeps the face colour of dialogs on the white window.
-  QPalette panelfarben = Panel1->palette();
-  panelfarben.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-  Panel1->setPalette(panelfarben);
   setOuterBounds(175, 116, 1025, 743);
   setPosition(Position::Designed);
   setMaximized(true);

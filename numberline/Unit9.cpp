@@ -1,6 +1,5 @@
 #include "numberline/Unit9.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 
 #include "common/festformat.h"
@@ -81,10 +80,6 @@ TForm9::TForm9(QWidget* parent) : Form(parent) {
 
   setCaption(QStringLiteral("Zahlen am Zahlenstrahl"));
   setColor(colours::white);
-  // The panel keeps the face colour of dialogs on the white window.
-  QPalette panelfarben = Panel1->palette();
-  panelfarben.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-  Panel1->setPalette(panelfarben);
   setOuterBounds(214, 251, 677, 269);
   setPosition(Position::Designed);
   Panel1->alignBottom();

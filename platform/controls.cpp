@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -193,6 +194,10 @@ Panel::Panel(QWidget* parent, const QString& name, const QRect& bounds) : QFrame
   place(this, name, bounds);
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setAutoFillBackground(true);
+  // A panel keeps the face colour of dialogs, also on a window of another colour.
+  QPalette farben = palette();
+  farben.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+  setPalette(farben);
 }
 
 void Panel::alignBottom() {

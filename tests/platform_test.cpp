@@ -1047,6 +1047,20 @@ TEST_F(Plattform, PanelDockedAtTheBottomFollowsTheWindow) {
   EXPECT_EQ(panel->geometry(), QRect(0, 400 - 89, 500, 89));
 }
 
+TEST_F(Plattform, PanelKeepsTheFaceColourOnAWhiteWindow) {
+  Form* form = neuesFenster(300, 200);
+  auto* panel = new Panel(form, QStringLiteral("Panel1"), {0, 100, 300, 100});
+  auto* label = new Label(panel, QStringLiteral("Label1"), {8, 8, 40, 16}, QStringLiteral("Zahl"));
+  form->setColor(Qt::white);
+  form->showModal();
+  const QColor flaeche = QApplication::palette().color(QPalette::Window);
+  ASSERT_NE(flaeche, QColor(Qt::white));
+  const QImage bild = form->grab().toImage();
+  EXPECT_EQ(bild.pixelColor(150, 50), QColor(Qt::white));
+  EXPECT_EQ(bild.pixelColor(150, 160), flaeche);
+  EXPECT_EQ(label->palette().color(QPalette::Window), flaeche);
+}
+
 // ---------------------------------------------------------------- boxes, errors, fonts
 
 TEST_F(Plattform, MessageBoxesAreRecordedWithTheirTitlesAndAnswered) {
