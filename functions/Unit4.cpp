@@ -458,7 +458,9 @@ void TFunktion::Button2Click() {
     Edit1->setText(text);
   }
   const double v = punktlesen(Edit1->text()).wert;
-  Label2->setCaption(ergebnisurteil(v == faktor()));
+  // A factor of 0 is no task: no graph of this number mode has been drawn yet, and an
+  // empty field, which reads as 0, must not pass.
+  Label2->setCaption(ergebnisurteil(faktor() != 0 && v == faktor()));
 }
 
 void TFunktion::CancelBtnClick() {

@@ -895,6 +895,29 @@ TEST_F(Lauf, PruefenDesFaktorsMitDerKommaregel) {
   EXPECT_TRUE(seams::shownErrors().isEmpty());
 }
 
+// No graph of the number mode drawn yet: there is no factor to name, and an empty field
+// (read as 0) or a typed 0 must not pass as the answer.
+TEST_F(Lauf, PruefenOhneGraphIstFalsch) {
+  for (QAction* befehl :
+       {Form1->ZuordnungsvorschriftenvonGraphen1, Form1->ZuordnungsvorschriftvonGraphen1}) {
+    SCOPED_TRACE(befehl->objectName().toStdString());
+    for (const QString& eingabe : {QString(), QStringLiteral("0"), QStringLiteral("0,0")}) {
+      oeffne(befehl);
+      tippe(Funktion->Edit1, eingabe);
+      klicke(Funktion->Button2);
+      EXPECT_EQ(meldung(), falsch) << '"' << eingabe.toStdString() << '"';
+      klicke(Funktion->CancelBtn);
+    }
+  }
+  // A graph in integer mode leaves the decimal factor unset.
+  regelProportional();
+  neueAufgabe({2});  // m = 3
+  dezimalzahlen(true);
+  tippe(Funktion->Edit1, QString());
+  klicke(Funktion->Button2);
+  EXPECT_EQ(meldung(), falsch);
+}
+
 TEST_F(Lauf, RegelmodusUrteiltNachDemFaktorDesProgramms) {
   regelProportional();
   neueAufgabe({1});  // m = 2
