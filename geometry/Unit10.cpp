@@ -485,10 +485,12 @@ double abstand(int x, int y, int cx, int cy) {
 }
 
 // Whole turns come off first, so that 360 and 0 (and -10 and 350) give the very same
-// pixels and not ones that differ in the last bit of a cosine.
+// pixels and not ones that differ in the last bit of a cosine. The rest lies between -180
+// and 180, so the scale's own angles at 0 (-170 to 0) stay as they are and a point that
+// lies exactly halfway between two pixels still goes to the even one.
 double bogen(double grad) {
-  double rest = std::fmod(grad, 360.0);
-  if (rest < 0) rest += 360;
+  double rest = std::remainder(grad, 360.0);
+  if (rest == -180) rest = 180;
   return rest * 2 * std::numbers::pi / 360;
 }
 
