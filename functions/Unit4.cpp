@@ -168,7 +168,7 @@ int TFunktion::versatz() const {
 
 // The two rule modes differ in the 34th character of the caption, "p" or "a".
 bool TFunktion::antiproportional() const {
-  return caption().mid(33, 1) == QStringLiteral("a");
+  return captionChar(34) == QLatin1Char('a');
 }
 
 double TFunktion::faktor() const {
@@ -437,13 +437,13 @@ void TFunktion::neuerGraph() {
   Canvas& c = canvas();
   c.setPenColor(colours::black);
   const double m = faktor();
-  const QString art = caption().mid(33, 1);
-  if (art == QStringLiteral("p")) {
+  const QChar art = captionChar(34);
+  if (art == QLatin1Char('p')) {
     std::vector<QPoint> punkte{{links, unten}};
     for (int i = 1; i <= 10; ++i)
       punkte.emplace_back(einheit * i + links, int(runden(unten - einheit * i * m)));
     c.polyline(punkte);
-  } else if (art == QStringLiteral("a")) {
+  } else if (art == QLatin1Char('a')) {
     hyperbel(m, true);
   }
 }

@@ -89,11 +89,6 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent) : Form(parent) {
   setPosition(Position::ScreenCenter);
 }
 
-QChar TBtnBottomDlg2::zeichen(int position) const {
-  const QString text = caption();
-  return position >= 1 && position <= text.size() ? text.at(position - 1) : QLatin1Char(' ');
-}
-
 void TBtnBottomDlg2::reset() {
   for (const auto& zeile : {xzeile(), yzeile(), qzeile()})
     for (Edit* zelle : zeile) zelle->clear();
@@ -130,7 +125,7 @@ void TBtnBottomDlg2::Button2Click() {
     for (int i = 1; i <= 5; ++i) zeigeX(i, 10 * (i - 1) + zufall(10) + 1);
     vorgabe = x(spalte) * faktor;
     fill(spalte, vorgabe);
-    if (zeichen(40) == QLatin1Char('t')) {
+    if (captionChar(40) == QLatin1Char('t')) {
       for (int i = 1; i <= 5; ++i) {
         ywerte[size_t(i - 1)] = x(i) * faktor;
         fill(i, y(i));
@@ -146,7 +141,7 @@ void TBtnBottomDlg2::Button2Click() {
     } while (faktor < 0 || faktor > 200);
     vorgabe = faktor / x(spalte);
     fill(spalte, vorgabe);
-    if (zeichen(44) == QLatin1Char('t')) {
+    if (captionChar(44) == QLatin1Char('t')) {
       for (int i = 1; i <= 5; ++i) {
         ywerte[size_t(i - 1)] = faktor / x(i);
         fill(i, y(i));
@@ -175,7 +170,7 @@ int32_t TBtnBottomDlg2::kgv() const {
 }
 
 void TBtnBottomDlg2::Edit11Exit(Edit* Sender) {
-  if (zeichen(40) != QLatin1Char('b') && zeichen(44) != QLatin1Char('b')) return;
+  if (captionChar(40) != QLatin1Char('b') && captionChar(44) != QLatin1Char('b')) return;
   const QString text = Sender->text();
   if (!tabelleDa()) {
     Label1->setCaption(ohneTabelle);
@@ -218,8 +213,9 @@ void TBtnBottomDlg2::Button1Click() {
     Label1->setCaption(ohneTabelle);
     return;
   }
-  const bool testmodus = (zeichen(1) == QLatin1Char('P') && zeichen(40) == QLatin1Char('t')) ||
-                         (zeichen(1) == QLatin1Char('A') && zeichen(44) == QLatin1Char('t'));
+  const bool testmodus =
+      (captionChar(1) == QLatin1Char('P') && captionChar(40) == QLatin1Char('t')) ||
+      (captionChar(1) == QLatin1Char('A') && captionChar(44) == QLatin1Char('t'));
   Zeilentexte erwartet;
   if (testmodus) {
     for (int i = 1; i <= 5; ++i) {

@@ -70,9 +70,7 @@ class TBtnBottomDlg2 : public Form {
   std::array<Edit*, 5> yzeile() const { return {Edit6, Edit7, Edit8, Edit9, Edit10}; }
   std::array<Edit*, 5> qzeile() const { return {Edit11, Edit12, Edit13, Edit14, Edit15}; }
 
-  // The caption's character at a position counted from 1; a blank past its end.
-  QChar zeichen(int position) const;
-  bool proportional() const { return zeichen(1) == QLatin1Char('P'); }
+  bool proportional() const { return captionChar(1) == QLatin1Char('P'); }
   bool tabelleDa() const { return spalte != 0; }
   int32_t x(int i) const { return xwerte[size_t(i - 1)]; }
   int32_t y(int i) const { return ywerte[size_t(i - 1)]; }

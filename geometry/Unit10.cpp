@@ -60,11 +60,6 @@ bool sichtbar(const QWidget* control) {
   return !control->isHidden();
 }
 
-// The character at a position counted from 1; none past the end.
-QChar zeichen(const QString& text, int stelle) {
-  return stelle <= text.size() ? text.at(stelle - 1) : QChar();
-}
-
 }  // namespace
 
 TForm10::TForm10(QWidget* parent) : Form(parent) {
@@ -182,19 +177,19 @@ void TForm10::resizeEvent(QResizeEvent* event) {
 }
 
 bool TForm10::spiegelmodus() const {
-  return zeichen(caption(), 13) == QLatin1Char('S');
+  return captionChar(13) == QLatin1Char('S');
 }
 
 bool TForm10::drehmodus() const {
-  return zeichen(caption(), 13) == QLatin1Char('D');
+  return captionChar(13) == QLatin1Char('D');
 }
 
 bool TForm10::mittelsenkrechtemodus() const {
-  return zeichen(caption(), 13) == QLatin1Char('K') && zeichen(caption(), 30) == QLatin1Char('M');
+  return captionChar(13) == QLatin1Char('K') && captionChar(30) == QLatin1Char('M');
 }
 
 bool TForm10::winkelhalbierendemodus() const {
-  return zeichen(caption(), 13) == QLatin1Char('K') && zeichen(caption(), 30) == QLatin1Char('W');
+  return captionChar(13) == QLatin1Char('K') && captionChar(30) == QLatin1Char('W');
 }
 
 void TForm10::oeffnen(const QString& text) {

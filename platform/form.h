@@ -26,6 +26,12 @@ class Form : public QDialog {
 
   void setCaption(const QString& caption) { setWindowTitle(caption); }
   QString caption() const { return windowTitle(); }
+  // The caption's character at a position counted from 1; a null character past its end.
+  // Windows that serve several exercises read their mode from it.
+  QChar captionChar(int position) const {
+    const QString text = caption();
+    return position >= 1 && position <= text.size() ? text.at(position - 1) : QChar();
+  }
 
   // Fixed dialog border with the given client size.
   void setDialogClientSize(int width, int height);

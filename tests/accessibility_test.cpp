@@ -28,11 +28,6 @@
 #include "terms/Unit11.h"
 #include "tests/support/testlauf.h"
 
-// Readable failure messages for texts.
-void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 QString accessibleName(QObject* object) {

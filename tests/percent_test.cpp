@@ -11,11 +11,6 @@
 #include "shell/start.h"
 #include "tests/support/testlauf.h"
 
-// Readable failure messages for texts.
-void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 const QString hinweis = QStringLiteral("Wert auf die 2. Nachkommastelle gerundet eingeben");

@@ -12,11 +12,6 @@
 #include "shell/start.h"
 #include "tests/support/testlauf.h"
 
-// Readable failure messages for texts.
-void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 const QString schrittRichtig = QStringLiteral("Der Zwischenschritt ist richtig");

@@ -15,11 +15,6 @@
 #include "shell/start.h"
 #include "tests/support/testlauf.h"
 
-// Readable failure messages for texts.
-void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 using Zeile = std::array<QString, 5>;

@@ -25,6 +25,10 @@ void Lauf::TearDown() {
   dezimaltrennerVomSystem();
 }
 
+void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+
 void klicke(QAbstractButton* button) {
   ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString() << " is not shown";
   QTest::mouseClick(button, Qt::LeftButton);

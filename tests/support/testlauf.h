@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPoint>
 #include <QString>
+#include <ostream>
 #include <vector>
 
 // A fresh run of the program for every test: program-wide state zeroed, every window
@@ -16,6 +17,9 @@ class Lauf : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 };
+
+// Readable failure messages for texts.
+void PrintTo(const QString& text, std::ostream* out);
 
 // Like a pupil: a left click in the middle of the button.
 void klicke(QAbstractButton* button);
