@@ -542,39 +542,36 @@ const QStringList gebietsnamen = {
     QStringLiteral("Ganze Zahlen (*)"),  QStringLiteral("Dezimalzahlen (+)"),
     QStringLiteral("Dezimalzahlen (-)"), QStringLiteral("Dezimalzahlen (*)"),
     QStringLiteral("Brüche (+)"),        QStringLiteral("Brüche (-)"),
-    QStringLiteral("Brüche (*)")};
+    QStringLiteral("Brüche (*)"),        QStringLiteral("Zahlen ordnen")};
 
-// The shown counts of rows 0 to 8, right and wrong.
+// The shown counts of every row, right and wrong.
 std::vector<std::pair<QString, QString>> gezeigteZahlen() {
   std::vector<std::pair<QString, QString>> zahlen;
   const Spalten s = spalten(BtnBottomDlg3);
-  for (size_t zeile = 0; zeile < 9; ++zeile)
+  for (size_t zeile = 0; zeile < 10; ++zeile)
     zahlen.emplace_back(s.richtige[zeile]->caption(), s.fehler[zeile]->caption());
   return zahlen;
 }
 
-void erwarteLeereZeileUndSpalte() {
+void erwarteLeereVierteSpalte() {
   const Spalten s = spalten(BtnBottomDlg3);
-  EXPECT_TRUE(s.namen[9]->caption().isEmpty());
-  EXPECT_TRUE(s.richtige[9]->caption().isEmpty());
-  EXPECT_TRUE(s.fehler[9]->caption().isEmpty());
   for (Label* l : s.vierte) EXPECT_TRUE(l->caption().isEmpty()) << l->objectName().toStdString();
   EXPECT_TRUE(BtnBottomDlg3->Label3->caption().isEmpty());
 }
 
 }  // namespace
 
-TEST_F(Lauf, EvaluationOnAFreshRunShowsNineAreasWithZeros) {
+TEST_F(Lauf, EvaluationOnAFreshRunShowsTenAreasWithZeros) {
   waehle(Form1->AuswertungRechnen1);
   ASSERT_TRUE(BtnBottomDlg3->isVisible());
   const Spalten s = spalten(BtnBottomDlg3);
-  for (size_t zeile = 0; zeile < 9; ++zeile) {
+  for (size_t zeile = 0; zeile < 10; ++zeile) {
     SCOPED_TRACE(zeile);
     EXPECT_EQ(s.namen[zeile]->caption(), gebietsnamen.at(qsizetype(zeile)));
     EXPECT_EQ(s.richtige[zeile]->caption(), QStringLiteral("0"));
     EXPECT_EQ(s.fehler[zeile]->caption(), QStringLiteral("0"));
   }
-  erwarteLeereZeileUndSpalte();
+  erwarteLeereVierteSpalte();
 }
 
 TEST_F(Lauf, EvaluationShowsCountsAsPlainIntegers) {
@@ -587,10 +584,10 @@ TEST_F(Lauf, EvaluationShowsCountsAsPlainIntegers) {
   waehle(Form1->AuswertungRechnen1);
   const std::vector<std::pair<QString, QString>> erwartet = {
       {"1", "0"},    {"1001", "1"}, {"2001", "2"}, {"3001", "3"},    {"4001", "4"},
-      {"5001", "5"}, {"6001", "6"}, {"7001", "7"}, {"1234567", "8"},
+      {"5001", "5"}, {"6001", "6"}, {"7001", "7"}, {"1234567", "8"}, {"9001", "9"},
   };
   EXPECT_EQ(gezeigteZahlen(), erwartet);
-  erwarteLeereZeileUndSpalte();
+  erwarteLeereVierteSpalte();
 }
 
 TEST_F(Lauf, EvaluationShowsTheCountsOfItsOpening) {
@@ -609,9 +606,9 @@ TEST_F(Lauf, EvaluationClearShowsZerosAtOnce) {
   klicke(BtnBottomDlg3->Button1);
   EXPECT_EQ(ergebnisse, Ergebnistabelle{});
   EXPECT_EQ(gezeigteZahlen(), (std::vector<std::pair<QString, QString>>(
-                                  9, {QStringLiteral("0"), QStringLiteral("0")})));
-  EXPECT_EQ(BtnBottomDlg3->Label17->caption(), gebietsnamen.at(8));
-  erwarteLeereZeileUndSpalte();
+                                  10, {QStringLiteral("0"), QStringLiteral("0")})));
+  EXPECT_EQ(BtnBottomDlg3->Label18->caption(), gebietsnamen.at(9));
+  erwarteLeereVierteSpalte();
   EXPECT_TRUE(BtnBottomDlg3->isVisible());
 
   // Counting starts again from zero.
@@ -734,7 +731,7 @@ TEST_F(Lauf, ADrillAnswerIsCountedAndShownInTheEvaluation) {
   klicke(BtnBottomDlg->CancelBtn);
 
   waehle(Form1->AuswertungRechnen1);
-  std::vector<std::pair<QString, QString>> erwartet(9, {QStringLiteral("0"), QStringLiteral("0")});
+  std::vector<std::pair<QString, QString>> erwartet(10, {QStringLiteral("0"), QStringLiteral("0")});
   erwartet[3] = {QStringLiteral("1"), QStringLiteral("1")};
   EXPECT_EQ(BtnBottomDlg3->Label12->caption(), QStringLiteral("Dezimalzahlen (+)"));
   EXPECT_EQ(gezeigteZahlen(), erwartet);
