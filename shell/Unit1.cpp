@@ -6,6 +6,7 @@
 #include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "drills/Zahlenordnen.h"
 #include "functions/Unit4.h"
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
@@ -18,6 +19,7 @@
 #include "platform/guard.h"
 #include "platform/icon.h"
 #include "platform/menubar.h"
+#include "shell/Funktionsauswertung.h"
 #include "shell/Unit3.h"
 #include "shell/Unitaust.h"
 #include "terms/Unit11.h"
@@ -129,6 +131,7 @@ void TForm1::erstelleMenue() {
   connectGuarded(Dreisatz2, &QAction::triggered, this, &TForm1::Dreisatz2Click);
   connectGuarded(Dreisatz1, &QAction::triggered, this, &TForm1::Dreisatz1Click);
   connectGuarded(Graphen1, &QAction::triggered, this, &TForm1::Graphen1Click);
+  connectGuarded(Ordnen1, &QAction::triggered, this, &TForm1::Ordnen1Click);
   connectGuarded(Koordinatensystem1, &QAction::triggered, this, &TForm1::Koordinatensystem1Click);
   connectGuarded(Graphen2, &QAction::triggered, this, &TForm1::Graphen2Click);
   connectGuarded(ZuordnungsvorschriftenvonGraphen1, &QAction::triggered, this,
@@ -150,6 +153,8 @@ void TForm1::erstelleMenue() {
   connectGuarded(FreiesKonstruieren1, &QAction::triggered, this, &TForm1::FreiesKonstruieren1Click);
   connectGuarded(Mittelsenkrechte1, &QAction::triggered, this, &TForm1::Mittelsenkrechte1Click);
   connectGuarded(Winkelhalbierende1, &QAction::triggered, this, &TForm1::Winkelhalbierende1Click);
+  connectGuarded(AuswertungFunktionen1, &QAction::triggered, this,
+                 &TForm1::AuswertungFunktionen1Click);
   connectGuarded(AuswertungRechnen1, &QAction::triggered, this, &TForm1::AuswertungRechnen1Click);
 }
 
@@ -292,6 +297,11 @@ void TForm1::AddierenamZahlenstrahl1Click() {
   Form9->showModal();
 }
 
+void TForm1::Ordnen1Click() {
+  Zahlenordnen->leeren();
+  Zahlenordnen->showModal();
+}
+
 void TForm1::AddierenundSubtrahieren1Click() {
   drillbefehl(0, QStringLiteral("+"), QStringLiteral("Addieren und Subtrahieren"));
 }
@@ -345,6 +355,11 @@ void TForm1::Mittelsenkrechte1Click() {
 
 void TForm1::Winkelhalbierende1Click() {
   Form10->oeffnen(QStringLiteral("Geometrie - Konstruktionen - Winkelhalbierende"));
+}
+
+void TForm1::AuswertungFunktionen1Click() {
+  Funktionsauswertung->fill();
+  Funktionsauswertung->showModal();
 }
 
 void TForm1::AuswertungRechnen1Click() {

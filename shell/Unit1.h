@@ -72,6 +72,7 @@ class TForm1 : public QMainWindow {
   void Berechnen1Click();
   void Zahlenstrahl1Click();
   void AddierenamZahlenstrahl1Click();
+  void Ordnen1Click();
   void AddierenundSubtrahieren1Click();
   void Multiplizieren1Click();
   void Division1Click();
@@ -81,6 +82,7 @@ class TForm1 : public QMainWindow {
   void FreiesKonstruieren1Click();
   void Mittelsenkrechte1Click();
   void Winkelhalbierende1Click();
+  void AuswertungFunktionen1Click();
   void AuswertungRechnen1Click();
 
  private:

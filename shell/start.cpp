@@ -6,6 +6,7 @@
 #include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "drills/Zahlenordnen.h"
 #include "functions/Unit4.h"
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
@@ -13,6 +14,7 @@
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/application.h"
+#include "shell/Funktionsauswertung.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
 #include "shell/Unitaust.h"
@@ -41,7 +43,7 @@ void programmstart() {
   QGuiApplication::setDesktopFileName(programmkennung);
   programmzustandNullen();
   dezimal = false;
-  // The twelve windows, in their order of creation; the first is the main window.
+  // The windows, in their order of creation; the first is the main window.
   erzeuge(Form1);
   setMainWindow(Form1);
   erzeuge(BtnBottomDlg1);
@@ -55,9 +57,13 @@ void programmstart() {
   erzeuge(Form10);
   erzeuge(Form11);
   erzeuge(BtnBottomDlg6);
+  erzeuge(Zahlenordnen);
+  erzeuge(Funktionsauswertung);
 }
 
 void programmende() {
+  zerstoere(Funktionsauswertung);
+  zerstoere(Zahlenordnen);
   zerstoere(BtnBottomDlg6);
   zerstoere(Form11);
   zerstoere(Form10);

@@ -15,6 +15,7 @@
 
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "drills/Zahlenordnen.h"
 #include "functions/Unit4.h"
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
@@ -189,6 +190,11 @@ TEST_F(Zugang, FelderKnoepfeUndBilderTragenDieNamenIhrerBeschriftung) {
       {Form10->Button1, QStringLiteral("Geodreieck")},
       {Form10->Button5, QStringLiteral("Zirkel")},
       {Form10->Button8, QStringLiteral("Bildschirm löschen")},
+      {Zahlenordnen->Edit2, QStringLiteral("2. Zahl")},
+      {Zahlenordnen->Edit3, QStringLiteral("3. Zahl")},
+      {Zahlenordnen->Edit4, QStringLiteral("4. Zahl")},
+      {Zahlenordnen->Edit5, QStringLiteral("5. Zahl, die größte")},
+      {Zahlenordnen->Button2, QStringLiteral("Kontrolle")},
   };
   for (const Fall& fall : faelle)
     EXPECT_EQ(accessibleName(fall.steuerelement), fall.name)
@@ -321,6 +327,19 @@ TEST_F(Zugang, DieAntwortfelderDerDrillsHeissenWieDieAufgabe) {
   EXPECT_EQ(accessibleName(BtnBottomDlg4->Edit3), aufgabe + QStringLiteral(" Nenner"));
 }
 
+// The first field carries the numbers to order, so that they are heard on entering it.
+TEST_F(Zugang, DasErsteFeldBeimOrdnenNenntDieZahlen) {
+  waehle(Form1->Ordnen1);
+  EXPECT_EQ(accessibleName(Zahlenordnen->Edit1),
+            QStringLiteral("Ordne die Zahlen der Größe nach, 1. Zahl, die kleinste"));
+  ziehe({0, 2, 12, 1, 21, 1, 0, 1, 0, 3, 1, 0});
+  klicke(Zahlenordnen->Button1);
+  EXPECT_EQ(
+      accessibleName(Zahlenordnen->Edit1),
+      QStringLiteral("Ordne die Zahlen der Größe nach -12 0 3 -21 -3, 1. Zahl, die kleinste"));
+  EXPECT_EQ(accessibleName(Zahlenordnen->Edit2), QStringLiteral("2. Zahl"));
+}
+
 TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
   struct Fall {
     const char* name;
@@ -425,6 +444,20 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
        },
        []() -> QAbstractButton* { return BtnBottomDlg6->Button2; },
        {{BtnBottomDlg6->Label4, QStringLiteral("Das Ergebnis ist richtig")}}},
+      {"Zahlen ordnen ohne Aufgabe",
+       [] { waehle(Form1->Ordnen1); },
+       []() -> QAbstractButton* { return Zahlenordnen->Button2; },
+       {{Zahlenordnen->Label11, QStringLiteral("Bitte zuerst \"Neu\" drücken")}}},
+      {"Zahlen ordnen",
+       [] {
+         waehle(Form1->Ordnen1);
+         ziehe({0, 2, 12, 1, 21, 1, 0, 1, 0, 3, 1, 0});  // -12, 0, 3, -21, -3
+         klicke(Zahlenordnen->Button1);
+         tippe(Zahlenordnen->Edit1, QStringLiteral("-21"));
+       },
+       []() -> QAbstractButton* { return Zahlenordnen->Button2; },
+       {{Zahlenordnen->Label11,
+         QStringLiteral("Das Ergebnis ist falsch, die 2. Zahl stimmt nicht")}}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);

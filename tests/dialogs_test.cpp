@@ -17,12 +17,14 @@
 
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "drills/Zahlenordnen.h"
 #include "numberline/Unit9.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/menubar.h"
 #include "platform/seams.h"
+#include "shell/Funktionsauswertung.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
 #include "shell/Unitaust.h"
@@ -77,6 +79,8 @@ TEST_F(Lauf, EveryOpeningStartsOnTheWindowsFocusControl) {
        BtnBottomDlg4->Button2, BtnBottomDlg4->CancelBtn},
       {"settings dialog", 0, &TForm1::Schwierigkeitsgrad1, BtnBottomDlg1, BtnBottomDlg1->OKBtn,
        BtnBottomDlg1->HelpBtn, BtnBottomDlg1->CancelBtn},
+      {"ordering numbers", 0, &TForm1::Ordnen1, Zahlenordnen, Zahlenordnen->Edit1,
+       Zahlenordnen->Button2, Zahlenordnen->CancelBtn},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -156,6 +160,8 @@ TEST_F(Lauf, ModalWindowsBelongToTheMainWindowAndKeepTheirBorder) {
   const std::vector<Fall> faelle = {
       {"settings", &TForm1::Schwierigkeitsgrad1, BtnBottomDlg1, true},
       {"evaluation", &TForm1::AuswertungRechnen1, BtnBottomDlg3, true},
+      {"function evaluation", &TForm1::AuswertungFunktionen1, Funktionsauswertung, true},
+      {"ordering numbers", &TForm1::Ordnen1, Zahlenordnen, true},
       {"integer drill", &TForm1::AddierenundSubtrahieren1, BtnBottomDlg, true},
       {"number line", &TForm1::Zahlenstrahl1, Form9, false},
       {"terms", &TForm1::Termberechnung1, Form11, false},
@@ -189,6 +195,8 @@ TEST_F(Lauf, CentredWindowsStandInTheMiddleFromTheirFirstShowing) {
   for (const auto& [befehl, fenster] : std::vector<std::pair<QAction * TForm1::*, Form*>>{
            {&TForm1::Schwierigkeitsgrad1, BtnBottomDlg1},
            {&TForm1::AuswertungRechnen1, BtnBottomDlg3},
+           {&TForm1::AuswertungFunktionen1, Funktionsauswertung},
+           {&TForm1::Ordnen1, Zahlenordnen},
            {&TForm1::AddierenundSubtrahieren1, BtnBottomDlg},
            {&TForm1::Termberechnung1, Form11}}) {
     SCOPED_TRACE(fenster->objectName().toStdString());

@@ -8,11 +8,13 @@
 #include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "drills/Zahlenordnen.h"
 #include "functions/Unit4.h"
 #include "numberline/Unit9.h"
 #include "platform/form.h"
 #include "platform/icon.h"
 #include "platform/seams.h"
+#include "shell/Funktionsauswertung.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
 #include "shell/Unitaust.h"
@@ -38,11 +40,12 @@ struct Zustand {
   uint16_t nennergrenze;
   uint8_t rechenart;
   Ergebnistabelle ergebnisse;
+  Funktionstabelle funktionsergebnisse{};
   bool operator==(const Zustand&) const = default;
 };
 
 Zustand zustand() {
-  return {stufe, dezimal, dezfaktor, nennergrenze, rechenart, ergebnisse};
+  return {stufe, dezimal, dezfaktor, nennergrenze, rechenart, ergebnisse, funktionsergebnisse};
 }
 
 void setzeZustand(const Zustand& z) {
@@ -52,6 +55,7 @@ void setzeZustand(const Zustand& z) {
   nennergrenze = z.nennergrenze;
   rechenart = z.rechenart;
   ergebnisse = z.ergebnisse;
+  funktionsergebnisse = z.funktionsergebnisse;
 }
 
 // A state in which every variable and every cell differs from its value at start-up.
@@ -60,6 +64,9 @@ Zustand belegterZustand() {
   for (size_t zeile = 0; zeile < 10; ++zeile)
     for (size_t spalte = 0; spalte < 3; ++spalte)
       z.ergebnisse[zeile][spalte] = int32_t(7 + zeile * 3 + spalte);
+  for (size_t zeile = 0; zeile < z.funktionsergebnisse.size(); ++zeile)
+    for (size_t spalte = 0; spalte < 2; ++spalte)
+      z.funktionsergebnisse[zeile][spalte] = int32_t(5 + zeile * 2 + spalte);
   return z;
 }
 
@@ -194,8 +201,7 @@ TEST_F(Lauf, MenuTreeInDisplayOrder) {
 TEST_F(Lauf, ItemsWithoutHandlerChangeNothingAndOpenNothing) {
   setzeZustand(belegterZustand());
   BtnBottomDlg1->RadioGroup1->setItemIndex(2);
-  for (QAction* aktion :
-       {Form1->Ordnen1, Form1->AuswertungFunktionen1, Form1->FreiesKonstruieren1}) {
+  for (QAction* aktion : {Form1->FreiesKonstruieren1}) {
     SCOPED_TRACE(aktion->objectName().toStdString());
     waehle(aktion);
     EXPECT_EQ(zustand(), belegterZustand());
@@ -253,6 +259,8 @@ TEST_F(Lauf, StartUpZeroesTheState) {
   BtnBottomDlg1->RadioGroup1->setItemIndex(4);
   programmende();
   EXPECT_EQ(Form1, nullptr);
+  EXPECT_EQ(Zahlenordnen, nullptr);
+  EXPECT_EQ(Funktionsauswertung, nullptr);
   setzeZustand(belegterZustand());
   programmstart();
 
@@ -264,6 +272,8 @@ TEST_F(Lauf, StartUpZeroesTheState) {
   ASSERT_NE(BtnBottomDlg3, nullptr);
   ASSERT_NE(BtnBottomDlg, nullptr);
   ASSERT_NE(BtnBottomDlg4, nullptr);
+  ASSERT_NE(Zahlenordnen, nullptr);
+  ASSERT_NE(Funktionsauswertung, nullptr);
   EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), 0);
   EXPECT_TRUE(sichtbareFenster().isEmpty());
 }
@@ -542,39 +552,36 @@ const QStringList gebietsnamen = {
     QStringLiteral("Ganze Zahlen (*)"),  QStringLiteral("Dezimalzahlen (+)"),
     QStringLiteral("Dezimalzahlen (-)"), QStringLiteral("Dezimalzahlen (*)"),
     QStringLiteral("Brüche (+)"),        QStringLiteral("Brüche (-)"),
-    QStringLiteral("Brüche (*)")};
+    QStringLiteral("Brüche (*)"),        QStringLiteral("Zahlen ordnen")};
 
-// The shown counts of rows 0 to 8, right and wrong.
+// The shown counts of every row, right and wrong.
 std::vector<std::pair<QString, QString>> gezeigteZahlen() {
   std::vector<std::pair<QString, QString>> zahlen;
   const Spalten s = spalten(BtnBottomDlg3);
-  for (size_t zeile = 0; zeile < 9; ++zeile)
+  for (size_t zeile = 0; zeile < 10; ++zeile)
     zahlen.emplace_back(s.richtige[zeile]->caption(), s.fehler[zeile]->caption());
   return zahlen;
 }
 
-void erwarteLeereZeileUndSpalte() {
+void erwarteLeereVierteSpalte() {
   const Spalten s = spalten(BtnBottomDlg3);
-  EXPECT_TRUE(s.namen[9]->caption().isEmpty());
-  EXPECT_TRUE(s.richtige[9]->caption().isEmpty());
-  EXPECT_TRUE(s.fehler[9]->caption().isEmpty());
   for (Label* l : s.vierte) EXPECT_TRUE(l->caption().isEmpty()) << l->objectName().toStdString();
   EXPECT_TRUE(BtnBottomDlg3->Label3->caption().isEmpty());
 }
 
 }  // namespace
 
-TEST_F(Lauf, EvaluationOnAFreshRunShowsNineAreasWithZeros) {
+TEST_F(Lauf, EvaluationOnAFreshRunShowsTenAreasWithZeros) {
   waehle(Form1->AuswertungRechnen1);
   ASSERT_TRUE(BtnBottomDlg3->isVisible());
   const Spalten s = spalten(BtnBottomDlg3);
-  for (size_t zeile = 0; zeile < 9; ++zeile) {
+  for (size_t zeile = 0; zeile < 10; ++zeile) {
     SCOPED_TRACE(zeile);
     EXPECT_EQ(s.namen[zeile]->caption(), gebietsnamen.at(qsizetype(zeile)));
     EXPECT_EQ(s.richtige[zeile]->caption(), QStringLiteral("0"));
     EXPECT_EQ(s.fehler[zeile]->caption(), QStringLiteral("0"));
   }
-  erwarteLeereZeileUndSpalte();
+  erwarteLeereVierteSpalte();
 }
 
 TEST_F(Lauf, EvaluationShowsCountsAsPlainIntegers) {
@@ -587,10 +594,10 @@ TEST_F(Lauf, EvaluationShowsCountsAsPlainIntegers) {
   waehle(Form1->AuswertungRechnen1);
   const std::vector<std::pair<QString, QString>> erwartet = {
       {"1", "0"},    {"1001", "1"}, {"2001", "2"}, {"3001", "3"},    {"4001", "4"},
-      {"5001", "5"}, {"6001", "6"}, {"7001", "7"}, {"1234567", "8"},
+      {"5001", "5"}, {"6001", "6"}, {"7001", "7"}, {"1234567", "8"}, {"9001", "9"},
   };
   EXPECT_EQ(gezeigteZahlen(), erwartet);
-  erwarteLeereZeileUndSpalte();
+  erwarteLeereVierteSpalte();
 }
 
 TEST_F(Lauf, EvaluationShowsTheCountsOfItsOpening) {
@@ -609,9 +616,9 @@ TEST_F(Lauf, EvaluationClearShowsZerosAtOnce) {
   klicke(BtnBottomDlg3->Button1);
   EXPECT_EQ(ergebnisse, Ergebnistabelle{});
   EXPECT_EQ(gezeigteZahlen(), (std::vector<std::pair<QString, QString>>(
-                                  9, {QStringLiteral("0"), QStringLiteral("0")})));
-  EXPECT_EQ(BtnBottomDlg3->Label17->caption(), gebietsnamen.at(8));
-  erwarteLeereZeileUndSpalte();
+                                  10, {QStringLiteral("0"), QStringLiteral("0")})));
+  EXPECT_EQ(BtnBottomDlg3->Label18->caption(), gebietsnamen.at(9));
+  erwarteLeereVierteSpalte();
   EXPECT_TRUE(BtnBottomDlg3->isVisible());
 
   // Counting starts again from zero.
@@ -623,21 +630,28 @@ TEST_F(Lauf, EvaluationClearShowsZerosAtOnce) {
 }
 
 TEST_F(Lauf, EvaluationCancelAndEscapeClose) {
-  waehle(Form1->AuswertungRechnen1);
-  klicke(BtnBottomDlg3->CancelBtn);
-  EXPECT_FALSE(BtnBottomDlg3->isVisible());
-  EXPECT_EQ(BtnBottomDlg3->modalResult(), mrCancel);
+  for (const auto& [befehl, d] : std::vector<std::pair<QAction * TForm1::*, Auswertungsdialog*>>{
+           {&TForm1::AuswertungRechnen1, BtnBottomDlg3},
+           {&TForm1::AuswertungFunktionen1, Funktionsauswertung}}) {
+    SCOPED_TRACE(d->objectName().toStdString());
+    waehle(Form1->*befehl);
+    klicke(d->CancelBtn);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->modalResult(), mrCancel);
 
-  waehle(Form1->AuswertungRechnen1);
-  ASSERT_TRUE(BtnBottomDlg3->isVisible());
-  QTest::keyClick(BtnBottomDlg3, Qt::Key_Escape);
-  EXPECT_FALSE(BtnBottomDlg3->isVisible());
-  EXPECT_EQ(BtnBottomDlg3->modalResult(), mrCancel);
+    waehle(Form1->*befehl);
+    ASSERT_TRUE(d->isVisible());
+    QTest::keyClick(d, Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->modalResult(), mrCancel);
 
-  waehle(Form1->AuswertungRechnen1);
-  klicke(BtnBottomDlg3->HelpBtn);
-  EXPECT_TRUE(BtnBottomDlg3->isVisible());
+    waehle(Form1->*befehl);
+    klicke(d->HelpBtn);
+    EXPECT_TRUE(d->isVisible());
+    d->close();
+  }
   EXPECT_EQ(ergebnisse, Ergebnistabelle{});
+  EXPECT_EQ(funktionsergebnisse, Funktionstabelle{});
 }
 
 TEST_F(Lauf, EvaluationDialogLayout) {
@@ -713,6 +727,206 @@ TEST_F(Lauf, EvaluationLabelsSizeThemselvesToTheirText) {
   EXPECT_EQ(BtnBottomDlg3->Label29->pos(), QPoint(456, 88));
 }
 
+// ---- Function evaluation dialog ----
+
+namespace {
+
+const QStringList funktionsgebietsnamenSoll = {QStringLiteral("Punkte im Koordinatensystem"),
+                                               QStringLiteral("Funktion oder nicht"),
+                                               QStringLiteral("Graphen zeichnen"),
+                                               QStringLiteral("Zuordnungsvorschrift"),
+                                               QStringLiteral("Wertetabellen berechnen"),
+                                               QStringLiteral("Wertetabellen testen"),
+                                               QStringLiteral("Dreisatz"),
+                                               QStringLiteral("Prozentrechnung"),
+                                               QStringLiteral("Geometrie")};
+
+struct Funktionsspalten {
+  std::array<Label*, 9> namen, richtige, fehler;
+};
+
+Funktionsspalten funktionsspalten() {
+  TFunktionsauswertung* d = Funktionsauswertung;
+  return {{d->Label9, d->Label10, d->Label11, d->Label12, d->Label13, d->Label14, d->Label15,
+           d->Label16, d->Label17},
+          {d->Label18, d->Label19, d->Label20, d->Label21, d->Label22, d->Label23, d->Label24,
+           d->Label25, d->Label26},
+          {d->Label27, d->Label28, d->Label29, d->Label30, d->Label31, d->Label32, d->Label33,
+           d->Label34, d->Label35}};
+}
+
+// Every row as shown: name, right answers, mistakes.
+std::vector<std::array<QString, 3>> gezeigteFunktionszeilen() {
+  std::vector<std::array<QString, 3>> zeilen;
+  const Funktionsspalten s = funktionsspalten();
+  for (size_t zeile = 0; zeile < 9; ++zeile)
+    zeilen.push_back(
+        {s.namen[zeile]->caption(), s.richtige[zeile]->caption(), s.fehler[zeile]->caption()});
+  return zeilen;
+}
+
+std::vector<std::array<QString, 3>> funktionszeilen(const Funktionstabelle& tabelle) {
+  std::vector<std::array<QString, 3>> zeilen;
+  for (size_t zeile = 0; zeile < 9; ++zeile)
+    zeilen.push_back({funktionsgebietsnamenSoll.at(qsizetype(zeile)),
+                      QString::number(tabelle[zeile][0]), QString::number(tabelle[zeile][1])});
+  return zeilen;
+}
+
+}  // namespace
+
+TEST_F(Lauf, FunctionEvaluationOnAFreshRunShowsNineAreasWithZeros) {
+  for (const Label* label : funktionsspalten().namen) EXPECT_TRUE(label->caption().isEmpty());
+  waehle(Form1->AuswertungFunktionen1);
+  ASSERT_TRUE(Funktionsauswertung->isVisible());
+  EXPECT_EQ(Funktionsauswertung->caption(), QStringLiteral("Auswertung Funktionen"));
+  EXPECT_EQ(gezeigteFunktionszeilen(), funktionszeilen({}));
+}
+
+// Counts set in the table and counted through zaehleFunktion show in their rows as they
+// stood when the dialog was opened; the drills' table is not shown here.
+TEST_F(Lauf, FunctionEvaluationShowsEveryAreasCounts) {
+  Funktionstabelle erwartet{};
+  for (size_t zeile = 0; zeile < erwartet.size(); ++zeile)
+    erwartet[zeile] = {int32_t(zeile * 100 + 3), int32_t(zeile)};
+  erwartet[gebietDreisatz][0] = 1234567;
+  funktionsergebnisse = erwartet;
+  for (auto& zeile : ergebnisse) zeile = {77, 88, 99};
+  const struct {
+    Funktionsgebiet gebiet;
+    bool richtig;
+  } zaehlungen[] = {{gebietPunkte, true},          {gebietPunkte, false}, {gebietGeometrie, false},
+                    {gebietProzentrechnung, true}, {gebietGraphen, true}, {gebietGraphen, true}};
+  for (const auto& z : zaehlungen) {
+    zaehleFunktion(z.gebiet, z.richtig);
+    ++erwartet[z.gebiet][z.richtig ? 0 : 1];
+  }
+  ASSERT_EQ(funktionsergebnisse, erwartet);
+
+  waehle(Form1->AuswertungFunktionen1);
+  EXPECT_EQ(gezeigteFunktionszeilen(), funktionszeilen(erwartet));
+  EXPECT_EQ(Funktionsauswertung->Label14->caption(), QStringLiteral("Wertetabellen testen"));
+  EXPECT_EQ(Funktionsauswertung->Label24->caption(), QStringLiteral("1234567"));
+  EXPECT_EQ(Funktionsauswertung->Label35->caption(), QStringLiteral("9"));
+  klicke(Funktionsauswertung->CancelBtn);
+
+  // Counted while it is closed: shown at the next opening.
+  zaehleFunktion(gebietFunktionOderNicht, false);
+  EXPECT_EQ(Funktionsauswertung->Label28->caption(), QStringLiteral("1"));
+  waehle(Form1->AuswertungFunktionen1);
+  EXPECT_EQ(Funktionsauswertung->Label28->caption(), QStringLiteral("2"));
+}
+
+// Each dialog's "&Löschen" clears its own table at once and leaves the other one.
+TEST_F(Lauf, EachEvaluationClearsItsOwnTable) {
+  Ergebnistabelle drills{};
+  for (auto& zeile : drills) zeile = {4, 5, 6};
+  Funktionstabelle funktionen{};
+  for (auto& zeile : funktionen) zeile = {2, 3};
+
+  ergebnisse = drills;
+  funktionsergebnisse = funktionen;
+  waehle(Form1->AuswertungFunktionen1);
+  ASSERT_EQ(gezeigteFunktionszeilen(), funktionszeilen(funktionen));
+  klicke(Funktionsauswertung->Button1);
+  EXPECT_EQ(funktionsergebnisse, Funktionstabelle{});
+  EXPECT_EQ(ergebnisse, drills);
+  EXPECT_EQ(gezeigteFunktionszeilen(), funktionszeilen({}));
+  EXPECT_TRUE(Funktionsauswertung->isVisible());
+  // Counting starts again from zero.
+  zaehleFunktion(gebietWertetabellenBerechnen, true);
+  klicke(Funktionsauswertung->CancelBtn);
+  waehle(Form1->AuswertungFunktionen1);
+  EXPECT_EQ(Funktionsauswertung->Label22->caption(), QStringLiteral("1"));
+  klicke(Funktionsauswertung->CancelBtn);
+
+  funktionsergebnisse = funktionen;
+  waehle(Form1->AuswertungRechnen1);
+  klicke(BtnBottomDlg3->Button1);
+  EXPECT_EQ(ergebnisse, Ergebnistabelle{});
+  EXPECT_EQ(funktionsergebnisse, funktionen);
+}
+
+// The same places, sizes and fonts as the drills' evaluation, with nine rows.
+TEST_F(Lauf, FunctionEvaluationIsLaidOutLikeTheEvaluation) {
+  TFunktionsauswertung* d = Funktionsauswertung;
+  TBtnBottomDlg3* vorbild = BtnBottomDlg3;
+  waehle(Form1->AuswertungFunktionen1);
+  waehle(Form1->AuswertungRechnen1);
+  EXPECT_EQ(d->size(), vorbild->size());
+  EXPECT_EQ(d->minimumSize(), d->maximumSize());
+  EXPECT_EQ(d->font(), vorbild->font());
+  EXPECT_EQ(d->color(), vorbild->color());
+  EXPECT_TRUE(bildschirmmitte(d));
+
+  std::vector<std::pair<QWidget*, QWidget*>> paare = {
+      {d->Label1, vorbild->Label1},       {d->Label2, vorbild->Label2},
+      {d->Label4, vorbild->Label4},       {d->Button1, vorbild->Button1},
+      {d->CancelBtn, vorbild->CancelBtn}, {d->HelpBtn, vorbild->HelpBtn}};
+  const Funktionsspalten s = funktionsspalten();
+  const Spalten v = spalten(vorbild);
+  for (size_t zeile = 0; zeile < 9; ++zeile) {
+    paare.emplace_back(s.namen[zeile], v.namen[zeile]);
+    paare.emplace_back(s.richtige[zeile], v.richtige[zeile]);
+    paare.emplace_back(s.fehler[zeile], v.fehler[zeile]);
+  }
+  for (const auto& [control, soll] : paare) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_EQ(control->pos(), soll->pos());
+    EXPECT_EQ(control->height(), soll->height());
+    EXPECT_EQ(control->font(), soll->font());
+    if (auto* knopf = qobject_cast<QAbstractButton*>(control)) {
+      EXPECT_EQ(knopf->size(), soll->size());
+      EXPECT_EQ(knopf->text(), static_cast<QAbstractButton*>(soll)->text());
+    } else if (std::find(s.namen.begin(), s.namen.end(), control) == s.namen.end()) {
+      // Headings and counts read alike; only the area names differ.
+      EXPECT_EQ(static_cast<Label*>(control)->caption(), static_cast<Label*>(soll)->caption());
+    }
+  }
+  // Labels numbered column by column: Label9 to Label35.
+  for (int nummer = 9; nummer <= 35; ++nummer) {
+    const auto* label = d->findChild<Label*>(QStringLiteral("Label%1").arg(nummer));
+    ASSERT_NE(label, nullptr) << nummer;
+    EXPECT_EQ(label->pos(), QPoint(std::array{24, 312, 456}[size_t((nummer - 9) / 9)],
+                                   88 + 24 * ((nummer - 9) % 9)))
+        << nummer;
+  }
+  EXPECT_EQ(d->findChild<Label*>(QStringLiteral("Label36")), nullptr);
+  EXPECT_EQ(d->CancelBtn->kind(), BitBtn::Kind::Cancel);
+  EXPECT_EQ(d->HelpBtn->kind(), BitBtn::Kind::Help);
+}
+
+// ---- The road of one ordering answer ----
+
+TEST_F(Lauf, AnOrderingAnswerIsCountedInRow9AndClearedWithTheRest) {
+  waehle(Form1->Ordnen1);
+  ASSERT_TRUE(Zahlenordnen->isVisible());
+  ziehe({0, 2, 12, 1, 21, 1, 0, 1, 0, 3, 1, 0});  // -12, 0, 3, -21, -3
+  klicke(Zahlenordnen->Button1);
+  for (const auto& [feld, text] : {std::pair{Zahlenordnen->Edit1, "-21"},
+                                   {Zahlenordnen->Edit2, "-12"},
+                                   {Zahlenordnen->Edit3, "-3"},
+                                   {Zahlenordnen->Edit4, "0"},
+                                   {Zahlenordnen->Edit5, "3"}})
+    tippe(feld, QString::fromLatin1(text));
+  klicke(Zahlenordnen->Button2);
+  EXPECT_EQ(Zahlenordnen->Label11->caption(), QStringLiteral("Das Ergebnis ist richtig"));
+  tippe(Zahlenordnen->Edit4, QStringLiteral("1"));
+  klicke(Zahlenordnen->Button2);
+  klicke(Zahlenordnen->Button2);
+  klicke(Zahlenordnen->CancelBtn);
+
+  waehle(Form1->AuswertungRechnen1);
+  std::vector<std::pair<QString, QString>> erwartet(10, {QStringLiteral("0"), QStringLiteral("0")});
+  erwartet[9] = {QStringLiteral("1"), QStringLiteral("2")};
+  EXPECT_EQ(BtnBottomDlg3->Label18->caption(), QStringLiteral("Zahlen ordnen"));
+  EXPECT_EQ(gezeigteZahlen(), erwartet);
+  klicke(BtnBottomDlg3->Button1);
+  EXPECT_EQ(BtnBottomDlg3->Label28->caption(), QStringLiteral("0"));
+  EXPECT_EQ(BtnBottomDlg3->Label38->caption(), QStringLiteral("0"));
+  EXPECT_EQ(ergebnisse, Ergebnistabelle{});
+}
+
 // ---- The road of one drill answer ----
 
 // From the menu through a task and its check to the evaluation dialog, as a pupil goes.
@@ -734,7 +948,7 @@ TEST_F(Lauf, ADrillAnswerIsCountedAndShownInTheEvaluation) {
   klicke(BtnBottomDlg->CancelBtn);
 
   waehle(Form1->AuswertungRechnen1);
-  std::vector<std::pair<QString, QString>> erwartet(9, {QStringLiteral("0"), QStringLiteral("0")});
+  std::vector<std::pair<QString, QString>> erwartet(10, {QStringLiteral("0"), QStringLiteral("0")});
   erwartet[3] = {QStringLiteral("1"), QStringLiteral("1")};
   EXPECT_EQ(BtnBottomDlg3->Label12->caption(), QStringLiteral("Dezimalzahlen (+)"));
   EXPECT_EQ(gezeigteZahlen(), erwartet);
@@ -794,8 +1008,13 @@ TEST_F(Lauf, MenuItemsAreChosenWithTheirAccessKeys) {
       {"Auswertung Rechnen", Qt::Key_A, {Qt::Key_R}, BtnBottomDlg3, "Auswertung", ""},
       // A submenu opens with its own key; this item shows the not-ready box.
       {"Antiproportionale Graphen", Qt::Key_F, {Qt::Key_A, Qt::Key_Z}, nullptr, "", "", true},
-      // An item without a handler closes the menu and does nothing.
-      {"Zahlen ordnen", Qt::Key_N, {Qt::Key_O}, nullptr, "", ""},
+      {"Zahlen ordnen", Qt::Key_N, {Qt::Key_O}, Zahlenordnen, "Zahlen ordnen", ""},
+      {"Auswertung Funktionen",
+       Qt::Key_A,
+       {Qt::Key_F},
+       Funktionsauswertung,
+       "Auswertung Funktionen",
+       ""},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);

@@ -14,6 +14,7 @@
 #include "common/zufall.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "drills/Zahlenordnen.h"
 #include "functions/Unit4.h"
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
@@ -22,6 +23,7 @@
 #include "percent/Unit8.h"
 #include "platform/application.h"
 #include "platform/seams.h"
+#include "shell/Funktionsauswertung.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
 #include "shell/Unitaust.h"
@@ -174,10 +176,43 @@ void wertetabellen() {
   d->CancelBtn->click();
 }
 
+void zahlenOrdnen() {
+  // -12, 0, 3, -21, -3: -12 and -21 swapped by the pupil.
+  stelleEin(0);
+  Form1->Ordnen1->trigger();
+  seams::scriptZufall({0, 2, 12, 1, 21, 1, 0, 1, 0, 3, 1, 0});
+  Zahlenordnen->Button1->click();
+  const QStringList falsch = {"-12", "-21", "-3", "0", "3"};
+  for (int i = 0; i < 5; ++i)
+    Zahlenordnen->findChild<Edit*>(QStringLiteral("Edit%1").arg(i + 1))->setText(falsch.at(i));
+  Zahlenordnen->Button2->click();
+  speichere(Zahlenordnen, QStringLiteral("ganz"));
+  Zahlenordnen->CancelBtn->click();
+
+  // -0.05, -0.50, 0.05, 1.23, -9.99 with two decimal places, answered right.
+  stelleEin(2);
+  Form1->Ordnen1->trigger();
+  seams::scriptZufall({2, 4, 5, 1, 5, 0, 123, 0, 999, 1, 4, 3, 2, 1});
+  Zahlenordnen->Button1->click();
+  const QStringList richtig = {"-9,99", "-0,5", "-0,05", "0,05", "1,23"};
+  for (int i = 0; i < 5; ++i)
+    Zahlenordnen->findChild<Edit*>(QStringLiteral("Edit%1").arg(i + 1))->setText(richtig.at(i));
+  Zahlenordnen->Button2->click();
+  speichere(Zahlenordnen, QStringLiteral("dezimal"));
+  Zahlenordnen->CancelBtn->click();
+}
+
 void auswertung() {
   Form1->AuswertungRechnen1->trigger();
   speichere(BtnBottomDlg3);
   BtnBottomDlg3->CancelBtn->click();
+}
+
+// The counts of every exercise above that gives verdicts on functions, percent or geometry.
+void funktionsauswertung() {
+  Form1->AuswertungFunktionen1->trigger();
+  speichere(Funktionsauswertung);
+  Funktionsauswertung->CancelBtn->click();
 }
 
 void zahlenstrahl() {
@@ -448,6 +483,7 @@ int main(int argc, char* argv[]) {
   einstellungen();
   dezimalDivision();
   bruchDrill();
+  zahlenOrdnen();
   auswertung();
   wertetabellen();
   zahlenstrahl();
@@ -457,6 +493,7 @@ int main(int argc, char* argv[]) {
   terme();
   dreisatz();
   prozent();
+  funktionsauswertung();
 
   for (const seams::ShownMessage& box : seams::shownMessages())
     meldung << "message box: " << box.title << ": " << box.text << '\n';
