@@ -411,12 +411,21 @@ TEST(TeileGerundet, RoundsAHalfAwayFromZero) {
 TEST(VorzeichenProduktMinus, IsExactWhereTheProductRoundsToC) {
   const double maximal = std::numeric_limits<double>::max();
   const std::vector<std::tuple<double, double, double, int>> faelle{
-      {2.5, 4, 10, 0},    {2.5, 4, 9, 1},     {2.5, 4, 11, -1},    {0.5, -3, -1, -1},
-      {0, 7, 0, 0},       {0, 7, -1, 1},      {1.0 / 3, 3, 1, -1},  // 1/3 as a double is a little
-                                                                    // less than a third
-      {0.1, 10, 1, 1},  // 0.1 as a double is a little more than a tenth
-      {-0.1, 10, -1, -1}, {1e300, 3, 5, 1},   {-1e300, 3, 5, -1},  {maximal, 400, 0, 1},
-      {1e-300, 1, 0, 1},  {-1e-300, 1, 0, -1}};
+      {2.5, 4, 10, 0},
+      {2.5, 4, 9, 1},
+      {2.5, 4, 11, -1},
+      {0.5, -3, -1, -1},
+      {0, 7, 0, 0},
+      {0, 7, -1, 1},
+      {1.0 / 3, 3, 1, -1},  // 1/3 as a double is a little
+                            // less than a third
+      {0.1, 10, 1, 1},      // 0.1 as a double is a little more than a tenth
+      {-0.1, 10, -1, -1},
+      {1e300, 3, 5, 1},
+      {-1e300, 3, 5, -1},
+      {maximal, 400, 0, 1},
+      {1e-300, 1, 0, 1},
+      {-1e-300, 1, 0, -1}};
   for (const auto& [w, k, c, erwartet] : faelle)
     EXPECT_EQ(vorzeichenProduktMinus(w, k, c), erwartet) << w << " * " << k << " - " << c;
 }
