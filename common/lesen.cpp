@@ -118,3 +118,43 @@ Ganzwert ganzlesen(const QString& text) {
   if (digits == 0 || i < n) return {digitsSoFar, i + 1};
   return {int32_t(negative ? -magnitude : magnitude), 0};
 }
+
+std::optional<int64_t> dezimallesen(const QString& text, int stellen) {
+  const QString zahl = text.trimmed();
+  int i = 0;
+  const int n = int(zahl.size());
+  bool negativ = false;
+  if (i < n && (zahl.at(i) == QLatin1Char('-') || zahl.at(i) == QLatin1Char('+'))) {
+    negativ = zahl.at(i) == QLatin1Char('-');
+    ++i;
+  }
+  // The digits without the separator, and how many of them stand after it.
+  std::string ziffern;
+  int nachkomma = -1;
+  for (; i < n; ++i) {
+    const QChar c = zahl.at(i);
+    if (isDigit(c)) {
+      ziffern += char(c.unicode());
+      if (nachkomma >= 0) ++nachkomma;
+    } else if ((c == QLatin1Char(',') || c == QLatin1Char('.')) && nachkomma < 0) {
+      nachkomma = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (ziffern.empty()) return std::nullopt;
+  nachkomma = std::max(nachkomma, 0);
+  // Decimals beyond the unit must be zeros; missing ones are filled with zeros.
+  while (nachkomma > stellen) {
+    if (ziffern.back() != '0') return std::nullopt;
+    ziffern.pop_back();
+    --nachkomma;
+  }
+  ziffern.append(size_t(stellen - nachkomma), '0');
+  int64_t wert = 0;
+  for (const char ziffer : ziffern) {
+    if (wert > (std::numeric_limits<int64_t>::max() - (ziffer - '0')) / 10) return std::nullopt;
+    wert = wert * 10 + (ziffer - '0');
+  }
+  return negativ ? -wert : wert;
+}

@@ -4,3 +4,6 @@
 
 // "Das Ergebnis ist richtig" or "Das Ergebnis ist falsch": the verdict on one result.
 QString ergebnisurteil(bool richtig);
+
+// The hint of a window asked to judge while it shows no task: judged is nothing.
+QString zuerstNeu();

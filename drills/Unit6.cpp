@@ -73,6 +73,7 @@ TBtnBottomDlg4::TBtnBottomDlg4(QWidget* parent) : Form(parent) {
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg4::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg4::Button2Click);
   CancelBtn->onClick(this, &TBtnBottomDlg4::CancelBtnClick);
+  setCheckButton(Button2);
   setActiveControl(Edit1);
 
   setCaption(QStringLiteral("Addieren und Subtrahieren"));

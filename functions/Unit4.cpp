@@ -110,6 +110,7 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
       new Button(Panel1, QStringLiteral("Button2"), {456, 55, 113, 31}, QStringLiteral("&Prüfen"));
   // The message line shows the prompts and the verdicts on presses and on the factor.
   markVerdict(Label2);
+  connect(Label2, &Label::captionSet, this, &TFunktion::meldungszeile);
   feldnamen();
 
   connectGuarded(this, &Form::mouseDown, this, &TFunktion::FormMouseDown);
@@ -120,6 +121,8 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
   connectGuarded(Button2, &QPushButton::clicked, this, &TFunktion::Button2Click);
   CancelBtn->onClick(this, &TFunktion::CancelBtnClick);
   setCancelButton(CancelBtn);
+  // The drawing area opens blank: the pupil starts with a new coordinate system.
+  setActiveControl(Button1);
 
   setCaption(QStringLiteral("Koordinatensystem"));
   setColor(colours::white);
@@ -140,15 +143,27 @@ void TFunktion::showEvent(QShowEvent* event) {
   Form::showEvent(event);
   if (!event->spontaneous()) repaintSurface();
   feldnamen();
+  meldungszeile();
 }
 
 // The fields are the point's coordinates after "Punktkoordinaten:", or in the graph
 // exercises Edit1 is the gap for the factor of the function rule. The exercise is known
-// only once an entry operation has set the captions, so the names follow at every opening.
+// only once an entry operation has set the captions, so the names follow at every opening,
+// and so does the check button: only in the rule modes is Edit1 an answer that Return
+// hands to "&Prüfen".
 void TFunktion::feldnamen() {
   const bool graph = button3->caption() == knopfFunktion || button3->caption() == knopfGraph;
   nameAfter(Edit1, {graph ? "Funktionsvorschrift, Faktor" : "Punktkoordinaten, x"});
   nameAfter(Edit2, {"Punktkoordinaten, y"});
+  setCheckButton(button3->caption() == knopfGraph ? Button2 : nullptr);
+}
+
+// The message line stays clear of the buttons to its right: a longer text breaks into
+// two lines, which start higher so that both stay on the panel.
+void TFunktion::meldungszeile() {
+  const QWidget* rechts = Button2->isVisibleTo(Panel1) ? static_cast<QWidget*>(Button2) : HelpBtn;
+  Label2->setWrapWidth(rechts->x() - Label2->x() - 8);
+  Label2->move(Label2->x(), std::min(55, Panel1->height() - Label2->height() - 2));
 }
 
 bool TFunktion::punktaufgabe() const {
@@ -166,9 +181,13 @@ int TFunktion::versatz() const {
   return ersterQuadrant() ? 0 : -5;
 }
 
-// The two rule modes differ in the 34th character of the caption, "p" or "a".
-bool TFunktion::antiproportional() const {
-  return captionChar(34) == QLatin1Char('a');
+// The graph is y = m / x in the antiproportional graph-drawing mode, whose caption has
+// "A" as its 9th character, and in the antiproportional rule mode, told from the
+// proportional one by the 34th character of the caption, "a" or "p".
+bool TFunktion::hyperbelmodus() const {
+  if (button3->caption() == knopfFunktion) return captionChar(9) == QLatin1Char('A');
+  if (button3->caption() == knopfGraph) return captionChar(34) == QLatin1Char('a');
+  return false;
 }
 
 double TFunktion::faktor() const {
@@ -274,44 +293,59 @@ void TFunktion::punktPruefen(int x, int y) {
   else
     Label2->setCaption(QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P ( ") + sx +
                        QStringLiteral(" ¦ ") + sy + QStringLiteral(" )"));
+  zaehleFunktion(gebietPunkte, richtig);
 }
 
+// A press is right when the graph runs through the cell it reads as. The rule modes
+// judge by the graph the program drew; drawing graphs, by the rule in Edit1, where an
+// empty or altered field reads as far as it goes.
 void TFunktion::graphPunktPruefen(int x, int y) {
-  const int64_t a = zehntelX(x);
-  const int64_t b = zehntelY(y);
-  // An empty or altered field reads as far as it goes.
   const double v = punktlesen(Edit1->text()).wert;
-  const bool regel = button3->caption() == knopfGraph;
-
-  bool richtig;
-  if (regel && antiproportional()) {
-    // The graph shown is y = m / x. Compared on the tenths the press reads, x · y = m,
-    // so that no rounding of m / x turns a press on the curve wrong; x = 0 is never on it.
-    richtig = a != 0 && double(a) * double(b) == 100 * faktor();
-  } else {
-    const double px = double(a) / 10;
-    const double py = double(b) / 10;
-    const double erwartet = px * (regel ? faktor() : v);
-    richtig = py == erwartet;
-  }
+  const double m = button3->caption() == knopfGraph ? faktor() : v;
+  const bool richtig = trifftZelle(hyperbelmodus(), m, zehntelX(x), zehntelY(y));
 
   if (klicks == 1) {
     Label2->setCaption(richtig ? QStringLiteral("Der 1.Punkt ist richtig")
                                : QStringLiteral("Der 1. Punkt ist falsch"));
+    zaehleFunktion(gebietGraphen, richtig);
   } else if (klicks == 0) {
     Label2->setCaption(richtig ? QStringLiteral("Der 2.Punkt ist richtig")
                                : QStringLiteral("Der 2. Punkt ist falsch"));
+    zaehleFunktion(gebietGraphen, richtig);
     vergleichslinie(v);
   }
 }
 
-// The graph of the factor in Edit1, in green, to compare the pupil's pair with. Under a
+// In twentieths of a unit the cell's corners are whole numbers, X = 2a ± 1 and
+// Y = 2b ± 1. y - w · x is linear and x · y - w bilinear, so over the cell each takes
+// its least and greatest value at corners, and the graph passes through the cell exactly
+// when the signs at the corners are not all the same: Y - w · X for the line, X · Y - 400 w
+// for the hyperbola. The signs are exact, whatever w is.
+bool TFunktion::trifftZelle(bool hyperbel, double w, int64_t a, int64_t b) {
+  // A factor beyond every number has no graph.
+  if (!std::isfinite(w)) return false;
+  // y = 0 / x is the x axis without its origin, which every cell on the axis still meets.
+  if (hyperbel && w == 0) return b == 0;
+  bool unter = false;
+  bool ueber = false;
+  for (const int64_t X : {2 * a - 1, 2 * a + 1}) {
+    for (const int64_t Y : {2 * b - 1, 2 * b + 1}) {
+      const int vorzeichen = hyperbel ? -vorzeichenProduktMinus(w, 400, double(X * Y))
+                                      : -vorzeichenProduktMinus(w, double(X), double(Y));
+      unter = unter || vorzeichen <= 0;
+      ueber = ueber || vorzeichen >= 0;
+    }
+  }
+  return unter && ueber;
+}
+
+// The graph of the factor in Edit1, in green, to compare the pupil's pair with. Of a
 // hyperbola it is the curve y = v / x, without the join far above: that point belongs to
 // the program's graph, and for a typed factor of 0 or less it would not even lie above.
 void TFunktion::vergleichslinie(double v) {
   Canvas& c = canvas();
   c.setPenColor(colours::green);
-  if (button3->caption() == knopfGraph && antiproportional())
+  if (hyperbelmodus())
     hyperbel(v, false);
   else
     strecke(QPointF(links, unten), QPointF(350, double(unten - einheit * pixel(10 * v))));
@@ -405,9 +439,11 @@ void TFunktion::funktionsfrage() {
     for (size_t j = i + 1; j < punktx.size(); ++j)
       if (punktx[i] == punktx[j]) funktion = false;
 
+  // A box closed without "Ja" or "Nein" is no right answer.
   const int antwort =
       messageBox(QStringLiteral("Ist die Zuordnung eine Funktion?"), MessageKind::Confirmation);
   const bool richtig = (antwort == mrYes && funktion) || (antwort == mrNo && !funktion);
+  zaehleFunktion(gebietFunktionOderNicht, richtig);
   messageBox(richtig ? QStringLiteral("Die Antwort ist richtig")
                      : QStringLiteral("Die Antwort ist falsch"),
              MessageKind::Information);
@@ -460,7 +496,9 @@ void TFunktion::Button2Click() {
   const double v = punktlesen(Edit1->text()).wert;
   // A factor of 0 is no task: no graph of this number mode has been drawn yet, and an
   // empty field, which reads as 0, must not pass.
-  Label2->setCaption(ergebnisurteil(faktor() != 0 && v == faktor()));
+  const bool richtig = faktor() != 0 && v == faktor();
+  Label2->setCaption(ergebnisurteil(richtig));
+  zaehleFunktion(gebietZuordnungsvorschrift, richtig);
 }
 
 void TFunktion::CancelBtnClick() {

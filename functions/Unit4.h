@@ -2,14 +2,16 @@
 
 #include <QPointF>
 #include <array>
+#include <cstdint>
 
 #include "platform/controls.h"
 #include "platform/form.h"
 
 // The coordinate-system window: points to click in the first quadrant (caption
 // "Koordinatensystem") or in all four ("Vollständiges Koordinatensystem"), graph points of
-// x -> m · x to mark ("Graphen Proportionaler Funktionen") and the factor of a drawn graph
-// to read ("Zuordnungsvorschrift von Graphen ..."). The window keeps no variable for its
+// x -> m · x or x -> m / x to mark ("Graphen Proportionaler Funktionen", "Graphen
+// Antiproportionaler Funktionen") and the factor of a drawn graph to read
+// ("Zuordnungsvorschrift von Graphen ..."). The window keeps no variable for its
 // exercise: the first letter of its caption and the caption of button3 tell it.
 class TFunktion : public Form {
   Q_OBJECT
@@ -40,6 +42,11 @@ class TFunktion : public Form {
   void Button2Click();
   void CancelBtnClick();
 
+  // Whether the graph y = w · x, or y = w / x for a hyperbola, passes through the cell of
+  // the point (a / 10 | b / 10): the square x ± 0.05, y ± 0.05, borders included, that the
+  // 3 × 3 pixels reading as that point cover.
+  static bool trifftZelle(bool hyperbel, double w, int64_t a, int64_t b);
+
   // The last press on the drawing and the presses since the last completed pair.
   int mausx = 0;
   int mausy = 0;
@@ -60,9 +67,10 @@ class TFunktion : public Form {
  private:
   bool punktaufgabe() const;
   void feldnamen();
+  void meldungszeile();
   bool ersterQuadrant() const;
   int versatz() const;
-  bool antiproportional() const;
+  bool hyperbelmodus() const;
   double faktor() const;
   void halbeEinheiten();
   void naechsterPunkt();

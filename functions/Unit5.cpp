@@ -5,15 +5,15 @@
 #include <utility>
 
 #include "common/lesen.h"
+#include "common/programmzustand.h"
 #include "common/rechnen.h"
+#include "common/urteil.h"
 #include "common/zufall.h"
 #include "platform/accessible.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
 
 TBtnBottomDlg2* BtnBottomDlg2 = nullptr;
-
-const QString TBtnBottomDlg2::ohneTabelle = QStringLiteral("Bitte zuerst \"Neu\" drücken");
 
 namespace {
 
@@ -79,6 +79,10 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent) : Form(parent) {
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg2::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg2::Button2Click);
+  setCheckButton(Button1);
+  // The pupil starts in the third row: q or p first when completing a table, the
+  // quotients or products when testing one.
+  setActiveControl(Edit11);
   // All five cells of the third row share one exit handler, which needs to know the cell.
   for (Edit* zelle : qzeile())
     connect(zelle, &Edit::exited, this,
@@ -93,6 +97,7 @@ void TBtnBottomDlg2::reset() {
   for (const auto& zeile : {xzeile(), yzeile(), qzeile()})
     for (Edit* zelle : zeile) zelle->clear();
   Label1->setCaption(QString(27, QLatin1Char(' ')));
+  tabelleGezeigt = false;
 }
 
 void TBtnBottomDlg2::fill(int column, int32_t value) {
@@ -149,6 +154,7 @@ void TBtnBottomDlg2::Button2Click() {
       falscheSpalte();
     }
   }
+  tabelleGezeigt = true;
 }
 
 // Over the primes up to 23, each with the highest exponent among the x values; for x
@@ -172,8 +178,8 @@ int32_t TBtnBottomDlg2::kgv() const {
 void TBtnBottomDlg2::Edit11Exit(Edit* Sender) {
   if (captionChar(40) != QLatin1Char('b') && captionChar(44) != QLatin1Char('b')) return;
   const QString text = Sender->text();
-  if (!tabelleDa()) {
-    Label1->setCaption(ohneTabelle);
+  if (!tabelleGezeigt) {
+    Label1->setCaption(zuerstNeu());
   } else {
     const bool richtig = ganzlesen(text).wert == faktor;
     if (proportional())
@@ -208,9 +214,10 @@ bool TBtnBottomDlg2::ypruefen(const Zeilentexte& erwartet) {
 }
 
 void TBtnBottomDlg2::Button1Click() {
-  // Before the first table of the run there is nothing to check against.
-  if (!tabelleDa()) {
-    Label1->setCaption(ohneTabelle);
+  // Without a table in the cells there is nothing the pupil could have checked: before
+  // the first one of the run, and after an opening, which empties them.
+  if (!tabelleGezeigt) {
+    Label1->setCaption(zuerstNeu());
     return;
   }
   const bool testmodus =
@@ -222,8 +229,9 @@ void TBtnBottomDlg2::Button1Click() {
       const int64_t wert = proportional() ? runden(double(y(i)) / x(i)) : int64_t(x(i)) * y(i);
       erwartet[size_t(i - 1)] = zahltext(wert);
     }
-    Label1->setCaption(qpruefen(erwartet) ? fehlertext
-                                          : QStringLiteral("Das Ergebnis ist richtig"));
+    const bool fehler = qpruefen(erwartet);
+    Label1->setCaption(fehler ? fehlertext : QStringLiteral("Das Ergebnis ist richtig"));
+    zaehleFunktion(gebietWertetabellenTesten, !fehler);
     return;
   }
 
@@ -234,8 +242,10 @@ void TBtnBottomDlg2::Button1Click() {
     erwartet[size_t(i - 1)] = zahltext(proportional() ? x(i) * v : v / x(i));
   bool faktorRichtig = true;
   for (Edit* zelle : qzeile()) faktorRichtig = faktorRichtig && zelle->text() == zahltext(v);
-  if (faktorRichtig && !ypruefen(erwartet))
+  const bool richtig = faktorRichtig && !ypruefen(erwartet);
+  if (richtig)
     Label1->setCaption(QStringLiteral("Das Ergebnis ist richtig."));
   else
     Label1->setCaption(QStringLiteral("Das Ergebnis ist falsch.") + fehlertext);
+  zaehleFunktion(gebietWertetabellenBerechnen, richtig);
 }

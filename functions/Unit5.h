@@ -61,9 +61,8 @@ class TBtnBottomDlg2 : public Form {
   int32_t faktor = 0;               // q, or p
   int32_t fehlerspalte = 0;         // 1 to 5: the column made wrong; 6 to 10: none
   QString fehlertext;
-
-  // Shown when "&Prüfen" or the factor check comes before the first table of the run.
-  static const QString ohneTabelle;
+  // The table stands in the cells: made by "&Neu" and not emptied since by an opening.
+  bool tabelleGezeigt = false;
 
  private:
   std::array<Edit*, 5> xzeile() const { return {Edit1, Edit2, Edit3, Edit4, Edit5}; }
@@ -71,7 +70,6 @@ class TBtnBottomDlg2 : public Form {
   std::array<Edit*, 5> qzeile() const { return {Edit11, Edit12, Edit13, Edit14, Edit15}; }
 
   bool proportional() const { return captionChar(1) == QLatin1Char('P'); }
-  bool tabelleDa() const { return spalte != 0; }
   int32_t x(int i) const { return xwerte[size_t(i - 1)]; }
   int32_t y(int i) const { return ywerte[size_t(i - 1)]; }
   void zeigeX(int i, int32_t wert);

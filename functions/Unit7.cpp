@@ -3,6 +3,8 @@
 #include <numeric>
 
 #include "common/lesen.h"
+#include "common/programmzustand.h"
+#include "common/urteil.h"
 #include "common/zufall.h"
 #include "platform/accessible.h"
 #include "platform/fonts.h"
@@ -85,6 +87,9 @@ TBtnBottomDlg5::TBtnBottomDlg5(QWidget* parent) : Form(parent) {
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg5::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg5::Button2Click);
+  setCheckButton(Button2);
+  // The pupil starts on the intermediate step, the first field to fill.
+  setActiveControl(Edit3);
 
   setCaption(QStringLiteral("Proportionaler Dreisatz"));
   setDialogClientSize(426, 307);
@@ -112,6 +117,7 @@ void TBtnBottomDlg5::clear() {
   Label9->setCaption({});
   Label10->setCaption({});
   Label11->setCaption({});
+  aufgabeGezeigt = false;
 }
 
 void TBtnBottomDlg5::Button1Click() {
@@ -125,6 +131,7 @@ void TBtnBottomDlg5::Button1Click() {
     Edit2->setText(text(y1));
     x3 = zufall(50) + 1;
     Edit5->setText(text(x3));
+    aufgabeGezeigt = true;
     return;
   }
   // x3 must divide the product and be neither 1 nor x1; after 19 draws that miss, the
@@ -140,6 +147,7 @@ void TBtnBottomDlg5::Button1Click() {
       if (p % zahl == 0 && zahl != 1 && zahl != x1) {
         x3 = zahl;
         Edit5->setText(text(x3));
+        aufgabeGezeigt = true;
         return;
       }
     }
@@ -147,9 +155,15 @@ void TBtnBottomDlg5::Button1Click() {
 }
 
 void TBtnBottomDlg5::Button2Click() {
-  // Before the first task of the run there is nothing to judge (and the expected values
-  // would divide by zero), so the button does nothing.
-  if (x1 == 0) return;
+  // Without a task in the fields there is nothing the pupil could have worked out: before
+  // the first one of the run (whose values would divide by zero), and after an opening,
+  // which empties the fields. The hint takes the first verdict line.
+  if (!aufgabeGezeigt) {
+    Label9->setCaption(zuerstNeu());
+    Label10->setCaption({});
+    Label11->setCaption({});
+    return;
+  }
 
   int64_t vorschrift = 0;  // q, or p
   int64_t gesucht = 0;     // the y value of x3
@@ -177,12 +191,15 @@ void TBtnBottomDlg5::Button2Click() {
   }
 
   const bool schrittRichtig = (d == 1 || d == g) && Edit4->text() == text(rechts);
+  const bool schlussRichtig = Edit6->text() == text(gesucht);
+  const bool vorschriftRichtig = edit7->text() == text(vorschrift);
   Label9->setCaption(schrittRichtig ? QStringLiteral("Der Zwischenschritt ist richtig")
                                     : QStringLiteral("Der Zwischenschritt ist falsch"));
-  Label10->setCaption(Edit6->text() == text(gesucht)
+  Label10->setCaption(schlussRichtig
                           ? QStringLiteral("Der Schluss auf die gesuchte Größe ist richtig")
                           : QStringLiteral("Der Schluss auf die gesuchte Größe ist falsch"));
-  Label11->setCaption(edit7->text() == text(vorschrift)
-                          ? QStringLiteral("Die Funktionsvorschrift ist richtig")
-                          : QStringLiteral("Die Funktionsvorschrift ist falsch"));
+  Label11->setCaption(vorschriftRichtig ? QStringLiteral("Die Funktionsvorschrift ist richtig")
+                                        : QStringLiteral("Die Funktionsvorschrift ist falsch"));
+  // One answer per check: right only when all three parts are.
+  zaehleFunktion(gebietDreisatz, schrittRichtig && schlussRichtig && vorschriftRichtig);
 }

@@ -51,6 +51,8 @@ class TBtnBottomDlg5 : public Form {
   int32_t x1 = 0;
   int32_t y1 = 0;
   int32_t x3 = 0;
+  // The task stands in the fields: made by "&Neu" and not emptied since by clear.
+  bool aufgabeGezeigt = false;
 
  private:
   // The mode stands in the first letter of the caption the menu set.

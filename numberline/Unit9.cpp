@@ -77,6 +77,7 @@ TForm9::TForm9(QWidget* parent) : Form(parent) {
   connectGuarded(Image1, &Image::mouseUp, this, &TForm9::Image1MouseUp);
   connectGuarded(button3, &QPushButton::clicked, this, &TForm9::button3Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
+  setCheckButton(Button2);
 
   setCaption(QStringLiteral("Zahlen am Zahlenstrahl"));
   setColor(colours::white);

@@ -1,6 +1,9 @@
 #include "percent/Unit8.h"
 
+#include <optional>
+
 #include "common/lesen.h"
+#include "common/programmzustand.h"
 #include "common/rechnen.h"
 #include "common/systemformat.h"
 #include "common/urteil.h"
@@ -51,6 +54,7 @@ TBtnBottomDlg6::TBtnBottomDlg6(QWidget* parent) : Form(parent) {
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg6::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg6::Button2Click);
+  setCheckButton(Button2);
   setActiveControl(CancelBtn);
 
   setCaption(QStringLiteral("Prozentrechnung"));
@@ -76,40 +80,37 @@ void TBtnBottomDlg6::neueaufgabe() {
 }
 
 void TBtnBottomDlg6::Button2Click() {
-  double erwartet = 0;
-  Edit* antwortfeld = nullptr;
-  // The given fields are read in this order, so a field that is no integer stops the
-  // check before the next one is read. W × 100 is taken in 64 bits: a Prozentwert edited
-  // to a large number must not overflow.
-  switch (aufgabenart) {
-    case 1: {
-      const int32_t p = textToInt(Edit1->text());
-      const int32_t g = textToInt(Edit2->text());
-      erwartet = p / 100.0 * g;
-      antwortfeld = Edit3;
-      break;
-    }
-    case 2: {
-      const int32_t p = textToInt(Edit1->text());
-      const int32_t w = textToInt(Edit3->text());
-      erwartet = teile(double(int64_t(w) * 100), p);
-      antwortfeld = Edit2;
-      break;
-    }
-    case 3: {
-      const int32_t w = textToInt(Edit3->text());
-      const int32_t g = textToInt(Edit2->text());
-      erwartet = teile(double(int64_t(w) * 100), g);
-      antwortfeld = Edit1;
-      break;
-    }
-    default:
-      // Before the first task of the run there is nothing to judge, so the button does
-      // nothing and the hint stays.
-      return;
+  // Before the first task of the run there is nothing to judge.
+  if (aufgabenart < 1 || aufgabenart > 3) {
+    Label4->setCaption(zuerstNeu());
+    return;
   }
-  const double antwort = punktlesen(antwortfeld->text()).wert;
-  // Two decimals, a half going to the even neighbour: 3.125 becomes 3.12, 9.375 becomes 9.38.
-  const double gerundet = double(runden(erwartet * 100)) / 100;
-  Label4->setCaption(ergebnisurteil(antwort == gerundet));
+  // The expected value in hundredths, exact: P / 100 × G is P · G hundredths; W × 100 / P
+  // is 10000 · W / P of them, rounded half away from zero as at school (3.125 to 3.13).
+  // The given fields are read in this order, so a field that is no integer stops the
+  // check before the next one is read; a divisor of 0 raises the floating-point error.
+  int64_t erwartet = 0;
+  Edit* antwortfeld = nullptr;
+  if (aufgabenart == 1) {
+    const int32_t p = textToInt(Edit1->text());
+    const int32_t g = textToInt(Edit2->text());
+    erwartet = int64_t(p) * g;
+    antwortfeld = Edit3;
+  } else if (aufgabenart == 2) {
+    const int32_t p = textToInt(Edit1->text());
+    const int32_t w = textToInt(Edit3->text());
+    erwartet = teileGerundet(int64_t(w) * 10000, p);
+    antwortfeld = Edit2;
+  } else {
+    const int32_t w = textToInt(Edit3->text());
+    const int32_t g = textToInt(Edit2->text());
+    erwartet = teileGerundet(int64_t(w) * 10000, g);
+    antwortfeld = Edit1;
+  }
+  // With a comma or a point; a text that is no number as a whole, or has a third decimal
+  // other than 0, is no right answer.
+  const std::optional<int64_t> antwort = dezimallesen(antwortfeld->text(), 2);
+  const bool richtig = antwort == erwartet;
+  Label4->setCaption(ergebnisurteil(richtig));
+  zaehleFunktion(gebietProzentrechnung, richtig);
 }

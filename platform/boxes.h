@@ -9,8 +9,9 @@ enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7
 // "Abbrechen" button, and the confirmation box with "Ja" and "Nein".
 enum class MessageKind { Information, Confirmation };
 
-// Shows a message box with the platform's German title and buttons; returns mrCancel,
-// mrYes or mrNo.
+// Shows a message box with the platform's German title and buttons; returns mrYes or
+// mrNo for the button pressed, and mrCancel for "Abbrechen" or a box closed without an
+// answer (Escape, the close box): a closed confirmation is neither "Ja" nor "Nein".
 int messageBox(const QString& text, MessageKind kind);
 
 // The default error box for an error raised inside a handler.

@@ -12,7 +12,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
+#include <algorithm>
 
 #include "platform/accessible.h"
 #include "platform/boxes.h"
@@ -34,7 +36,7 @@ bool isEnter(const QKeyEvent* event) {
 }  // namespace
 
 Label::Label(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption)
-    : QLabel(parent) {
+    : QLabel(parent), lineHeight_(bounds.height()) {
   installLabelAccessibility();
   place(this, name, bounds);
   setTextFormat(Qt::PlainText);
@@ -48,9 +50,23 @@ void Label::setCaption(const QString& caption) {
   emit captionSet();
 }
 
+void Label::setWrapWidth(int width) {
+  wrapWidth_ = width;
+  fitWidth();
+}
+
 // The width follows the text in the label's font; the height stays as placed.
 void Label::fitWidth() {
-  if (!text().isEmpty()) resize(QFontMetrics(font()).horizontalAdvance(text()), height());
+  const int width = QFontMetrics(font()).horizontalAdvance(text());
+  if (wrapWidth_ <= 0) {
+    if (!text().isEmpty()) resize(width, height());
+    return;
+  }
+  setWordWrap(width > wrapWidth_);
+  if (wordWrap())
+    resize(wrapWidth_, heightForWidth(wrapWidth_));
+  else
+    resize(text().isEmpty() ? this->width() : width, lineHeight_);
 }
 
 void Label::changeEvent(QEvent* event) {
@@ -65,7 +81,33 @@ Edit::Edit(QWidget* parent, const QString& name, const QRect& bounds) : QLineEdi
 
 void Edit::setText(const QString& text) {
   QLineEdit::setText(text);
-  setCursorPosition(0);
+  setCursorPosition(showsWholeText() ? int(text.size()) : 0);
+}
+
+// As QLineEdit lays out its line: the contents without the text margins and its own
+// margin of 2 pixels on either side, and room for the caret after the text.
+bool Edit::showsWholeText() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                             .marginsRemoved(textMargins());
+  constexpr int lineMargin = 2;
+  const QFontMetrics metrics(font());
+  const int needed = std::max(0, -metrics.minLeftBearing()) + metrics.horizontalAdvance(text()) +
+                     1 + std::max(0, -metrics.minRightBearing());
+  return needed <= contents.width() - 2 * lineMargin;
+}
+
+void Edit::keyPressEvent(QKeyEvent* event) {
+  auto* form = qobject_cast<Form*>(window());
+  QAbstractButton* check = form ? form->checkButton() : nullptr;
+  if (isEnter(event) && check && check->isVisible() && check->isEnabled()) {
+    emit exited();
+    check->click();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 void Edit::focusOutEvent(QFocusEvent* event) {

@@ -21,13 +21,16 @@
 // The controls of the program's windows. Each is created with its parent, its name and
 // its bounds (left, top, width, height) within the parent.
 
-// A label that sizes its width to its text.
+// A label that sizes its width to its text. Given a wrap width, a text wider than that
+// is broken into lines at its blanks: the label is then that wide and as high as its
+// lines, and back at its placed height when the text fits on one line again.
 class Label : public QLabel {
   Q_OBJECT
  public:
   Label(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption = {});
   void setCaption(const QString& caption);
   QString caption() const { return text(); }
+  void setWrapWidth(int width);
 
  signals:
   // Follows every setCaption, also one that leaves the caption as it was.
@@ -38,24 +41,32 @@ class Label : public QLabel {
 
  private:
   void fitWidth();
+  int wrapWidth_ = 0;
+  int lineHeight_;
 };
 
 // A single-line edit field. changed follows every change of the text, also one made by
 // the program; exited is sent when the focus moves from the field to another control of
-// its window (not when another window or a box takes the focus).
+// its window (not when another window or a box takes the focus), and when Return
+// presses the window's check button: the field is done with, as if the pupil had
+// clicked that button.
 class Edit : public QLineEdit {
   Q_OBJECT
  public:
   Edit(QWidget* parent, const QString& name, const QRect& bounds);
-  // A text the program writes shows its beginning, also when it is longer than the
-  // field: the caret goes to its start. Typing moves the caret as usual.
+  // A text the program writes shows whole where the field is wide enough, with the caret
+  // after it, clear of a leading sign; a longer one shows its beginning, with the caret
+  // at its start. Typing moves the caret as usual.
   void setText(const QString& text);
+  // The whole text fits between the field's margins.
+  bool showsWholeText() const;
  signals:
   void changed();
   void exited();
 
  protected:
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A push button. Enter presses the button that holds the focus; with the focus

@@ -3,12 +3,14 @@
 #include <QDialog>
 #include <QImage>
 #include <QMargins>
+#include <QPointer>
 #include <memory>
 
 #include "platform/boxes.h"
 #include "platform/canvas.h"
 
 class BitBtn;
+class QAbstractButton;
 
 // A window of the program: shown modally, closed by its OK or Cancel button, by Escape
 // or by its close box. It has a surface of its own to draw on, which lies over its
@@ -62,6 +64,10 @@ class Form : public QDialog {
 
   // The button that Escape presses.
   void setCancelButton(BitBtn* button) { cancelButton_ = button; }
+  // The button that Return in one of the window's edit fields presses while it is shown
+  // and enabled, as a click would (see Edit); none by default.
+  void setCheckButton(QAbstractButton* button) { checkButton_ = button; }
+  QAbstractButton* checkButton() const { return checkButton_; }
   // The control that holds the focus whenever the window opens; without one, the first
   // control in the tab order does.
   void setActiveControl(QWidget* control) { activeControl_ = control; }
@@ -108,6 +114,7 @@ class Form : public QDialog {
   QWidget* surfaceLayer_ = nullptr;
   std::unique_ptr<Canvas> canvas_;
   BitBtn* cancelButton_ = nullptr;
+  QPointer<QAbstractButton> checkButton_;
   QWidget* activeControl_ = nullptr;
   bool centrePending_ = false;
   QMargins assumedFrame_;

@@ -35,9 +35,9 @@ void clearBoxes() {
   errors.clear();
 }
 
-int recordMessage(const ShownMessage& message, int closedResult) {
+int recordMessage(const ShownMessage& message) {
   messages.push_back(message);
-  if (answers.empty()) return closedResult;
+  if (answers.empty()) return mrCancel;
   const int answer = answers.front();
   answers.pop_front();
   return answer;

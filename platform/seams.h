@@ -20,7 +20,7 @@ struct ShownMessage {
 };
 
 // The answer the next message box gives (mrYes, mrNo, mrCancel). Without a preset
-// answer a box answers as if closed: mrCancel, or mrNo for a confirmation.
+// answer a box of either kind answers as if closed without an answer: mrCancel.
 void presetAnswer(int result);
 const std::vector<ShownMessage>& shownMessages();
 const QStringList& shownErrors();

@@ -4,6 +4,6 @@
 
 // Used by the box functions in test mode.
 namespace seams {
-int recordMessage(const ShownMessage& message, int closedResult);
+int recordMessage(const ShownMessage& message);
 void recordError(const QString& message);
 }  // namespace seams

@@ -273,8 +273,10 @@ void TForm1::graphaufgabe(const QString& caption, const QString& vorschrift,
 }
 
 void TForm1::Graphen3Click() {
-  messageBox(QStringLiteral("Dieser Programmpunkt ist leider noch nicht fertig"),
-             MessageKind::Information);
+  graphaufgabe(QStringLiteral("Graphen Antiproportionaler Funktionen"),
+               QStringLiteral("Funktionsvorschrift:  x ->         / x"),
+               QStringLiteral("&Neue Funktion"),
+               QStringLiteral("Markiere 2 Punkte im Koordinatensystem"));
 }
 
 // The fields keep the last task and its answer; only the hint comes back.

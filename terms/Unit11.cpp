@@ -72,6 +72,7 @@ TForm11::TForm11(QWidget* parent) : Form(parent) {
   connectGuarded(button3, &QPushButton::clicked, this, &TForm11::button3Click);
   connectGuarded(Button4, &QPushButton::clicked, this, &TForm11::Button4Click);
   connectGuarded(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
+  setCheckButton(Button4);
 
   setCaption(QStringLiteral("Termeberechnung"));
   setOuterBounds(0, 0, 728, 480);

@@ -259,6 +259,8 @@ TEST_F(Zugang, DieFelderDesKoordinatensystemsFolgenDerUebung) {
       {&TForm1::ZuordnungsvorschriftenvonGraphen1, faktor},
       {&TForm1::Koordinatensystem1, punkt},
       {&TForm1::ZuordnungsvorschriftvonGraphen1, faktor},
+      {&TForm1::Koordinatensystem1, punkt},
+      {&TForm1::Graphen3, faktor},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.x.toStdString());
@@ -535,8 +537,12 @@ TEST_F(Zugang, GeleerteUrteileDerNeuenFensterWerdenNichtAngesagt) {
        },
        [] { BtnBottomDlg5->clear(); },
        {BtnBottomDlg5->Label9, BtnBottomDlg5->Label10, BtnBottomDlg5->Label11}},
-      {"Dreisatz neu",
-       [] { klicke(BtnBottomDlg5->Button2); },
+      {"Dreisatz neu",  // the fields emptied: a task to judge first
+       [] {
+         ziehe({11, 2, 17});
+         klicke(BtnBottomDlg5->Button1);
+         klicke(BtnBottomDlg5->Button2);
+       },
        dreisatz,
        {BtnBottomDlg5->Label9, BtnBottomDlg5->Label10, BtnBottomDlg5->Label11}},
   };

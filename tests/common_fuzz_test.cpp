@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <regex>
 #include <string>
@@ -256,6 +257,58 @@ TEST(Zufallszahlen, RoundingGivesAWholeNumberOrTheFloatingPointError) {
       ASSERT_LT(std::abs(double(geschnitten) - zahl), 1.0 + std::abs(zahl) * 1e-15) << zahl;
     } catch (const FloatError&) {
       ASSERT_FALSE(std::abs(zahl) < 9e18) << zahl;
+    }
+  }
+}
+
+TEST(Zufallstexte, DezimallesenReadsWholeNumbersOrNothing) {
+  std::mt19937 zufall(seed + 7);
+  const std::regex zahl(R"(\s*[-+]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)\s*)");
+  for (int i = 0; i < texte; ++i) {
+    const std::string roh = zufallstext(zufall);
+    const std::optional<int64_t> gelesen = dezimallesen(QString::fromStdString(roh), 2);
+    if (!std::regex_match(roh, zahl)) {
+      ASSERT_FALSE(gelesen.has_value()) << roh;
+      continue;
+    }
+    // Short numbers are held exactly by a double: the value a hundred times over must be
+    // whole exactly when the text has no decimal beyond the second but zeros.
+    std::string kern = roh;
+    std::replace(kern.begin(), kern.end(), ',', '.');
+    kern.erase(0, kern.find_first_not_of(" \t"));
+    kern.erase(kern.find_last_not_of(" \t") + 1);
+    const size_t ziffern = size_t(std::count_if(kern.begin(), kern.end(), ::isdigit));
+    if (ziffern > 15) continue;
+    const double hundertstel = cZahl(kern) * 100;
+    const size_t punkt = kern.find('.');
+    const std::string nachkomma =
+        punkt == std::string::npos ? std::string() : kern.substr(punkt + 1);
+    const bool ganz =
+        nachkomma.size() <= 2 || nachkomma.find_first_not_of('0', 2) == std::string::npos;
+    ASSERT_EQ(gelesen.has_value(), ganz) << roh;
+    if (gelesen) {
+      ASSERT_EQ(double(*gelesen), std::nearbyint(hundertstel)) << roh;
+    }
+  }
+}
+
+// Where long double holds the product exactly, it is the model of the sign.
+TEST(Zufallszahlen, VorzeichenProduktMinusIsTheExactSign) {
+  if constexpr (std::numeric_limits<long double>::digits < 64) {
+    GTEST_SKIP() << "long double holds no product exactly here";
+  } else {
+    std::mt19937_64 zufall(seed + 8);
+    for (int i = 0; i < zahlen; ++i) {
+      const double w = zufallsdouble(zufall);
+      if (!std::isfinite(w)) continue;
+      const double k = std::uniform_int_distribution<int>(-1000, 1000)(zufall) * 2 + 1;
+      // c near the product, where the sign is close to tip.
+      const long double genau = static_cast<long double>(w) * k;
+      double c = std::uniform_int_distribution<int>(-3, 3)(zufall);
+      if (std::abs(genau) < 1e15) c += std::nearbyint(double(genau));
+      const long double differenz = genau - c;
+      const int erwartet = (differenz > 0) - (differenz < 0);
+      ASSERT_EQ(vorzeichenProduktMinus(w, k, c), erwartet) << w << " * " << k << " - " << c;
     }
   }
 }

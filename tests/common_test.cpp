@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -62,6 +63,43 @@ INSTANTIATE_TEST_SUITE_P(
         Punktfall{"zwei_vorzeichen", "--1", 0, 2}, Punktfall{"blank_nach_minus", "- 5", 0, 2},
         Punktfall{"minus_komma", "-0,75", 0, 3}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- dezimallesen
+
+struct Dezimalfall {
+  const char* text;
+  int stellen;
+  std::optional<int64_t> wert;
+};
+
+class Dezimallesen : public ::testing::TestWithParam<Dezimalfall> {};
+
+TEST_P(Dezimallesen, ReadsTheWholeTextOrNothing) {
+  const Dezimalfall& fall = GetParam();
+  EXPECT_EQ(dezimallesen(QString::fromUtf8(fall.text), fall.stellen), fall.wert);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Dezimallesen,
+    ::testing::Values(
+        Dezimalfall{"12,5", 2, 1250}, Dezimalfall{"12.5", 2, 1250}, Dezimalfall{"12", 2, 1200},
+        Dezimalfall{"3,13", 2, 313}, Dezimalfall{"3.130", 2, 313}, Dezimalfall{"3,125", 2, {}},
+        Dezimalfall{"10,001", 2, {}}, Dezimalfall{"10,000000", 2, 1000},
+        Dezimalfall{" 12,5 ", 2, 1250}, Dezimalfall{"\t7\n", 2, 700}, Dezimalfall{"012", 2, 1200},
+        Dezimalfall{"-0,5", 2, -50}, Dezimalfall{"+4", 2, 400}, Dezimalfall{",5", 2, 50},
+        Dezimalfall{"5,", 2, 500}, Dezimalfall{"12,5", 0, {}}, Dezimalfall{"12,0", 0, 12},
+        Dezimalfall{"1,5", 3, 1500},
+        // Not a number as a whole.
+        Dezimalfall{"", 2, {}}, Dezimalfall{"  ", 2, {}}, Dezimalfall{",", 2, {}},
+        Dezimalfall{"-", 2, {}}, Dezimalfall{"10x", 2, {}}, Dezimalfall{"x10", 2, {}},
+        Dezimalfall{"10,5,1", 2, {}}, Dezimalfall{"10.5,1", 2, {}}, Dezimalfall{"1 0", 2, {}},
+        Dezimalfall{"- 5", 2, {}}, Dezimalfall{"1.2e1", 2, {}}, Dezimalfall{"--5", 2, {}},
+        Dezimalfall{"1'000", 2, {}},
+        // Beyond 64 bits.
+        Dezimalfall{"92233720368547758.07", 2, 9223372036854775807},
+        Dezimalfall{"92233720368547758.08", 2, {}},
+        Dezimalfall{"99999999999999999999999999", 2, {}}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 // ---------------------------------------------------------------- ganzlesen
 
@@ -333,6 +371,63 @@ TEST(Wurzel, OfANegativeNumberIsAnInvalidOperation) {
   EXPECT_EQ(wurzel(16), 4);
   EXPECT_EQ(wurzel(0), 0);
   EXPECT_THROW(wurzel(-1), FloatError);
+}
+
+// A school division of whole numbers: a half goes away from zero.
+TEST(TeileGerundet, RoundsAHalfAwayFromZero) {
+  const std::vector<std::tuple<int64_t, int64_t, int64_t>> faelle{
+      {31250, 100, 313},
+      {-31250, 100, -313},
+      {31250, -100, -313},
+      {-31250, -100, 313},
+      {31249, 100, 312},
+      {31251, 100, 313},
+      {10000, 3, 3333},
+      {20000, 3, 6667},
+      {10000, 32, 313},
+      {30000, 32, 938},
+      {50000, 32, 1563},
+      {0, 7, 0},
+      {1, 2, 1},
+      {-1, 2, -1},
+      {1, 3, 0},
+      {7, 1, 7},
+      {21474836470000, 1, 21474836470000}};
+  for (const auto& [a, b, erwartet] : faelle)
+    EXPECT_EQ(teileGerundet(a, b), erwartet) << a << " / " << b;
+  const std::vector<std::tuple<int64_t, const char*>> fehler{{5, "Gleitkommadivision durch Null"},
+                                                             {0, "Ungültige Gleitkommaoperation"}};
+  for (const auto& [a, text] : fehler) {
+    try {
+      teileGerundet(a, 0);
+      ADD_FAILURE() << a << " / 0";
+    } catch (const FloatError& e) {
+      EXPECT_EQ(e.message(), QString::fromUtf8(text)) << a << " / 0";
+    }
+  }
+}
+
+// Also where the rounded product is c, the sign is the exact one.
+TEST(VorzeichenProduktMinus, IsExactWhereTheProductRoundsToC) {
+  const double maximal = std::numeric_limits<double>::max();
+  const std::vector<std::tuple<double, double, double, int>> faelle{
+      {2.5, 4, 10, 0},
+      {2.5, 4, 9, 1},
+      {2.5, 4, 11, -1},
+      {0.5, -3, -1, -1},
+      {0, 7, 0, 0},
+      {0, 7, -1, 1},
+      {1.0 / 3, 3, 1, -1},  // 1/3 as a double is a little
+                            // less than a third
+      {0.1, 10, 1, 1},      // 0.1 as a double is a little more than a tenth
+      {-0.1, 10, -1, -1},
+      {1e300, 3, 5, 1},
+      {-1e300, 3, 5, -1},
+      {maximal, 400, 0, 1},
+      {1e-300, 1, 0, 1},
+      {-1e-300, 1, 0, -1}};
+  for (const auto& [w, k, c, erwartet] : faelle)
+    EXPECT_EQ(vorzeichenProduktMinus(w, k, c), erwartet) << w << " * " << k << " - " << c;
 }
 
 // ---------------------------------------------------------------- random numbers

@@ -18,7 +18,11 @@
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
 #include "drills/Zahlenordnen.h"
+#include "functions/Unit4.h"
+#include "functions/Unit5.h"
+#include "functions/Unit7.h"
 #include "numberline/Unit9.h"
+#include "percent/Unit8.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -81,6 +85,19 @@ TEST_F(Lauf, EveryOpeningStartsOnTheWindowsFocusControl) {
        BtnBottomDlg1->HelpBtn, BtnBottomDlg1->CancelBtn},
       {"ordering numbers", 0, &TForm1::Ordnen1, Zahlenordnen, Zahlenordnen->Edit1,
        Zahlenordnen->Button2, Zahlenordnen->CancelBtn},
+      // The drawing opens blank: first a new coordinate system.
+      {"coordinate system", 0, &TForm1::Koordinatensystem1, Funktion, Funktion->Button1,
+       Funktion->button3, Funktion->CancelBtn},
+      {"rule mode", 0, &TForm1::ZuordnungsvorschriftvonGraphen1, Funktion, Funktion->Button1,
+       Funktion->button3, Funktion->CancelBtn},
+      // The first cell the pupil fills: q or p, or the first quotient or product.
+      {"value tables", 0, &TForm1::Wertetabellen1, BtnBottomDlg2, BtnBottomDlg2->Edit11,
+       BtnBottomDlg2->Button2, BtnBottomDlg2->CancelBtn},
+      {"value tables tested", 0, &TForm1::Testen2, BtnBottomDlg2, BtnBottomDlg2->Edit11,
+       BtnBottomDlg2->Button2, BtnBottomDlg2->CancelBtn},
+      // The first answer field, so that Return no longer closes the window.
+      {"rule of three", 0, &TForm1::Dreisatz1, BtnBottomDlg5, BtnBottomDlg5->Edit3,
+       BtnBottomDlg5->Button1, BtnBottomDlg5->CancelBtn},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -96,6 +113,83 @@ TEST_F(Lauf, EveryOpeningStartsOnTheWindowsFocusControl) {
       klicke(fall.abbruch);
       ASSERT_FALSE(fall.fenster->isVisible());
     }
+  }
+}
+
+// Return in an answer field presses the window's check button, as a click on it would,
+// and leaves the focus in the field and the window open.
+TEST_F(Lauf, ReturnInAnAnswerFieldPressesTheCheckButton) {
+  struct Fall {
+    const char* name;
+    int stufe;
+    QAction* TForm1::*befehl;
+    Form* fenster;
+    std::vector<QLineEdit*> felder;
+    QAbstractButton* pruefen;
+  };
+  const std::vector<Fall> faelle = {
+      {"integer drill",
+       0,
+       &TForm1::AddierenundSubtrahieren1,
+       BtnBottomDlg,
+       {BtnBottomDlg->Edit1},
+       BtnBottomDlg->Button2},
+      {"fraction drill",
+       3,
+       &TForm1::Multiplizieren1,
+       BtnBottomDlg4,
+       {BtnBottomDlg4->Edit1, BtnBottomDlg4->Edit2, BtnBottomDlg4->Edit3},
+       BtnBottomDlg4->Button2},
+      {"terms",
+       0,
+       &TForm1::Termberechnung1,
+       Form11,
+       {Form11->Edit2, Form11->Edit3},
+       Form11->Button4},
+      {"number line", 0, &TForm1::Zahlenstrahl1, Form9, {Form9->Edit1}, Form9->Button2},
+      {"percent",
+       0,
+       &TForm1::Berechnen1,
+       BtnBottomDlg6,
+       {BtnBottomDlg6->Edit1, BtnBottomDlg6->Edit2, BtnBottomDlg6->Edit3},
+       BtnBottomDlg6->Button2},
+      {"rule of three",
+       0,
+       &TForm1::Dreisatz2,
+       BtnBottomDlg5,
+       {BtnBottomDlg5->Edit3, BtnBottomDlg5->Edit4, BtnBottomDlg5->Edit6, BtnBottomDlg5->edit7},
+       BtnBottomDlg5->Button2},
+      {"value tables",
+       0,
+       &TForm1::Wertetabellen2,
+       BtnBottomDlg2,
+       {BtnBottomDlg2->Edit7, BtnBottomDlg2->Edit11, BtnBottomDlg2->Edit15},
+       BtnBottomDlg2->Button1},
+      {"rule mode",
+       0,
+       &TForm1::ZuordnungsvorschriftenvonGraphen1,
+       Funktion,
+       {Funktion->Edit1},
+       Funktion->Button2},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    stelleEin(fall.stufe);
+    waehle(Form1->*fall.befehl);
+    ASSERT_TRUE(fall.fenster->isVisible());
+    for (QLineEdit* feld : fall.felder) {
+      SCOPED_TRACE(feld->objectName().toStdString());
+      int gedrueckt = 0;
+      const QMetaObject::Connection zaehler =
+          QObject::connect(fall.pruefen, &QAbstractButton::clicked, [&] { ++gedrueckt; });
+      tippe(feld, QStringLiteral("1"));
+      QTest::keyClick(feld, Qt::Key_Return);
+      QObject::disconnect(zaehler);
+      EXPECT_EQ(gedrueckt, 1);
+      EXPECT_TRUE(fall.fenster->isVisible());
+      EXPECT_TRUE(feld->hasFocus());
+    }
+    fall.fenster->close();
   }
 }
 
@@ -233,18 +327,23 @@ TEST_F(Fenster, TextWrittenByTheProgramShowsItsBeginning) {
   EXPECT_EQ(feld->cursorPosition(), 18);
 }
 
-TEST_F(Lauf, TheShownSolutionOfATermStartsAtItsBeginning) {
+TEST_F(Lauf, TheShownTermAndItsSolutionShowWhole) {
   waehle(Form1->Termberechnung1);
   ASSERT_TRUE(Form11->Edit1->hasFocus());
   // A new task asked for with the keyboard: the term field keeps the focus.
   ziehe({82, 10, 70, 35, 62, 55});
   Form11->button3->click();
   ASSERT_FALSE(Form11->Edit1->text().isEmpty());
-  EXPECT_EQ(Form11->Edit1->cursorPosition(), 0);
   klicke(Form11->Button1);
   ASSERT_FALSE(Form11->Edit2->text().isEmpty());
-  EXPECT_EQ(Form11->Edit2->cursorPosition(), 0);
-  EXPECT_EQ(Form11->Edit3->cursorPosition(), 0);
+  // Each fits its field and shows whole, the caret after it, not over its first sign.
+  for (Edit* feld : {Form11->Edit1, Form11->Edit2, Form11->Edit3}) {
+    SCOPED_TRACE(feld->objectName().toStdString());
+    EXPECT_TRUE(feld->showsWholeText());
+    EXPECT_EQ(feld->cursorPosition(), feld->text().size());
+    Form11->button3->setFocus();
+    EXPECT_TRUE(zeigtGanzenText(feld));
+  }
 }
 
 // ---- Radio group ----

@@ -1,6 +1,10 @@
 #include <QApplication>
 #include <QTest>
+#include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "common/programmzustand.h"
@@ -39,6 +43,9 @@ void vollstaendig() {
 }
 void graphenZeichnen() {
   oeffne(Form1->Graphen2);
+}
+void hyperbelnZeichnen() {
+  oeffne(Form1->Graphen3);
 }
 void regelProportional() {
   oeffne(Form1->ZuordnungsvorschriftenvonGraphen1);
@@ -240,6 +247,9 @@ TEST_F(Lauf, DieMenuebefehleRichtenDasFensterEin) {
       {Form1->Graphen2, QStringLiteral("Graphen Proportionaler Funktionen"),
        QStringLiteral("&Neue Funktion"), QStringLiteral("Markiere 2 Punkte im Koordinatensystem"),
        false, mal},
+      {Form1->Graphen3, QStringLiteral("Graphen Antiproportionaler Funktionen"),
+       QStringLiteral("&Neue Funktion"), QStringLiteral("Markiere 2 Punkte im Koordinatensystem"),
+       false, QStringLiteral("Funktionsvorschrift:  x ->         / x")},
       {Form1->ZuordnungsvorschriftenvonGraphen1,
        QStringLiteral("Zuordnungsvorschrift von Graphen proportionaler Funktionen"),
        QStringLiteral("Neuer &Graph"), QString(), false, mal},
@@ -285,6 +295,9 @@ TEST_F(Lauf, DieMenuebefehleRichtenDasFensterEin) {
     EXPECT_EQ(Funktion->mdez, 3.5);
     EXPECT_TRUE(seams::zufallsanfragen().empty()) << "no command makes a task";
     EXPECT_TRUE(leer(QRect(0, 0, 400, 345))) << "the drawing area opens blank";
+    EXPECT_TRUE(seams::shownMessages().empty());
+    // The pupil starts with a new coordinate system, not in a field the program wrote.
+    EXPECT_EQ(Funktion->focusWidget(), Funktion->Button1);
     klicke(Funktion->CancelBtn);
   }
 }
@@ -593,7 +606,7 @@ TEST_F(Lauf, DieRundeVonFuenfPunktenUndDieFunktionsfrage) {
   struct Fall {
     std::vector<int> xwerte;  // the draws for x; every y is 4
     bool dez;
-    int antwort;
+    int antwort;  // mrNone: the box is closed without an answer (Escape, its close box)
     QString urteil;
   };
   const QString ja = QStringLiteral("Die Antwort ist richtig");
@@ -604,6 +617,7 @@ TEST_F(Lauf, DieRundeVonFuenfPunktenUndDieFunktionsfrage) {
       {{1, 3, 5, 7, 9}, false, mrNo, nein},     {{1, 3, 5, 7, 9}, false, mrCancel, nein},
       {{2, 2, 2, 2, 2}, false, mrNo, ja},  // five equal points
       {{23, 24, 25, 26, 23}, true, mrNo, ja},   {{23, 24, 25, 26, 27}, true, mrYes, ja},
+      {{1, 3, 3, 7, 9}, false, mrNone, nein},   {{1, 3, 5, 7, 9}, false, mrNone, nein},
   };
   ersterQuadrant();
   for (const Fall& fall : faelle) {
@@ -615,7 +629,8 @@ TEST_F(Lauf, DieRundeVonFuenfPunktenUndDieFunktionsfrage) {
     for (const int x : fall.xwerte) neueAufgabe({x, 4});
     EXPECT_TRUE(seams::shownMessages().empty());
     EXPECT_EQ(Funktion->punktnummer, 5);
-    seams::presetAnswer(fall.antwort);
+    if (fall.antwort != mrNone) seams::presetAnswer(fall.antwort);
+    const Funktionstabelle vorher = funktionsergebnisse;
     neueAufgabe({6, 6});
     ASSERT_EQ(seams::shownMessages().size(), 2u);
     EXPECT_EQ(seams::shownMessages()[0].text, QStringLiteral("Ist die Zuordnung eine Funktion?"));
@@ -623,6 +638,10 @@ TEST_F(Lauf, DieRundeVonFuenfPunktenUndDieFunktionsfrage) {
     EXPECT_EQ(seams::shownMessages()[1].text, fall.urteil);
     EXPECT_EQ(seams::shownMessages()[1].kind, MessageKind::Information);
     EXPECT_EQ(Funktion->punktnummer, 1) << "the same press hands out the next round's first";
+    // One answer counted.
+    Funktionstabelle nachher = vorher;
+    ++nachher[gebietFunktionOderNicht][fall.urteil == ja ? 0 : 1];
+    EXPECT_EQ(funktionsergebnisse, nachher);
   }
 }
 
@@ -679,25 +698,84 @@ TEST_F(Lauf, NeueFunktionZiehtDenFaktor) {
       {true, 0, 19, QStringLiteral("0.5"), 9, 0.5},  {true, 3, 19, QStringLiteral("2.0"), 9, 2.0},
       {true, 18, 19, QStringLiteral("9.5"), 9, 9.5},
   };
-  graphenZeichnen();
-  for (const Fall& fall : faelle) {
-    SCOPED_TRACE(fall.text.toStdString());
-    dezimalzahlen(fall.dez);
-    seams::zufallZuruecksetzen();
-    Funktion->Label2->setCaption(QStringLiteral("bleibt"));
-    Funktion->klicks = 1;
-    neueAufgabe({fall.zug});
-    EXPECT_EQ(seams::zufallsstarts(), 1);
-    EXPECT_EQ(seams::zufallsanfragen(), std::vector<int>{fall.anfrage});
-    EXPECT_EQ(Funktion->Edit1->text(), fall.text);
-    EXPECT_EQ(Funktion->mganz, fall.mganz);
-    if (fall.dez) {
-      EXPECT_EQ(Funktion->mdez, fall.mdez);
+  // The same in the proportional and the antiproportional graph-drawing mode.
+  for (QAction* befehl : {Form1->Graphen2, Form1->Graphen3}) {
+    SCOPED_TRACE(befehl->objectName().toStdString());
+    dezimalzahlen(false);
+    oeffne(befehl);
+    for (const Fall& fall : faelle) {
+      SCOPED_TRACE(fall.text.toStdString());
+      dezimalzahlen(fall.dez);
+      seams::zufallZuruecksetzen();
+      Funktion->Label2->setCaption(QStringLiteral("bleibt"));
+      Funktion->klicks = 1;
+      neueAufgabe({fall.zug});
+      EXPECT_EQ(seams::zufallsstarts(), 1);
+      EXPECT_EQ(seams::zufallsanfragen(), std::vector<int>{fall.anfrage});
+      EXPECT_EQ(Funktion->Edit1->text(), fall.text);
+      EXPECT_EQ(Funktion->mganz, fall.mganz);
+      if (fall.dez) {
+        EXPECT_EQ(Funktion->mdez, fall.mdez);
+      }
+      EXPECT_EQ(meldung(), QStringLiteral("bleibt"));
+      EXPECT_EQ(Funktion->klicks, 1);
     }
-    EXPECT_EQ(meldung(), QStringLiteral("bleibt"));
-    EXPECT_EQ(Funktion->klicks, 1);
+    EXPECT_TRUE(leer(QRect(0, 0, 700, 345))) << "nothing is drawn";
+    klicke(Funktion->CancelBtn);
   }
-  EXPECT_TRUE(leer(QRect(0, 0, 700, 345))) << "nothing is drawn";
+}
+
+// Antiproportional graphs: the pupil's pair on y = 4 / x, joined by a black line, and
+// after the second press the green curve y = v / x of the factor in Edit1.
+TEST_F(Lauf, HyperbelnZeichnenMitVergleichskurve) {
+  hyperbelnZeichnen();
+  klicke(Funktion->Button1);
+  neueAufgabe({3});
+  ASSERT_EQ(Funktion->Edit1->text(), QStringLiteral("4"));
+  druecke(80, 200);  // (1 | 4)
+  EXPECT_EQ(meldung(), QStringLiteral("Der 1.Punkt ist richtig"));
+  EXPECT_EQ(punkt(101, 249), colours::white) << "no curve after the first press";
+  druecke(170, 290);  // (4 | 1)
+  EXPECT_EQ(meldung(), QStringLiteral("Der 2.Punkt ist richtig"));
+  EXPECT_EQ(Funktion->klicks, 0);
+  // The black line between the presses, x = 80 + k, y = 200 + k, where the curve is not.
+  for (int k = 20; k < 70; k += 7) EXPECT_EQ(punkt(80 + k, 200 + k), colours::black) << k;
+  // The green curve through the pixels of y = 4 / x from x = 0.1 to x = 10, without the
+  // join far above; the red grid and the black axes are drawn over by it only there.
+  for (int i = 2; i < 100; ++i) {
+    const int x = 50 + 3 * i;
+    const int y = int(std::nearbyint(320 - 120 / (i / 10.0)));
+    if (y >= 0 && x != 80 && x != 170) {
+      EXPECT_EQ(punkt(x, y), colours::green) << "x = " << i / 10.0;
+    }
+  }
+  EXPECT_EQ(Funktion->canvas().penColor(), colours::black);
+
+  // The rule in Edit1 counts, for the verdict and for the curve: y = 2 / x.
+  tippe(Funktion->Edit1, QStringLiteral("2"));
+  druecke(80, 260);  // (1 | 2)
+  EXPECT_EQ(meldung(), QStringLiteral("Der 1.Punkt ist richtig"));
+  druecke(80, 200);  // (1 | 4), now off the rule
+  EXPECT_EQ(meldung(), QStringLiteral("Der 2. Punkt ist falsch"));
+  EXPECT_EQ(punkt(110, 290), colours::green);  // (2 | 1) of y = 2 / x
+  EXPECT_EQ(punkt(200, 308), colours::green);  // (5 | 0.4)
+  EXPECT_EQ(Funktion->mganz, 4) << "the typed rule does not change the factor";
+  // The curve starts at x = 0.1, with no line to far above as the program's graphs have:
+  // y = 0.5 / x begins in the drawing at (53, 170).
+  klicke(Funktion->Button1);
+  tippe(Funktion->Edit1, QStringLiteral("0.5"));
+  druecke(400, 100);
+  druecke(420, 100);
+  EXPECT_EQ(punkt(53, 170), colours::green);
+  for (int y = 0; y < 170; ++y)
+    for (int x = 45; x < 53; ++x) ASSERT_NE(punkt(x, y), colours::green) << x << "," << y;
+  // A typed factor of 0 or less draws its curve without an error.
+  tippe(Funktion->Edit1, QStringLiteral("-3"));
+  druecke(400, 100);
+  druecke(420, 100);
+  EXPECT_EQ(meldung(), QStringLiteral("Der 2. Punkt ist falsch"));
+  EXPECT_TRUE(seams::shownErrors().isEmpty());
+  EXPECT_TRUE(seams::shownMessages().empty());
 }
 
 TEST_F(Lauf, ZweiPunkteBeiMGleichDrei) {
@@ -723,33 +801,147 @@ TEST_F(Lauf, ZweiPunkteBeiMGleichDrei) {
   for (int k = 0; k < 20; ++k) EXPECT_EQ(punkt(400 + k, 230 - 3 * k), colours::black) << k;
 }
 
-TEST_F(Lauf, GraphPunkteGenauInDoppelterGenauigkeit) {
+// The cell rule: a press is right when the graph runs through the square x ± 0.05,
+// y ± 0.05 of the tenth-point it reads as, borders included.
+TEST(Graphzelle, RightWhereTheGraphRunsThroughTheCell) {
   struct Fall {
+    const char* name;
+    bool hyperbel;
+    double m;
+    int64_t a, b;  // the point in tenths
+    bool richtig;
+  };
+  const std::vector<Fall> faelle = {
+      // y = 3x, steep: at x = 1 it runs from 2.85 to 3.15 through five cells, two of them
+      // only at a corner.
+      {"0.1 times 3 is 0.3", false, 3, 1, 3, true},
+      {"(1 | 3)", false, 3, 10, 30, true},
+      {"(1 | 3.1), steep", false, 3, 10, 31, true},
+      {"(1 | 3.2), corner (1.05 | 3.15)", false, 3, 10, 32, true},
+      {"(1 | 2.8), corner (0.95 | 2.85)", false, 3, 10, 28, true},
+      {"(1 | 3.3)", false, 3, 10, 33, false},
+      {"(1 | 2.7)", false, 3, 10, 27, false},
+      {"(1.1 | 3), beside", false, 3, 11, 30, false},
+      {"x = 0: (0 | 0)", false, 3, 0, 0, true},
+      {"x = 0: (0 | 0.2) at its corner", false, 3, 0, 2, true},
+      {"x = 0: (0 | -0.2) at its corner", false, 3, 0, -2, true},
+      {"x = 0: (0 | 0.3)", false, 3, 0, 3, false},
+      {"(-1 | -3)", false, 3, -10, -30, true},
+      {"(10 | 30)", false, 3, 100, 30 * 10, true},
+      // y = x / 2, flat: each column meets one or two cells.
+      {"(1 | 0.5)", false, 0.5, 10, 5, true},
+      {"(1 | 0.4)", false, 0.5, 10, 4, false},
+      {"(1 | 0.6)", false, 0.5, 10, 6, false},
+      {"(1.1 | 0.5)", false, 0.5, 11, 5, true},
+      {"(1.1 | 0.6)", false, 0.5, 11, 6, true},
+      {"(0.1 | 0)", false, 0.5, 1, 0, true},
+      {"(0.1 | 0.1)", false, 0.5, 1, 1, true},
+      {"(0.1 | 0.2)", false, 0.5, 1, 2, false},
+      // y = x through the corners of its neighbouring cells.
+      {"(1 | 1.1) at the corner (1.05 | 1.05)", false, 1, 10, 11, true},
+      {"(1 | 1.2)", false, 1, 10, 12, false},
+      // Factors that are no halves, as a pupil may type them while drawing graphs.
+      {"y = 0.3x at (1 | 0.3)", false, 0.3, 10, 3, true},
+      {"y = 0.3x at (1 | 0.4)", false, 0.3, 10, 4, false},
+      {"y = 0 is the x axis", false, 0, 70, 0, true},
+      {"y = 0 above the axis", false, 0, 70, 1, false},
+      {"y = -2x", false, -2, 10, -20, true},
+      // y = 4 / x, steep near the y axis, flat far from it.
+      {"(1 | 4)", true, 4, 10, 40, true},
+      {"(4 | 1)", true, 4, 40, 10, true},
+      {"(2 | 2)", true, 4, 20, 20, true},
+      {"(2 | 2.1): 4 / 1.95 is 2.05", true, 4, 20, 21, true},
+      {"(2 | 2.2)", true, 4, 20, 22, false},
+      {"(10 | 0.4)", true, 4, 100, 4, true},
+      {"(10 | 0.5)", true, 4, 100, 5, false},
+      {"(10 | 0.3)", true, 4, 100, 3, false},
+      {"(0.5 | 8)", true, 4, 5, 80, true},
+      {"(0.5 | 7.3): 4 / 0.55 is 7.27", true, 4, 5, 73, true},
+      {"(0.5 | 7.2)", true, 4, 5, 72, false},
+      {"(-1 | -4), the other branch", true, 4, -10, -40, true},
+      {"(-1 | 4)", true, 4, -10, 40, false},
+      // y = 1 / x runs from 0.5128 down to 0.4878 over x = 1.95 ... 2.05.
+      {"(2 | 0.5)", true, 1, 20, 5, true},
+      {"(2 | 0.4), up to 0.45", true, 1, 20, 4, false},
+      {"(2 | 0.6), from 0.55", true, 1, 20, 6, false},
+      // The corners of (5 | 0.2) have x · y from 0.7425 to 1.2625; those of (1 | 1) from
+      // 0.9025 to 1.1025.
+      {"(5 | 0.2)", true, 1, 50, 2, true},
+      {"(1 | 1)", true, 1, 10, 10, true},
+      // x = 0: the cell reaches from -0.05 to 0.05, where y = m / x is 20 m and more.
+      {"x = 0: (0 | 10) with m = 0.5, y = 10 at x = 0.05", true, 0.5, 0, 100, true},
+      {"x = 0: (0 | 9.9) with m = 0.5", true, 0.5, 0, 99, false},
+      {"x = 0: (0 | -10) with m = 0.5", true, 0.5, 0, -100, true},
+      {"x = 0: (0 | 0)", true, 4, 0, 0, false},
+      {"x = 0: (0 | 10) with m = 4", true, 4, 0, 100, false},
+      // m = 0: y = 0 / x is the x axis without its origin.
+      {"m = 0 on the axis", true, 0, 30, 0, true},
+      {"m = 0 at the origin's cell", true, 0, 0, 0, true},
+      {"m = 0 above the origin", true, 0, 0, 3, false},
+      {"m = 0 above the axis", true, 0, 30, 1, false},
+      // A factor beyond every number has no graph.
+      {"infinite line", false, std::numeric_limits<double>::infinity(), 0, 0, false},
+      {"infinite hyperbola", true, std::numeric_limits<double>::infinity(), 0, 0, false},
+      {"NaN", false, std::nan(""), 0, 0, false},
+  };
+  for (const Fall& fall : faelle) {
+    EXPECT_EQ(TFunktion::trifftZelle(fall.hyperbel, fall.m, fall.a, fall.b), fall.richtig)
+        << fall.name;
+  }
+}
+
+// Presses as the pupil makes them: every pixel of the three columns and three rows that
+// read as a point is judged like the point.
+TEST_F(Lauf, GraphPunkteNachDerZelleDesDrucks) {
+  struct Fall {
+    QAction* TForm1::*befehl;
+    int zug;  // m = zug + 1
     QPoint druck;
     bool richtig;
   };
   const std::vector<Fall> faelle = {
-      {{53, 311}, false},   // 0.1 · 3 is not 0.3 in double precision
-      {{80, 230}, true},    // (1 | 3)
-      {{81, 231}, true},    // one pixel beside it reads the same tenth
-      {{82, 230}, false},   // two pixels beside it the neighbouring tenth
-      {{80, 228}, false},   // (1 | 3.1)
-      {{350, -580}, true},  // (10 | 30), far above the drawing
-      {{50, 320}, true},    // (0 | 0)
-      {{20, 410}, true},    // (-1 | -3)
+      {&TForm1::Graphen2, 2, {53, 311}, true},    // (0.1 | 0.3), y = 3x
+      {&TForm1::Graphen2, 2, {52, 312}, true},    // the same cell
+      {&TForm1::Graphen2, 2, {80, 230}, true},    // (1 | 3)
+      {&TForm1::Graphen2, 2, {80, 228}, true},    // (1 | 3.1): the steep line passes it
+      {&TForm1::Graphen2, 2, {80, 222}, false},   // (1 | 3.3)
+      {&TForm1::Graphen2, 2, {82, 230}, false},   // (1.1 | 3)
+      {&TForm1::Graphen2, 2, {50, 320}, true},    // (0 | 0)
+      {&TForm1::Graphen2, 2, {50, 311}, false},   // (0 | 0.3)
+      {&TForm1::Graphen2, 2, {350, -580}, true},  // (10 | 30), far above the drawing
+      {&TForm1::Graphen2, 2, {20, 410}, true},    // (-1 | -3)
+      {&TForm1::Graphen3, 3, {80, 200}, true},    // (1 | 4), y = 4 / x
+      {&TForm1::Graphen3, 3, {170, 290}, true},   // (4 | 1)
+      {&TForm1::Graphen3, 3, {350, 308}, true},   // (10 | 0.4)
+      {&TForm1::Graphen3, 3, {350, 305}, false},  // (10 | 0.5)
+      {&TForm1::Graphen3, 3, {110, 257}, true},   // (2 | 2.1)
+      {&TForm1::Graphen3, 3, {110, 254}, false},  // (2 | 2.2)
+      {&TForm1::Graphen3, 3, {50, 20}, false},    // (0 | 10)
+      {&TForm1::Graphen3, 3, {20, 440}, true},    // (-1 | -4)
+      {&TForm1::Graphen3, 3, {110, 200}, false},  // (2 | 4) lies on y = 2x
   };
-  graphenZeichnen();
-  neueAufgabe({2});
   for (const Fall& fall : faelle) {
-    SCOPED_TRACE(testing::Message() << fall.druck.x() << "," << fall.druck.y());
-    Funktion->klicks = 0;
+    SCOPED_TRACE(testing::Message() << (Form1->*fall.befehl)->objectName().toStdString() << " "
+                                    << fall.druck.x() << "," << fall.druck.y());
+    oeffne(Form1->*fall.befehl);
+    neueAufgabe({fall.zug});
     Funktion->FormMouseDown(Qt::LeftButton, {}, fall.druck.x(), fall.druck.y());
     EXPECT_EQ(meldung(), fall.richtig ? QStringLiteral("Der 1.Punkt ist richtig")
                                       : QStringLiteral("Der 1. Punkt ist falsch"));
     Funktion->FormMouseDown(Qt::LeftButton, {}, fall.druck.x(), fall.druck.y());
     EXPECT_EQ(meldung(), fall.richtig ? QStringLiteral("Der 2.Punkt ist richtig")
                                       : QStringLiteral("Der 2. Punkt ist falsch"));
+    klicke(Funktion->CancelBtn);
   }
+  // In decimal mode x = 0 meets y = 0.5 / x: at x = 0.05 it is 10.
+  dezimalzahlen(true);
+  hyperbelnZeichnen();
+  neueAufgabe({0});
+  ASSERT_EQ(Funktion->Edit1->text(), QStringLiteral("0.5"));
+  druecke(50, 20);
+  EXPECT_EQ(meldung(), QStringLiteral("Der 1.Punkt ist richtig"));
+  druecke(50, 23);
+  EXPECT_EQ(meldung(), QStringLiteral("Der 2. Punkt ist falsch"));
 }
 
 TEST_F(Lauf, ImZeichenmodusZaehltDasFeldEdit1) {
@@ -1036,4 +1228,220 @@ TEST_F(Lauf, RiesigeFaktorenZeichnenOhneFehler) {
   }
   EXPECT_TRUE(seams::shownErrors().isEmpty());
   EXPECT_TRUE(seams::shownMessages().empty());
+}
+
+// ---- Keyboard and message line ----
+
+// Return in the factor field presses "&Prüfen" in the rule modes, where the field is the
+// answer; elsewhere it presses nothing, and the pen keeps its colour.
+TEST_F(Lauf, ReturnImFaktorfeldPrueftNurInDenRegelmodi) {
+  struct Fall {
+    QAction* TForm1::*befehl;
+    bool prueft;
+  };
+  const std::vector<Fall> faelle = {
+      {&TForm1::Graphen1, false},
+      {&TForm1::Koordinatensystem1, false},
+      {&TForm1::Graphen2, false},
+      {&TForm1::Graphen3, false},
+      {&TForm1::ZuordnungsvorschriftenvonGraphen1, true},
+      {&TForm1::ZuordnungsvorschriftvonGraphen1, true},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE((Form1->*fall.befehl)->objectName().toStdString());
+    oeffne(Form1->*fall.befehl);
+    klicke(Funktion->Button1);
+    neueAufgabe({2, 2});  // m = 3, or the point (2 | 2)
+    Funktion->Label2->setCaption(QStringLiteral("vorher"));
+    tippe(Funktion->Edit1, QStringLiteral("3"));
+    QTest::keyClick(Funktion->Edit1, Qt::Key_Return);
+    EXPECT_TRUE(Funktion->isVisible());
+    EXPECT_TRUE(Funktion->Edit1->hasFocus());
+    EXPECT_EQ(meldung(), fall.prueft ? richtig : QStringLiteral("vorher"));
+    EXPECT_EQ(Funktion->canvas().penColor(), fall.prueft ? colours::blue : colours::black);
+    klicke(Funktion->CancelBtn);
+  }
+}
+
+// The prompt of a new graph is longer than the room left of "&Prüfen": it breaks into
+// two lines, both on the panel and clear of every control, at the design size and
+// maximised. Verdicts keep their one line where they stood.
+TEST_F(Lauf, DieAufforderungIstGanzZuLesen) {
+  const QString aufforderung =
+      QStringLiteral("Gebe die Zuordnungsvorschrift an, die zu dem Graphen gehört");
+  for (const QSize groesse :
+       {QSize(769 - Form::frameWidth, 414 - Form::frameHeight), QSize(1600, 1000)}) {
+    for (QAction* befehl :
+         {Form1->ZuordnungsvorschriftenvonGraphen1, Form1->ZuordnungsvorschriftvonGraphen1}) {
+      SCOPED_TRACE(testing::Message() << befehl->objectName().toStdString() << " at "
+                                      << groesse.width() << " x " << groesse.height());
+      waehle(befehl);
+      Funktion->resize(groesse);
+      klicke(Funktion->Button1);
+      neueAufgabe({1});
+      ASSERT_EQ(meldung(), aufforderung);
+      const QRect zeile = Funktion->Label2->geometry();
+      EXPECT_TRUE(Funktion->Panel1->rect().contains(zeile));
+      for (QWidget* anderes : std::initializer_list<QWidget*>{
+               Funktion->Label4, Funktion->Edit1, Funktion->button3, Funktion->Button1,
+               Funktion->Button2, Funktion->HelpBtn, Funktion->CancelBtn}) {
+        EXPECT_FALSE(zeile.intersects(anderes->geometry())) << anderes->objectName().toStdString();
+      }
+      const QFontMetrics schrift(Funktion->Label2->font());
+      EXPECT_TRUE(QRect(QPoint(), zeile.size())
+                      .contains(schrift.boundingRect(QRect(0, 0, zeile.width(), 1000),
+                                                     Qt::TextWordWrap, aufforderung)));
+      // What the panel shows there is the label's own picture: nothing lies over it.
+      const QImage aufDemPanel = Funktion->Panel1->grab(zeile).toImage();
+      const QImage eigenes = Funktion->Label2->grab().toImage();
+      ASSERT_EQ(aufDemPanel.size(), eigenes.size());
+      int dunkel = 0;
+      for (int x = 0; x < eigenes.width(); ++x)
+        for (int y = 0; y < eigenes.height(); ++y) {
+          ASSERT_EQ(aufDemPanel.pixel(x, y), eigenes.pixel(x, y)) << x << "," << y;
+          dunkel += QColor(eigenes.pixel(x, y)).lightness() < 100;
+        }
+      EXPECT_GT(dunkel, 200) << "the text is there";
+
+      tippe(Funktion->Edit1, QStringLiteral("2"));
+      klicke(Funktion->Button2);
+      EXPECT_EQ(meldung(), richtig);
+      EXPECT_EQ(Funktion->Label2->geometry(),
+                QRect(14, 55, schrift.horizontalAdvance(richtig), schrift.height()));
+      klicke(Funktion->CancelBtn);
+    }
+  }
+  // The longest verdict of the point exercises stays on one line left of "Hilfe".
+  dezimalzahlen(true);
+  vollstaendig();
+  neueAufgabe({27, 65});
+  druecke(134, 125);
+  ASSERT_EQ(meldung(), falschAngeklickt(QStringLiteral("-2.2"), QStringLiteral("1.5")));
+  EXPECT_EQ(Funktion->Label2->y(), 55);
+  EXPECT_LT(Funktion->Label2->geometry().right(), Funktion->HelpBtn->x());
+}
+
+// The fields the program writes for the pupil to read show their whole text: the
+// coordinates of every point and every factor of a new function. No caret shows in them,
+// since the focus stands elsewhere.
+TEST_F(Lauf, AufgabenfelderZeigenIhrenGanzenText) {
+  struct Fall {
+    bool dez;
+    QAction* TForm1::*befehl;
+    std::vector<int> zuege;
+  };
+  const std::vector<Fall> faelle = {
+      {true, &TForm1::Koordinatensystem1, {0, 0}},     // -5.0, -5.0
+      {true, &TForm1::Koordinatensystem1, {27, 100}},  // -2.3, 5.0
+      {true, &TForm1::Graphen1, {100, 100}},           // 10.0, 10.0
+      {true, &TForm1::Graphen1, {88, 88}},             // 8.8, 8.8
+      {false, &TForm1::Koordinatensystem1, {0, 0}},    // -5, -5
+      {false, &TForm1::Graphen1, {10, 10}},            // 10, 10
+      {true, &TForm1::Graphen2, {18}},                 // 9.5
+      {true, &TForm1::Graphen3, {16}},                 // 8.5
+  };
+  for (const Fall& fall : faelle) {
+    dezimalzahlen(fall.dez);
+    oeffne(Form1->*fall.befehl);
+    neueAufgabe(fall.zuege);
+    for (Edit* feld : {Funktion->Edit1, Funktion->Edit2}) {
+      if (!feld->isVisible()) continue;
+      SCOPED_TRACE(feld->text().toStdString());
+      EXPECT_FALSE(feld->hasFocus());
+      EXPECT_TRUE(zeigtGanzenText(feld));
+    }
+    klicke(Funktion->CancelBtn);
+  }
+  // A text too long for the field is seen as cut.
+  ersterQuadrant();
+  Funktion->Edit2->setText(QStringLiteral("-123.45"));
+  EXPECT_FALSE(zeigtGanzenText(Funktion->Edit2));
+}
+
+// ---- Counting ----
+
+// Every verdict the window shows counts one right or one wrong answer in its row of the
+// second score table; what is no verdict counts nothing.
+TEST_F(Lauf, JedesUrteilZaehltGenauEinmal) {
+  struct Fall {
+    const char* name;
+    std::function<void()> tun;
+    std::optional<Funktionsgebiet> gebiet;  // none: nothing is counted
+    bool richtig;
+  };
+  const std::vector<Fall> faelle = {
+      {"opening", [] { ersterQuadrant(); }, {}, false},
+      {"a new point",
+       [] {
+         neueAufgabe({3, 4});
+       },
+       {},
+       false},
+      {"a point hit", [] { druecke(140, 200); }, gebietPunkte, true},
+      {"a point missed", [] { druecke(200, 200); }, gebietPunkte, false},
+      {"a new system", [] { klicke(Funktion->Button1); }, {}, false},
+      {"drawing graphs",
+       [] {
+         Funktion->close();
+         graphenZeichnen();
+       },
+       {},
+       false},
+      {"a new function", [] { neueAufgabe({2}); }, {}, false},
+      {"first press right", [] { druecke(80, 230); }, gebietGraphen, true},
+      {"second press wrong", [] { druecke(400, 100); }, gebietGraphen, false},
+      {"Prüfen while drawing graphs", [] { klicke(Funktion->Button2); }, {}, false},
+      {"drawing hyperbolas",
+       [] {
+         Funktion->close();
+         hyperbelnZeichnen();
+       },
+       {},
+       false},
+      {"first press on y = 3 / x",
+       [] {
+         neueAufgabe({2});
+         druecke(80, 230);
+       },
+       gebietGraphen, true},
+      {"a rule mode",
+       [] {
+         Funktion->close();
+         regelProportional();
+       },
+       {},
+       false},
+      {"a new graph", [] { neueAufgabe({1}); }, {}, false},
+      {"a press on its graph", [] { druecke(80, 260); }, gebietGraphen, true},
+      {"its factor right",
+       [] {
+         tippe(Funktion->Edit1, QStringLiteral("2"));
+         klicke(Funktion->Button2);
+       },
+       gebietZuordnungsvorschrift, true},
+      {"its factor wrong, by Return",
+       [] {
+         tippe(Funktion->Edit1, QStringLiteral("5"));
+         QTest::keyClick(Funktion->Edit1, Qt::Key_Return);
+       },
+       gebietZuordnungsvorschrift, false},
+      {"the function question answered right",
+       [] {
+         Funktion->close();
+         ersterQuadrant();
+         Funktion->punktnummer = 5;
+         Funktion->punktx = {80, 80, 110, 140, 170};
+         seams::presetAnswer(mrNo);
+         neueAufgabe({1, 1});
+       },
+       gebietFunktionOderNicht, true},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Funktionstabelle erwartet = funktionsergebnisse;
+    if (fall.gebiet) ++erwartet[*fall.gebiet][fall.richtig ? 0 : 1];
+    fall.tun();
+    EXPECT_EQ(funktionsergebnisse, erwartet);
+  }
+  EXPECT_EQ(ergebnisse, Ergebnistabelle{}) << "the drills' table stays as it is";
 }

@@ -1,9 +1,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <array>
 #include <ostream>
 #include <vector>
 
+#include "common/programmzustand.h"
 #include "common/zufall.h"
 #include "percent/Unit8.h"
 #include "platform/seams.h"
@@ -16,6 +18,7 @@ namespace {
 const QString hinweis = QStringLiteral("Wert auf die 2. Nachkommastelle gerundet eingeben");
 const QString richtig = QStringLiteral("Das Ergebnis ist richtig");
 const QString falsch = QStringLiteral("Das Ergebnis ist falsch");
+const QString zuerstNeu = QStringLiteral("Bitte zuerst \"Neu\" drücken");
 
 TBtnBottomDlg6* dlg() {
   return BtnBottomDlg6;
@@ -147,17 +150,17 @@ TEST_F(Prozentfenster, CancelClosesHelpDoesNothing) {
 // Reopening brings the hint back and keeps the task, its kind and the pupil's answer.
 TEST_F(Prozentfenster, ReopeningKeepsTheTaskAndShowsTheHint) {
   aufgabe(2, 32, 77, 1);
-  tippe(dlg()->Edit2, QStringLiteral("3.13"));
+  tippe(dlg()->Edit2, QStringLiteral("3.12"));
   klicke(dlg()->Button2);
   ASSERT_EQ(dlg()->Label4->caption(), falsch);
   klicke(dlg()->CancelBtn);
 
   waehle(Form1->Berechnen1);
   EXPECT_EQ(dlg()->Label4->caption(), hinweis);
-  EXPECT_EQ(felder(), QStringList({"32", "3.13", "1"}));
+  EXPECT_EQ(felder(), QStringList({"32", "3.12", "1"}));
   EXPECT_EQ(dlg()->aufgabenart, 2);
   EXPECT_EQ(seams::zufallsstarts(), 1) << "opening makes no task";
-  tippe(dlg()->Edit2, QStringLiteral("3.12"));
+  tippe(dlg()->Edit2, QStringLiteral("3,13"));
   klicke(dlg()->Button2);
   EXPECT_EQ(dlg()->Label4->caption(), richtig);
 }
@@ -217,35 +220,52 @@ struct Pruefung {
   bool richtig;
 };
 
-TEST_F(Prozentfenster, CheckRoundsTheResultToTwoDecimalsWithTiesToEven) {
+// The expected value rounded to hundredths as at school, a half away from zero; the
+// answer with a comma or a point, blanks around it ignored, and a number as a whole.
+TEST_F(Prozentfenster, CheckRoundsAsAtSchoolAndReadsCommaAndPoint) {
   const QString lang = QString(300, QLatin1Char('9'));
   const std::vector<Pruefung> faelle = {
       {"Prozentwert 10", 1, 25, 40, 0, "10", true},
       {"10.0", 1, 25, 40, 0, "10.0", true},
-      {"10.00", 1, 25, 40, 0, "10.00", true},
+      {"10,00", 1, 25, 40, 0, "10,00", true},
       {"10.001", 1, 25, 40, 0, "10.001", false},
+      {"10,001", 1, 25, 40, 0, "10,001", false},
       {"9.99", 1, 25, 40, 0, "9.99", false},
-      {"empty answer reads 0", 1, 25, 40, 0, "", false},
-      {"3.125 to 3.12", 2, 32, 0, 1, "3.12", true},
-      {"3.125 not to 3.13", 2, 32, 0, 1, "3.13", false},
+      {"10,99 is not 10", 1, 25, 40, 0, "10,99", false},
+      {"empty answer", 1, 25, 40, 0, "", false},
+      {"3.125 to 3.13", 2, 32, 0, 1, "3.13", true},
+      {"3,125 to 3,13", 2, 32, 0, 1, "3,13", true},
+      {"3.125 not to 3.12", 2, 32, 0, 1, "3.12", false},
       {"3.125 unrounded", 2, 32, 0, 1, "3.125", false},
       {"9.375 to 9.38", 2, 32, 0, 3, "9.38", true},
       {"9.375 not to 9.37", 2, 32, 0, 3, "9.37", false},
+      {"15.625 to 15.63", 2, 32, 0, 5, "15,63", true},
+      {"15.625 not to 15.62", 2, 32, 0, 5, "15.62", false},
       {"33.333... to 33.33", 2, 3, 0, 1, "33.33", true},
       {"33.333... not 33.333", 2, 3, 0, 1, "33.333", false},
       {"33.333... not 33.34", 2, 3, 0, 1, "33.34", false},
+      {"66.666... to 66.67", 2, 3, 0, 2, "66,67", true},
       {"Prozentsatz above 100", 3, 0, 30, 90, "300", true},
       {"Prozentsatz 300.00", 3, 0, 30, 90, "300.00", true},
-      {"Prozentsatz 7/11", 3, 0, 11, 7, "63.64", true},
-      {"comma read up to 12, expected 12", 1, 50, 24, 0, "12,5", true},
-      {"comma read up to 12, expected 12.5", 1, 25, 50, 0, "12,5", false},
+      {"Prozentsatz 7/11", 3, 0, 11, 7, "63,64", true},
+      {"Prozentsatz 1/8 is 12.5", 3, 0, 8, 1, "12,5", true},
+      {"Prozentsatz 1/16 is 6.25", 3, 0, 16, 1, "6,25", true},
+      {"Prozentsatz 1/32 to 3.13", 3, 0, 32, 1, "3,13", true},
+      {"comma, expected 12.5", 1, 25, 50, 0, "12,5", true},
+      {"comma is no longer read up to 12", 1, 50, 24, 0, "12,5", false},
       {"point, expected 12.5", 1, 25, 50, 0, "12.5", true},
       {"12.50", 1, 25, 50, 0, "12.50", true},
       {"leading blank", 1, 25, 50, 0, " 12.5", true},
-      {"trailing blank reads 125", 1, 25, 50, 0, "12.5 ", false},
-      {"bad character ends the digits", 1, 50, 24, 0, "12x", true},
+      {"trailing blank", 1, 25, 50, 0, "12,5 ", true},
+      {"blanks around", 1, 25, 50, 0, "  12,5  ", true},
+      {"blank inside", 1, 25, 50, 0, "12, 5", false},
+      {"a letter after the number", 1, 50, 24, 0, "12x", false},
+      {"10x", 1, 10, 100, 0, "10x", false},
+      {"two commas", 1, 10, 100, 0, "10,5,1", false},
+      {"comma and point", 1, 10, 100, 0, "10.5,1", false},
       {"leading zero", 1, 50, 24, 0, "012", true},
-      {"exponent", 1, 50, 24, 0, "1.2e1", true},
+      {"plus sign", 1, 50, 24, 0, "+12", true},
+      {"exponent", 1, 50, 24, 0, "1.2e1", false},
       {"long text", 1, 50, 24, 0, lang, false},
   };
   for (const Pruefung& fall : faelle) {
@@ -256,6 +276,41 @@ TEST_F(Prozentfenster, CheckRoundsTheResultToTwoDecimalsWithTiesToEven) {
     EXPECT_EQ(dlg()->Label4->caption(), fall.richtig ? richtig : falsch);
   }
   EXPECT_TRUE(seams::shownErrors().isEmpty());
+}
+
+// Over the tasks the window makes, the school-rounded value is right, with a comma and
+// with a point, and the value one hundredth below it is wrong: every task whose value
+// lies halfway between two hundredths, and a sample of the others.
+TEST_F(Prozentfenster, EveryTaskTakesItsSchoolRoundedValue) {
+  auto hundertstel = [](int64_t wert, QChar trenner) {
+    return QStringLiteral("%1%2%3")
+        .arg(wert / 100)
+        .arg(trenner)
+        .arg(wert % 100, 2, 10, QLatin1Char('0'));
+  };
+  auto urteil = [](int art, const QString& antwort) {
+    gesuchtesFeld(art)->setText(antwort);
+    dlg()->Button2->click();
+    return dlg()->Label4->caption();
+  };
+  int gleichstaende = 0;
+  for (int art = 2; art <= 3; ++art)
+    for (int teiler = 1; teiler <= 100; ++teiler)
+      for (int w = 1; w <= 100; ++w) {
+        // W × 100 / teiler in hundredths, a half up: all numbers are positive.
+        const int64_t zaehler = int64_t(w) * 10000;
+        const int64_t erwartet = (2 * zaehler + teiler) / (2 * teiler);
+        const bool gleichstand = (2 * zaehler) % (2 * teiler) == teiler;
+        gleichstaende += gleichstand;
+        if (!gleichstand && (w + teiler) % 23 != 0) continue;
+        SCOPED_TRACE(testing::Message() << "kind " << art << ", " << w << " · 100 / " << teiler);
+        ziehe({art - 1, (art == 2 ? teiler : 1) - 1, (art == 3 ? teiler : 1) - 1, w - 1});
+        dlg()->Button1->click();
+        ASSERT_EQ(urteil(art, hundertstel(erwartet, QLatin1Char(','))), richtig);
+        ASSERT_EQ(urteil(art, hundertstel(erwartet, QLatin1Char('.'))), richtig);
+        ASSERT_EQ(urteil(art, hundertstel(erwartet - 1, QLatin1Char('.'))), falsch);
+      }
+  EXPECT_EQ(gleichstaende, 2 * 92) << "the ties between two hundredths";
 }
 
 // The check reads the given fields as they stand, also when the pupil changed them.
@@ -349,18 +404,44 @@ TEST_F(Prozentfenster, BadGivenFieldsShowThePlatformsErrorBox) {
 }
 
 // Before the first task there is nothing to judge: no field is read, no error box, and
-// the hint stays.
-TEST_F(Prozentfenster, CheckBeforeTheFirstTaskDoesNothing) {
+// the pupil is asked for "Neu", which brings the hint back.
+TEST_F(Prozentfenster, CheckBeforeTheFirstTaskAsksForNeu) {
   klicke(dlg()->Button2);
-  EXPECT_EQ(dlg()->Label4->caption(), hinweis);
+  EXPECT_EQ(dlg()->Label4->caption(), zuerstNeu);
   tippe(dlg()->Edit1, QStringLiteral("x"));
   tippe(dlg()->Edit2, QStringLiteral("0"));
   tippe(dlg()->Edit3, QStringLiteral("0"));
   klicke(dlg()->Button2);
-  EXPECT_EQ(dlg()->Label4->caption(), hinweis);
+  EXPECT_EQ(dlg()->Label4->caption(), zuerstNeu);
   EXPECT_EQ(dlg()->aufgabenart, 0);
   EXPECT_TRUE(seams::shownErrors().isEmpty());
   EXPECT_TRUE(dlg()->isVisible());
+  EXPECT_EQ(funktionsergebnisse, Funktionstabelle{}) << "a hint is no verdict";
+  aufgabe(1, 25, 40, 7);
+  EXPECT_EQ(dlg()->Label4->caption(), hinweis);
+}
+
+// Return in a field checks; the window stays open and the focus in the field. Every
+// check that gives a verdict counts one answer; an error box gives none and counts none.
+TEST_F(Prozentfenster, ReturnChecksAndEveryVerdictCountsOnce) {
+  aufgabe(1, 25, 40, 7);
+  tippe(dlg()->Edit3, QStringLiteral("10"));
+  QTest::keyClick(dlg()->Edit3, Qt::Key_Return);
+  EXPECT_EQ(dlg()->Label4->caption(), richtig);
+  EXPECT_TRUE(dlg()->isVisible());
+  EXPECT_TRUE(dlg()->Edit3->hasFocus());
+  EXPECT_EQ(funktionsergebnisse[gebietProzentrechnung], (std::array<int32_t, 2>{1, 0}));
+  tippe(dlg()->Edit3, QStringLiteral("10,5"));
+  QTest::keyClick(dlg()->Edit3, Qt::Key_Return);
+  EXPECT_EQ(dlg()->Label4->caption(), falsch);
+  EXPECT_EQ(funktionsergebnisse[gebietProzentrechnung], (std::array<int32_t, 2>{1, 1}));
+  tippe(dlg()->Edit1, QStringLiteral("x"));
+  klicke(dlg()->Button2);
+  EXPECT_EQ(seams::shownErrors().size(), 1);
+  EXPECT_EQ(funktionsergebnisse[gebietProzentrechnung], (std::array<int32_t, 2>{1, 1}));
+  Funktionstabelle nurProzent{};
+  nurProzent[gebietProzentrechnung] = {1, 1};
+  EXPECT_EQ(funktionsergebnisse, nurProzent);
 }
 
 // ---- Start-up ----

@@ -13,8 +13,10 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -1021,6 +1023,116 @@ TEST_F(Plattform, EditTellsChangesAndExitsToAnotherControl) {
   EXPECT_EQ(verlassen.size(), 1);
 }
 
+// Return in a field presses the window's check button, once the field is done with as
+// leaving it would; without a check button that is shown and enabled, Return keeps its
+// meaning, which here is the default OK.
+TEST_F(Plattform, ReturnInAFieldPressesTheCheckButton) {
+  struct Fall {
+    const char* name;
+    bool pruefknopf;
+    bool sichtbar;
+    bool aktiv;
+    Qt::Key taste;
+    Qt::KeyboardModifiers zusatz;
+    bool geprueft;  // else OK closed the window
+  };
+  const std::vector<Fall> faelle = {
+      {"Return", true, true, true, Qt::Key_Return, Qt::NoModifier, true},
+      {"Enter on the keypad", true, true, true, Qt::Key_Enter, Qt::KeypadModifier, true},
+      {"hidden check button", true, false, true, Qt::Key_Return, Qt::NoModifier, false},
+      {"disabled check button", true, true, false, Qt::Key_Return, Qt::NoModifier, false},
+      {"no check button", false, true, true, Qt::Key_Return, Qt::NoModifier, false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Dialog dialog;
+    auto* pruefen =
+        new Button(&dialog, QStringLiteral("Button1"), {8, 40, 80, 25}, QStringLiteral("&Prüfen"));
+    std::vector<QString> folge;
+    QObject::connect(dialog.Edit1, &Edit::exited, [&] { folge.push_back("verlassen"); });
+    QObject::connect(pruefen, &QPushButton::clicked, [&] { folge.push_back("geprüft"); });
+    if (fall.pruefknopf) dialog.setCheckButton(pruefen);
+    pruefen->setVisible(fall.sichtbar);
+    pruefen->setEnabled(fall.aktiv);
+    dialog.showModal();
+    dialog.Edit1->setFocus();
+    QTest::keyClicks(dialog.Edit1, QStringLiteral("12"));
+    QTest::keyClick(dialog.Edit1, fall.taste, fall.zusatz);
+    if (fall.geprueft) {
+      EXPECT_EQ(folge, (std::vector<QString>{"verlassen", "geprüft"}));
+      EXPECT_TRUE(dialog.isVisible());
+      EXPECT_TRUE(dialog.Edit1->hasFocus()) << "the pupil may correct the answer at once";
+    } else {
+      EXPECT_EQ(folge, std::vector<QString>{});
+      EXPECT_FALSE(dialog.isVisible());
+      EXPECT_EQ(dialog.modalResult(), mrOk);
+    }
+  }
+}
+
+// A wrap width breaks a long caption at its blanks; the label is then that wide and as
+// high as its lines, and comes back to its placed height with a short one.
+TEST_F(Plattform, LabelBreaksALongCaptionAtItsWrapWidth) {
+  Form* form = neuesFenster(400, 200);
+  auto* label = new Label(form, QStringLiteral("Label1"), {10, 10, 0, 20});
+  const QFontMetrics schrift(label->font());
+  const QString lang =
+      QStringLiteral("Gebe die Zuordnungsvorschrift an, die zu dem Graphen gehört");
+  const int breite = schrift.horizontalAdvance(lang) * 2 / 3;
+  label->setWrapWidth(breite);
+  label->setCaption(lang);
+  EXPECT_EQ(label->width(), breite);
+  EXPECT_GE(label->height(), 2 * schrift.lineSpacing()) << "two lines";
+  EXPECT_LT(label->height(), 3 * schrift.lineSpacing());
+  // Every word is shown: the broken text fits the label.
+  EXPECT_TRUE(QRect(QPoint(), label->size())
+                  .contains(schrift.boundingRect(QRect(0, 0, breite, 1000),
+                                                 Qt::TextWordWrap | Qt::AlignLeft, lang)));
+  label->setCaption(QStringLiteral("Der 1.Punkt ist richtig"));
+  EXPECT_EQ(label->size(), QSize(schrift.horizontalAdvance(label->caption()), 20));
+  label->setCaption(lang);
+  label->setCaption(QString());
+  EXPECT_EQ(label->height(), 20);
+  // Without a wrap width the label only follows the width of its text.
+  label->setWrapWidth(0);
+  label->setCaption(lang);
+  EXPECT_EQ(label->size(), QSize(schrift.horizontalAdvance(lang), 20));
+}
+
+// A text the program writes into a field that is wide enough shows whole, with the caret
+// after it: not at the start, where it would stand over a sign. A longer text shows its
+// beginning.
+TEST_F(Plattform, TextWrittenByTheProgramShowsWholeWithTheCaretAfterIt) {
+  Form* form = neuesFenster(400, 100);
+  // Holds the focus, so that neither field shows a caret or a focus frame.
+  new Button(form, QStringLiteral("Button1"), {320, 8, 60, 24}, QStringLiteral("OK"));
+  auto* feld = new Edit(form, QStringLiteral("Edit1"), {8, 8, 40, 24});
+  auto* breit = new Edit(form, QStringLiteral("Edit2"), {8, 40, 300, 24});
+  form->showModal();
+  for (const QString& text : {QStringLiteral("-3"), QStringLiteral("-2.3"), QStringLiteral("10.0"),
+                              QStringLiteral("-123456789")}) {
+    SCOPED_TRACE(text.toStdString());
+    feld->setText(text);
+    breit->setText(text);
+    // What the narrow field shows, the wide one shows in the same place, and the wide one
+    // shows no more of the text than fits in the narrow one.
+    const QImage schmal = feld->grab().toImage();
+    const QImage weit = breit->grab().toImage();
+    const int innen = feld->width() - 3;
+    bool gleich = true;
+    for (int x = 3; x < innen; ++x)
+      for (int y = 3; y < feld->height() - 3; ++y) gleich &= schmal.pixel(x, y) == weit.pixel(x, y);
+    bool dahinter = false;
+    for (int x = innen; x < weit.width() - 3; ++x)
+      for (int y = 3; y < weit.height() - 3; ++y)
+        dahinter |= QColor(weit.pixel(x, y)).lightness() < 128;
+    const bool ganz = gleich && !dahinter;
+    EXPECT_EQ(feld->showsWholeText(), ganz);
+    EXPECT_EQ(feld->cursorPosition(), ganz ? text.size() : 0);
+    EXPECT_EQ(ganz, text.size() <= 4) << "the short ones fit in 40 pixels";
+  }
+}
+
 TEST_F(Plattform, RadioGroupTellsItsItemIndex) {
   Form* form = neuesFenster(300, 150);
   auto* gruppe = new RadioGroup(
@@ -1067,9 +1179,10 @@ TEST_F(Plattform, MessageBoxesAreRecordedWithTheirTitlesAndAnswered) {
   EXPECT_EQ(messageBox(QStringLiteral("Dieser Programmpunkt ist leider noch nicht fertig"),
                        MessageKind::Information),
             mrCancel);
+  // Unanswered, a box answers as if closed without an answer, also a confirmation.
   EXPECT_EQ(
       messageBox(QStringLiteral("Ist die Zuordnung eine Funktion?"), MessageKind::Confirmation),
-      mrNo);
+      mrCancel);
   seams::presetAnswer(mrYes);
   EXPECT_EQ(messageBox(QStringLiteral("Noch einmal?"), MessageKind::Confirmation), mrYes);
 
@@ -1081,6 +1194,43 @@ TEST_F(Plattform, MessageBoxesAreRecordedWithTheirTitlesAndAnswered) {
   EXPECT_EQ(boxen[1].title, QStringLiteral("Bestätigen"));
   EXPECT_EQ(boxen[2].kind, MessageKind::Confirmation);
   EXPECT_TRUE(seams::shownErrors().isEmpty());
+}
+
+// The real box: "Ja" and "Nein" answer, Escape and the close box (also Alt+F4) do not.
+TEST_F(Plattform, AConfirmationClosedWithoutJaOrNeinAnswersCancel) {
+  struct Fall {
+    const char* name;
+    std::function<void(QMessageBox*)> tun;
+    int antwort;
+  };
+  const std::vector<Fall> faelle = {
+      {"Ja", [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); }, mrYes},
+      {"Nein", [](QMessageBox* box) { box->button(QMessageBox::No)->click(); }, mrNo},
+      {"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, mrCancel},
+      {"close box", [](QMessageBox* box) { box->close(); }, mrCancel},
+      {"Return on the default Ja", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); },
+       mrYes},
+  };
+  seams::setTestMode(false);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    QString titel;
+    // Runs once the box's own event loop has started.
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) {
+        ADD_FAILURE() << "no box is showing";
+        return;
+      }
+      titel = box->windowTitle();
+      fall.tun(box);
+    });
+    EXPECT_EQ(
+        messageBox(QStringLiteral("Ist die Zuordnung eine Funktion?"), MessageKind::Confirmation),
+        fall.antwort);
+    EXPECT_EQ(titel, QStringLiteral("Bestätigen"));
+  }
+  seams::setTestMode(true);
 }
 
 TEST(Boxen, QtSpeaksGerman) {

@@ -1,10 +1,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <array>
 #include <limits>
 #include <ostream>
 #include <vector>
 
+#include "common/programmzustand.h"
 #include "common/zufall.h"
 #include "functions/Unit7.h"
 #include "platform/seams.h"
@@ -20,6 +22,9 @@ const QString schlussRichtig = QStringLiteral("Der Schluss auf die gesuchte Grö
 const QString schlussFalsch = QStringLiteral("Der Schluss auf die gesuchte Größe ist falsch");
 const QString vorschriftRichtig = QStringLiteral("Die Funktionsvorschrift ist richtig");
 const QString vorschriftFalsch = QStringLiteral("Die Funktionsvorschrift ist falsch");
+const QString zuerstNeu = QStringLiteral("Bitte zuerst \"Neu\" drücken");
+// The hint on the first verdict line, the other two empty.
+const QStringList nurDerHinweis = {zuerstNeu, QString(), QString()};
 
 TBtnBottomDlg5* dlg() {
   return BtnBottomDlg5;
@@ -183,9 +188,9 @@ TEST_F(Lauf, DreisatzEntryOperationsSwitchTheRuleLayout) {
   EXPECT_EQ(seams::zufallsstarts(), 0) << "no entry operation makes a task";
 }
 
-// Reopening empties the fields and verdicts but keeps the task: "&Prüfen" then judges
-// the empty fields against it, and the right answers still count.
-TEST_F(Lauf, DreisatzReopeningClearsTheFieldsAndKeepsTheTask) {
+// Reopening empties the fields and verdicts but keeps the task. The pupil no longer sees
+// it, so "&Prüfen" asks for a new one instead of judging the empty fields, until "&Neu".
+TEST_F(Lauf, DreisatzReopeningClearsTheFieldsAndAsksForNeu) {
   proportionaleAufgabe(12, 3, 18);
   antworte({"1", "3", "54", "3"});
   ASSERT_EQ(urteile(), QStringList({schrittRichtig, schlussRichtig, vorschriftRichtig}));
@@ -198,25 +203,88 @@ TEST_F(Lauf, DreisatzReopeningClearsTheFieldsAndKeepsTheTask) {
   EXPECT_EQ(dlg()->y1, 36);
   EXPECT_EQ(dlg()->x3, 18);
   klicke(dlg()->Button2);
-  EXPECT_EQ(urteile(), QStringList({schrittFalsch, schlussFalsch, vorschriftFalsch}));
+  EXPECT_EQ(urteile(), nurDerHinweis);
+  // The right answers to the task no longer shown are not judged either.
+  antworte({"6", "18", "54", "3"});
+  EXPECT_EQ(urteile(), nurDerHinweis);
+  ziehe({11, 2, 17});
+  klicke(dlg()->Button1);
+  EXPECT_EQ(urteile(), QStringList(3, QString()));
   antworte({"6", "18", "54", "3"});
   EXPECT_EQ(urteile(), QStringList({schrittRichtig, schlussRichtig, vorschriftRichtig}));
 }
 
-// Before the first task there is nothing to judge: no verdict, no error box, in either mode
+// Before the first task there is nothing to judge: the hint, no error box, in either mode
 // and whatever the fields hold.
-TEST_F(Lauf, DreisatzCheckBeforeTheFirstTaskDoesNothing) {
+TEST_F(Lauf, DreisatzCheckBeforeTheFirstTaskAsksForNeu) {
   for (QAction* befehl : {Form1->Dreisatz2, Form1->Dreisatz1}) {
     SCOPED_TRACE(befehl->objectName().toStdString());
     waehle(befehl);
     klicke(dlg()->Button2);
-    EXPECT_EQ(urteile(), QStringList(3, QString()));
+    EXPECT_EQ(urteile(), nurDerHinweis);
     antworte({"1", "0", "0", "0"});
-    EXPECT_EQ(urteile(), QStringList(3, QString()));
+    EXPECT_EQ(urteile(), nurDerHinweis);
     EXPECT_TRUE(dlg()->isVisible());
     klicke(dlg()->CancelBtn);
   }
   EXPECT_TRUE(seams::shownErrors().isEmpty());
+  EXPECT_EQ(funktionsergebnisse, Funktionstabelle{}) << "a hint is no verdict";
+}
+
+// The pupil starts on the intermediate step; Return in any answer field checks, and the
+// window stays open.
+TEST_F(Lauf, DreisatzStartsOnTheFirstAnswerAndReturnChecks) {
+  proportionaleAufgabe(12, 3, 18);
+  klicke(dlg()->CancelBtn);
+  waehle(Form1->Dreisatz2);
+  EXPECT_EQ(dlg()->focusWidget(), dlg()->Edit3);
+  QTest::keyClick(dlg()->Edit3, Qt::Key_Return);
+  EXPECT_TRUE(dlg()->isVisible()) << "Return no longer closes the window";
+  EXPECT_EQ(urteile(), nurDerHinweis);
+  ziehe({11, 2, 17});
+  klicke(dlg()->Button1);
+  tippe(dlg()->Edit3, QStringLiteral("6"));
+  tippe(dlg()->Edit4, QStringLiteral("18"));
+  tippe(dlg()->Edit6, QStringLiteral("54"));
+  tippe(dlg()->edit7, QStringLiteral("3"));
+  QTest::keyClick(dlg()->edit7, Qt::Key_Return);
+  EXPECT_EQ(urteile(), QStringList({schrittRichtig, schlussRichtig, vorschriftRichtig}));
+  EXPECT_TRUE(dlg()->edit7->hasFocus());
+  // The given numbers show whole in their fields.
+  for (QLineEdit* feld : {dlg()->Edit1, dlg()->Edit2, dlg()->Edit5}) {
+    EXPECT_TRUE(zeigtGanzenText(feld)) << feld->objectName().toStdString();
+  }
+}
+
+// One answer per check: right when all three parts are right, wrong when any is wrong;
+// the hint counts nothing.
+TEST_F(Lauf, DreisatzCountsOneAnswerPerCheck) {
+  struct Fall {
+    const char* name;
+    Antwort antwort;
+    bool richtig;
+  };
+  const std::vector<Fall> faelle = {
+      {"all three right", {"6", "18", "54", "3"}, true},
+      {"the step wrong", {"2", "6", "54", "3"}, false},
+      {"the sought value wrong", {"1", "3", "55", "3"}, false},
+      {"the rule wrong", {"1", "3", "54", "4"}, false},
+      {"all wrong", {"", "", "", ""}, false},
+      {"all right again", {"1", "3", "54", "3"}, true},
+  };
+  waehle(Form1->Dreisatz2);
+  klicke(dlg()->Button2);
+  EXPECT_EQ(funktionsergebnisse, Funktionstabelle{});
+  klicke(dlg()->CancelBtn);
+  proportionaleAufgabe(12, 3, 18);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Funktionstabelle erwartet = funktionsergebnisse;
+    ++erwartet[gebietDreisatz][fall.richtig ? 0 : 1];
+    antworte(fall.antwort);
+    EXPECT_EQ(funktionsergebnisse, erwartet);
+  }
+  EXPECT_EQ(funktionsergebnisse[gebietDreisatz], (std::array<int32_t, 2>{2, 4}));
 }
 
 // ---- ggt ----
@@ -413,14 +481,14 @@ TEST_F(Lauf, DreisatzAntiproportionalVerdicts) {
   });
 }
 
-// A task made in one mode and checked in the other is judged by the other's rules and
-// never fails, even when x3 does not divide the product.
-TEST_F(Lauf, DreisatzTaskCheckedInTheOtherMode) {
+// A task made in one mode is no task of the other: opening the other mode empties the
+// fields, and the check asks for a new task.
+TEST_F(Lauf, DreisatzTaskOfTheOtherModeIsNotJudged) {
   proportionaleAufgabe(12, 3, 7);
   klicke(dlg()->CancelBtn);
   waehle(Form1->Dreisatz1);
   antworte({"1", "432", "61", "432"});
-  EXPECT_EQ(urteile(), QStringList({schrittRichtig, schlussRichtig, vorschriftRichtig}));
+  EXPECT_EQ(urteile(), nurDerHinweis);
   EXPECT_TRUE(seams::shownErrors().isEmpty());
 }
 

@@ -212,8 +212,9 @@ TEST_F(Lauf, ItemsWithoutHandlerChangeNothingAndOpenNothing) {
   }
 }
 
-// The same caption under the two submenus: only the antiproportional one is not ready.
-TEST_F(Lauf, OnlyAntiproportionalGraphsAreNotReady) {
+// The same caption under the two submenus: each opens the coordinate window in its own
+// graph-drawing mode.
+TEST_F(Lauf, GraphsAreDrawnUnderBothSubmenus) {
   waehle(Form1->Graphen2);
   EXPECT_TRUE(seams::shownMessages().empty());
   EXPECT_EQ(sichtbareFenster(), QStringList{QStringLiteral("Funktion")});
@@ -221,12 +222,9 @@ TEST_F(Lauf, OnlyAntiproportionalGraphsAreNotReady) {
   Funktion->CancelBtn->click();
 
   waehle(Form1->Graphen3);
-  ASSERT_EQ(seams::shownMessages().size(), 1u);
-  const seams::ShownMessage& box = seams::shownMessages().front();
-  EXPECT_EQ(box.text, QStringLiteral("Dieser Programmpunkt ist leider noch nicht fertig"));
-  EXPECT_EQ(box.title, QStringLiteral("Information"));
-  EXPECT_EQ(box.kind, MessageKind::Information);
-  EXPECT_TRUE(sichtbareFenster().isEmpty());
+  EXPECT_TRUE(seams::shownMessages().empty());
+  EXPECT_EQ(sichtbareFenster(), QStringList{QStringLiteral("Funktion")});
+  EXPECT_EQ(Funktion->caption(), QStringLiteral("Graphen Antiproportionaler Funktionen"));
 }
 
 // Counts the close events a window receives.
@@ -982,8 +980,7 @@ TEST_F(Lauf, MenuItemsAreChosenWithTheirAccessKeys) {
     std::vector<Qt::Key> tasten;
     Form* fenster;  // the window that opens, or none
     QString caption;
-    QString zeichen;       // the operator a drill command sets
-    bool meldung = false;  // the not-ready box
+    QString zeichen;  // the operator a drill command sets
   };
   const std::vector<Fall> faelle = {
       {"Addieren und Subtrahieren", Qt::Key_N, {Qt::Key_A}, BtnBottomDlg, addsub, "+"},
@@ -1006,8 +1003,13 @@ TEST_F(Lauf, MenuItemsAreChosenWithTheirAccessKeys) {
       {"Schwierigkeitsgrad", Qt::Key_V, {Qt::Key_S}, BtnBottomDlg1, "Voreinstellungen", ""},
       {"Termberechnung", Qt::Key_T, {Qt::Key_T}, Form11, "Termeberechnung", ""},
       {"Auswertung Rechnen", Qt::Key_A, {Qt::Key_R}, BtnBottomDlg3, "Auswertung", ""},
-      // A submenu opens with its own key; this item shows the not-ready box.
-      {"Antiproportionale Graphen", Qt::Key_F, {Qt::Key_A, Qt::Key_Z}, nullptr, "", "", true},
+      // A submenu opens with its own key.
+      {"Antiproportionale Graphen",
+       Qt::Key_F,
+       {Qt::Key_A, Qt::Key_Z},
+       Funktion,
+       "Graphen Antiproportionaler Funktionen",
+       ""},
       {"Zahlen ordnen", Qt::Key_N, {Qt::Key_O}, Zahlenordnen, "Zahlen ordnen", ""},
       {"Auswertung Funktionen",
        Qt::Key_A,
@@ -1030,11 +1032,7 @@ TEST_F(Lauf, MenuItemsAreChosenWithTheirAccessKeys) {
       fall.fenster->close();
     }
     EXPECT_EQ(BtnBottomDlg->Label3->caption(), fall.zeichen);
-    ASSERT_EQ(seams::shownMessages().size(), fall.meldung ? 1u : 0u);
-    if (fall.meldung) {
-      EXPECT_EQ(seams::shownMessages().front().text,
-                QStringLiteral("Dieser Programmpunkt ist leider noch nicht fertig"));
-    }
+    EXPECT_TRUE(seams::shownMessages().empty());
   }
 }
 

@@ -2,12 +2,16 @@
 #include <QScreen>
 #include <QTest>
 #include <array>
+#include <functional>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <vector>
 
+#include "common/programmzustand.h"
+#include "common/urteil.h"
 #include "common/zufall.h"
 #include "functions/Unit5.h"
 #include "platform/seams.h"
@@ -31,6 +35,7 @@ const QString richtigOhnePunkt = QStringLiteral("Das Ergebnis ist richtig");
 const QString bitteEingeben = QStringLiteral("Bitte alle Werte eingeben");
 const QString qRichtig = QStringLiteral("Der Proportionalitätsfaktor ist richtig.");
 const QString qFalsch = QStringLiteral("Der Proportionalitätsfaktor ist falsch.");
+const QString zuerstNeuDruecken = QStringLiteral("Bitte zuerst \"Neu\" drücken");
 
 TBtnBottomDlg2* d() {
   return BtnBottomDlg2;
@@ -217,7 +222,7 @@ TEST_F(Wertetabelle, ANewRunStartsWithoutATable) {
   EXPECT_EQ(d()->spalte, 0);
   waehle(Form1->Wertetabellen1);
   pruefen();
-  EXPECT_EQ(label1(), TBtnBottomDlg2::ohneTabelle);
+  EXPECT_EQ(label1(), zuerstNeuDruecken);
 }
 
 TEST_F(Wertetabelle, CancelEscapeAndCloseKeepTheTableHelpDoesNothing) {
@@ -693,6 +698,7 @@ TEST_F(Wertetabelle, AntiproportionalTestExpectsTheProducts) {
 // Rounding of the quotient, for tables whose stored values do not divide evenly.
 TEST_F(Wertetabelle, TestQuotientIsRoundedHalfToEven) {
   waehle(Form1->Testen1);
+  d()->tabelleGezeigt = true;
   d()->spalte = 1;
   d()->xwerte = {2, 2, 4, 3, 2};
   d()->ywerte = {5, 7, 10, 5, 3};  // 2.5, 3.5, 2.5, 1.67, 1.5
@@ -703,18 +709,47 @@ TEST_F(Wertetabelle, TestQuotientIsRoundedHalfToEven) {
 
 // ---- Without "Neu" ----
 
-TEST_F(Wertetabelle, ReopenedDialogChecksEmptyCellsAgainstThePreviousTable) {
-  beispielProportional();
-  klicke(d()->CancelBtn);
-  waehle(Form1->Wertetabellen1);
-  pruefen();
-  EXPECT_EQ(label1(), falschPunkt);
-
-  beispielTest();
-  klicke(d()->CancelBtn);
-  waehle(Form1->Testen1);
-  pruefen();
-  EXPECT_EQ(label1(), QStringLiteral(" Fehler in Spalte 1; 2; 3; 4; 5;"));
+// Opening empties the cells: the table the pupil worked on is no longer to be seen, so
+// the dialog asks for a new one instead of judging the empty cells, in every mode, and
+// judges nothing.
+TEST_F(Wertetabelle, ReopenedDialogAsksForNeuInsteadOfJudgingEmptyCells) {
+  struct Fall {
+    QAction* TForm1::*befehl;
+    std::vector<int> ziehungen;
+  };
+  const std::vector<Fall> faelle = {
+      {&TForm1::Wertetabellen1, {6, 1, 2, 3, 4, 5, 6}},
+      {&TForm1::Testen1, {2, 0, 4, 1, 3, 2, 4, 3, 0}},
+      {&TForm1::Wertetabellen2, antiRunde(3, {2, 6, 9, 15, 18})},
+      {&TForm1::Testen2,
+       [] {
+         std::vector<int> werte = antiRunde(2, {2, 6, 9, 15, 18});
+         werte.insert(werte.end(), {9});
+         return werte;
+       }()},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE((Form1->*fall.befehl)->objectName().toStdString());
+    waehle(Form1->*fall.befehl);
+    ziehe(fall.ziehungen);
+    neu();
+    klicke(d()->CancelBtn);
+    waehle(Form1->*fall.befehl);
+    const Funktionstabelle vorher = funktionsergebnisse;
+    pruefen();
+    EXPECT_EQ(label1(), zuerstNeuDruecken);
+    // Nor does the factor check judge (in test mode it never does).
+    faktorEingeben(d()->Edit11, QStringLiteral("7"));
+    EXPECT_EQ(label1(), zuerstNeuDruecken);
+    EXPECT_EQ(funktionsergebnisse, vorher) << "a hint is no verdict";
+    // The table is still there for the next "Neu" to replace.
+    EXPECT_NE(d()->spalte, 0);
+    neu();
+    EXPECT_EQ(label1(), bitteEingeben);
+    pruefen();
+    EXPECT_NE(label1(), zuerstNeuDruecken);
+    klicke(d()->CancelBtn);
+  }
 }
 
 // Before the first table of the run there is no number to judge against: the pupil is
@@ -727,24 +762,134 @@ TEST_F(Wertetabelle, PruefenBeforeTheFirstTableAsksForNeu) {
     setze(yzellen(), alle("0"));
     setze(qzellen(), alle("0"));
     pruefen();
-    EXPECT_EQ(label1(), QStringLiteral("Bitte zuerst \"Neu\" drücken"));
-    EXPECT_EQ(label1(), TBtnBottomDlg2::ohneTabelle);
+    EXPECT_EQ(label1(), zuerstNeuDruecken);
+    EXPECT_EQ(label1(), zuerstNeu());
     klicke(d()->CancelBtn);
   }
   EXPECT_TRUE(seams::shownErrors().isEmpty());
   EXPECT_TRUE(seams::shownMessages().empty());
+  EXPECT_EQ(funktionsergebnisse, Funktionstabelle{});
 }
 
 TEST_F(Wertetabelle, FactorCheckBeforeTheFirstTableAsksForNeu) {
   waehle(Form1->Wertetabellen1);
   faktorEingeben(d()->Edit11, QStringLiteral("0"));
-  EXPECT_EQ(label1(), TBtnBottomDlg2::ohneTabelle);
+  EXPECT_EQ(label1(), zuerstNeuDruecken);
   EXPECT_EQ(texte(qzellen()), alle(QStringLiteral("0")));
   klicke(d()->CancelBtn);
   waehle(Form1->Testen2);
   faktorEingeben(d()->Edit11, QStringLiteral("0"));
   EXPECT_EQ(label1(), QString(27, QLatin1Char(' ')));
   EXPECT_EQ(texte(qzellen()), (Zeile{QStringLiteral("0"), {}, {}, {}, {}}));
+}
+
+// ---- Keyboard ----
+
+// The pupil starts in the third row; Return there presses "Prüfen" after the row has
+// taken q, as a click on the button would.
+TEST_F(Wertetabelle, ReturnInACellPressesPruefenAfterTheFactorCheck) {
+  beispielProportional();
+  const Zeile y = zahlen({21, 98, 175, 252, 329});
+  for (size_t i = 0; i < 5; ++i) tippe(yzellen()[i], y[i]);
+  tippe(d()->Edit13, QStringLiteral("7"));
+  std::vector<QString> folge;
+  QObject::connect(d()->Button1, &QPushButton::pressed, d(), [&] { folge.push_back(label1()); });
+  QTest::keyClick(d()->Edit13, Qt::Key_Return);
+  EXPECT_EQ(folge, std::vector<QString>{qRichtig}) << "the factor check comes first";
+  EXPECT_EQ(texte(qzellen()), alle(QStringLiteral("7")));
+  EXPECT_EQ(label1(), richtigPunkt);
+  EXPECT_TRUE(d()->Edit13->hasFocus());
+  EXPECT_TRUE(d()->isVisible());
+  // In a y cell Return judges, too.
+  tippe(d()->Edit10, QStringLiteral("330"));
+  QTest::keyClick(d()->Edit10, Qt::Key_Return);
+  EXPECT_EQ(label1(), falschPunkt + QStringLiteral(" Fehler in Spalte 5;"));
+}
+
+// The numbers the dialog writes show whole in their cells, also the largest ones.
+TEST_F(Wertetabelle, WrittenNumbersShowWhole) {
+  // q = 20, x row 10, 20, 30, 40, 50, column 5 given, its y value made four times too big.
+  waehle(Form1->Testen1);
+  zieheProportional(20, 5, {10, 20, 30, 40, 50}, {4, 2});
+  neu();
+  ASSERT_EQ(texte(yzellen()), zahlen({200, 400, 600, 800, 4000}));
+  for (const auto& zeile : {xzellen(), yzellen()})
+    for (Edit* zelle : zeile) {
+      SCOPED_TRACE(zelle->objectName().toStdString());
+      EXPECT_TRUE(zeigtGanzenText(zelle));
+    }
+}
+
+// ---- Counting ----
+
+// Every table check counts one answer in the row of its mode; hints count nothing.
+TEST_F(Wertetabelle, EveryTableCheckCountsOnceInTheRowOfItsMode) {
+  struct Fall {
+    const char* name;
+    std::function<void()> tun;
+    std::optional<Funktionsgebiet> gebiet;
+    bool richtig;
+  };
+  auto berechnen = [this] { beispielProportional(); };
+  const std::vector<Fall> faelle = {
+      {"check without a table",
+       [] {
+         waehle(Form1->Wertetabellen1);
+         pruefen();
+       },
+       {},
+       false},
+      {"a new table", berechnen, {}, false},
+      {"the factor check", [] { faktorEingeben(d()->Edit11, QStringLiteral("7")); }, {}, false},
+      {"compute, wrong",
+       [] {
+         setze(yzellen(), zahlen({21, 98, 175, 252, 330}));
+         pruefen();
+       },
+       gebietWertetabellenBerechnen, false},
+      {"compute, right",
+       [] {
+         setze(yzellen(), zahlen({21, 98, 175, 252, 329}));
+         pruefen();
+       },
+       gebietWertetabellenBerechnen, true},
+      {"compute, right again by Return", [] { QTest::keyClick(d()->Edit11, Qt::Key_Return); },
+       gebietWertetabellenBerechnen, true},
+      {"closed and opened to test",
+       [this] {
+         klicke(d()->CancelBtn);
+         beispielTest();
+       },
+       {},
+       false},
+      {"test, right",
+       [] {
+         setze(qzellen(), zahlen({3, 3, 3, 6, 3}));
+         pruefen();
+       },
+       gebietWertetabellenTesten, true},
+      {"test, wrong",
+       [] {
+         setze(qzellen(), alle("3"));
+         pruefen();
+       },
+       gebietWertetabellenTesten, false},
+      {"reopened",
+       [] {
+         klicke(d()->CancelBtn);
+         waehle(Form1->Testen1);
+         pruefen();
+       },
+       {},
+       false},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Funktionstabelle erwartet = funktionsergebnisse;
+    if (fall.gebiet) ++erwartet[*fall.gebiet][fall.richtig ? 0 : 1];
+    fall.tun();
+    EXPECT_EQ(funktionsergebnisse, erwartet);
+  }
 }
 
 // ---- The mode in the caption ----

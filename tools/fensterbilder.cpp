@@ -279,6 +279,28 @@ void koordinatensystem() {
   speichere(Funktion, QStringLiteral("graphen"));
   Funktion->CancelBtn->click();
 
+  // x -> 4 / x: the pupil's pair (1 | 4), (4 | 1), the black line between them and the
+  // green curve.
+  zeigeKoordinatensystem(Form1->Graphen3);
+  seams::scriptZufall({3});
+  Funktion->button3->click();
+  drueckeAuf(80, 200);
+  drueckeAuf(170, 290);
+  speichere(Funktion, QStringLiteral("graphen-antiproportional"));
+  Funktion->CancelBtn->click();
+
+  // The prompt of a new graph, at the window's design size and with a maximised width.
+  for (const QSize groesse :
+       {QSize(769 - Form::frameWidth, 414 - Form::frameHeight), QSize(1280, 720)}) {
+    Form1->ZuordnungsvorschriftenvonGraphen1->trigger();
+    Funktion->resize(groesse);
+    Funktion->Button1->click();
+    seams::scriptZufall({1});
+    Funktion->button3->click();
+    speichere(Funktion, QStringLiteral("aufforderung-%1").arg(groesse.width()));
+    Funktion->CancelBtn->click();
+  }
+
   // The graph of x -> 4 · x, read right.
   zeigeKoordinatensystem(Form1->ZuordnungsvorschriftenvonGraphen1);
   seams::scriptZufall({3});
@@ -431,12 +453,12 @@ void prozent() {
     std::vector<int> ziehungen;  // kind - 1, then Prozentsatz, Grundwert, Prozentwert - 1
     QString antwort;
   };
-  // 25 % of 40 is 10, answered right; 1 is 32 % of 3.125, rounded wrongly up; 90 of 30 is
-  // 300 %, answered right.
+  // 25 % of 40 is 10, answered right; 1 is 32 % of 3.125, rounded at school to 3,13 and
+  // answered with a comma; 90 of 30 is 300 %, answered wrong.
   const std::vector<Aufgabe> aufgaben = {
       {"prozentwert", {0, 24, 39, 0}, QStringLiteral("10.00")},
-      {"grundwert", {1, 31, 0, 0}, QStringLiteral("3.13")},
-      {"prozentsatz", {2, 0, 29, 89}, QStringLiteral("300")},
+      {"grundwert", {1, 31, 0, 0}, QStringLiteral("3,13")},
+      {"prozentsatz", {2, 0, 29, 89}, QStringLiteral("30")},
   };
   for (const Aufgabe& aufgabe : aufgaben) {
     Form1->Berechnen1->trigger();

@@ -55,3 +55,27 @@ QPoint mittigeEcke(const QWidget* fenster) {
   return flaeche.topLeft() +
          QPoint((flaeche.width() - aussen.width()) / 2, (flaeche.height() - aussen.height()) / 2);
 }
+
+namespace {
+
+int dunklePixel(QLineEdit* feld) {
+  const QImage bild = feld->grab().toImage();
+  int anzahl = 0;
+  for (int x = 2; x < bild.width() - 2; ++x)
+    for (int y = 2; y < bild.height() - 2; ++y)
+      anzahl += QColor(bild.pixel(x, y)).lightness() < 128;
+  return anzahl;
+}
+
+}  // namespace
+
+bool zeigtGanzenText(const QLineEdit* feld) {
+  // grab is not const, though it changes nothing.
+  auto* gezeigt = const_cast<QLineEdit*>(feld);
+  QLineEdit breit;
+  breit.setFont(feld->font());
+  breit.setPalette(feld->palette());
+  breit.resize(4 * feld->width() + 200, feld->height());
+  breit.setText(feld->text());
+  return dunklePixel(gezeigt) == dunklePixel(&breit);
+}

@@ -32,3 +32,7 @@ void waehle(QAction* action);
 QPoint mittigeEcke(const QWidget* fenster);
 // Scripts the next draws of R(n).
 void ziehe(const std::vector<int>& werte);
+// Every pixel of the field's text shows: inside its frame it has as many dark pixels as
+// the same text in a field wide enough for it. The field must not hold the focus, whose
+// caret would count.
+bool zeigtGanzenText(const QLineEdit* feld);
