@@ -11,6 +11,7 @@
 #include <QTest>
 #include <array>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "common/systemformat.h"
@@ -139,6 +140,27 @@ TEST_F(Zugang, MenuepunkteHeissenWieIhreBeschriftung) {
   QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(Form1->MainMenu1);
   ASSERT_GT(leiste->childCount(), 0);
   EXPECT_EQ(leiste->child(0)->text(QAccessible::Name), QStringLiteral("Voreinstellungen"));
+}
+
+// While a screen reader listens, keys reach the program late, after the shortcut they belong
+// to: the Alt of the Alt+letter that opened a menu must not close it. Without a screen
+// reader Alt closes a menu as usual.
+TEST_F(Zugang, EinMenueSchliesstBeiAltNurOhneBildschirmleser) {
+  Form1->show();
+  Form1->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+  for (const bool leser : {true, false}) {
+    SCOPED_TRACE(leser ? "mit Bildschirmleser" : "ohne Bildschirmleser");
+    zugangEin(leser);
+    for (const auto& [taste, menue] : {std::pair{Qt::Key_P, Form1->Prozentrechnung1},
+                                       std::pair{Qt::Key_F, Form1->Funktionen1}}) {
+      QTest::keyClick(Form1, taste, Qt::AltModifier);
+      ASSERT_EQ(QApplication::activePopupWidget(), menue);
+      QTest::keyClick(menue, Qt::Key_Alt);
+      EXPECT_EQ(menue->isVisible(), leser);
+      menue->close();
+    }
+  }
 }
 
 TEST_F(Zugang, FelderKnoepfeUndBilderTragenDieNamenIhrerBeschriftung) {
