@@ -596,6 +596,13 @@ TEST_F(Zugang, AufgabenLabelsUndGeleerteUrteileWerdenNichtAngesagt) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(BtnBottomDlg->Label2)->role(),
             QAccessible::StaticText);
   EXPECT_EQ(accessibleName(BtnBottomDlg->Label2), QStringLiteral("  12"));
+
+  // Opening the window again shows it without a task: the last task is not announced.
+  BtnBottomDlg->close();
+  meldungen.clear();
+  waehle(Form1->AddierenundSubtrahieren1);
+  ASSERT_TRUE(BtnBottomDlg->isVisible());
+  for (const Meldung& m : ansagen()) EXPECT_EQ(m.name, QString());
 }
 
 // Opening a window or making a new task clears its verdict labels, emptied or filled with
