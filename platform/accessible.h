@@ -68,5 +68,6 @@ bool isVerdict(const Label* label);
 // announced.
 void announceTask(QAbstractButton* newTask, const std::vector<NamePart>& parts);
 
-// Gives labels their accessibility above; every Label calls it when it is created.
+// Gives labels and task announcements their accessibility above; every Label calls it
+// when it is created.
 void installLabelAccessibility();
