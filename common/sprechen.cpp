@@ -138,6 +138,18 @@ QString bruch(const QString& zaehlerText, const QString& nennerText) {
   return z + QLatin1Char(' ') + nenner;
 }
 
+// A decimal with the word "Komma" and its decimals one by one, as they are read in school:
+// "42.25" is "42 Komma 2 5". The word, not the sign: speech preprocessing takes a comma
+// for a pause.
+QString dezimalzahl(const QString& zahl) {
+  qsizetype trenner = zahl.indexOf(QLatin1Char('.'));
+  if (trenner < 0) trenner = zahl.indexOf(QLatin1Char(','));
+  if (trenner < 0) return zahl;
+  QString gelesen = zahl.left(trenner) + QStringLiteral(" Komma");
+  for (const QChar ziffer : zahl.mid(trenner + 1)) gelesen += QLatin1Char(' ') + ziffer;
+  return gelesen;
+}
+
 class Vorleser {
  public:
   explicit Vorleser(const QString& text) : s_(zerlege(text)) {}
@@ -198,9 +210,8 @@ class Vorleser {
   // Decimals with the comma; fractions of whole numbers, and a whole number before one
   // with a blank between, as fractions and mixed numbers in words.
   void zahlen() {
-    for (qsizetype i = 0; i < anzahl(); ++i) {
-      if (at(i).art == Art::Zahl) at(i).gelesen.replace(QLatin1Char('.'), QLatin1Char(','));
-    }
+    for (qsizetype i = 0; i < anzahl(); ++i)
+      if (at(i).art == Art::Zahl) at(i).gelesen = dezimalzahl(at(i).text);
     for (qsizetype i = 0; i < anzahl(); ++i) {
       if (at(i).text != QLatin1String("/")) continue;
       const qsizetype z = vor(i), n = nach(i);

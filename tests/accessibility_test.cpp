@@ -389,22 +389,23 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
        },
        []() -> QAbstractButton* { return Form11->button3; },
        {70, 10, 66, 68, 62, 55},
-       QStringLiteral("Term 1,6 mal a mal Klammer auf 1,8 mal b plus 2 Klammer zu plus Klammer "
-                      "auf minus 4 plus 0,5 mal a Klammer zu mal 1,2 mal b"),
+       QStringLiteral(
+           "Term 1 Komma 6 mal a mal Klammer auf 1 Komma 8 mal b plus 2 Klammer zu plus Klammer "
+           "auf minus 4 plus 0 Komma 5 mal a Klammer zu mal 1 Komma 2 mal b"),
        [] { return Form11->Edit1->text(); },
        QStringLiteral("1,6·a·(1,8·b+2)+((-4)+0,5·a)·1,2·b")},
       {"Zahl am Zahlenstrahl",
        [] { waehle(Form1->Zahlenstrahl1); },
        []() -> QAbstractButton* { return Form9->button3; },
        {7, 0},
-       QStringLiteral("Zahl minus 3,00"),
+       QStringLiteral("Zahl minus 3 Komma 0 0"),
        [] { return Form9->Edit1->text(); },
        QStringLiteral("-3.00")},
       {"Addieren am Zahlenstrahl",
        [] { waehle(Form1->AddierenamZahlenstrahl1); },
        []() -> QAbstractButton* { return Form9->button3; },
        {13, 8, 0},
-       QStringLiteral("3,00 plus minus 2,00"),
+       QStringLiteral("3 Komma 0 0 plus minus 2 Komma 0 0"),
        [] { return Form9->Edit1->text(); },
        QStringLiteral("3.00+(-2.00)")},
   };
@@ -485,8 +486,8 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
        []() -> QAbstractButton* { return Funktion->button3; },
        {{Funktion->Label2,
          QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P ( 3.0 ¦ 4.0 )"),
-         QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P Klammer auf 3,0 Strich "
-                        "4,0 Klammer zu")}},
+         QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P Klammer auf 3 Komma 0 Strich "
+                        "4 Komma 0 Klammer zu")}},
        [] {
          QTest::mousePress(Funktion, Qt::LeftButton, {}, QPoint(140, 200));
          QTest::mouseRelease(Funktion, Qt::LeftButton, {}, QPoint(140, 200));

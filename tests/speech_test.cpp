@@ -25,16 +25,16 @@ TEST_P(Gesprochen, LiestMatheInWorten) {
 
 // The tasks of the integer and decimal drill as its answer field is named: brackets only
 // keep a sign apart from the operator, so they are not read.
-INSTANTIATE_TEST_SUITE_P(Drill, Gesprochen,
-                         ::testing::Values(Fall{"( 96 ) + ( - 90 ) =", "96 plus minus 90 gleich"},
-                                           Fall{"( - 12 ) - ( 3 ) =", "minus 12 minus 3 gleich"},
-                                           Fall{"( 7 ) * ( - 0 ) =", "7 mal minus 0 gleich"},
-                                           Fall{"( - 7.5 ) * ( 42.25 ) =",
-                                                "minus 7,5 mal 42,25 gleich"},
-                                           Fall{"( 361 ) * ( - 19 ) =", "361 mal minus 19 gleich"},
-                                           Fall{"( 0.05 ) - ( 99.9 ) =", "0,05 minus 99,9 gleich"},
-                                           // after a drill command, before the first task
-                                           Fall{"( ) + ( ) =", "plus gleich"}));
+INSTANTIATE_TEST_SUITE_P(
+    Drill, Gesprochen,
+    ::testing::Values(Fall{"( 96 ) + ( - 90 ) =", "96 plus minus 90 gleich"},
+                      Fall{"( - 12 ) - ( 3 ) =", "minus 12 minus 3 gleich"},
+                      Fall{"( 7 ) * ( - 0 ) =", "7 mal minus 0 gleich"},
+                      Fall{"( - 7.5 ) * ( 42.25 ) =", "minus 7 Komma 5 mal 42 Komma 2 5 gleich"},
+                      Fall{"( 361 ) * ( - 19 ) =", "361 mal minus 19 gleich"},
+                      Fall{"( 0.05 ) - ( 99.9 ) =", "0 Komma 0 5 minus 99 Komma 9 gleich"},
+                      // after a drill command, before the first task
+                      Fall{"( ) + ( ) =", "plus gleich"}));
 
 // The fraction drill: a lone minus or a whole part before the fraction, and the part of the
 // answer behind the task.
@@ -70,38 +70,42 @@ INSTANTIATE_TEST_SUITE_P(
 // when negative.
 INSTANTIATE_TEST_SUITE_P(
     Zahlenstrahl, Gesprochen,
-    ::testing::Values(Fall{"3.00+(-2.00)", "3,00 plus minus 2,00"},
-                      Fall{"2.50-7.50", "2,50 minus 7,50"},
-                      Fall{"-10.00-0.00", "minus 10,00 minus 0,00"},
-                      Fall{"-0.50-(-9.50)", "minus 0,50 minus minus 9,50"},
-                      Fall{"Zahl -3.00", "Zahl minus 3,00"}, Fall{"10.00", "10,00"},
+    ::testing::Values(Fall{"3.00+(-2.00)", "3 Komma 0 0 plus minus 2 Komma 0 0"},
+                      Fall{"2.50-7.50", "2 Komma 5 0 minus 7 Komma 5 0"},
+                      Fall{"-10.00-0.00", "minus 10 Komma 0 0 minus 0 Komma 0 0"},
+                      Fall{"-0.50-(-9.50)", "minus 0 Komma 5 0 minus minus 9 Komma 5 0"},
+                      Fall{"Zahl -3.00", "Zahl minus 3 Komma 0 0"}, Fall{"10.00", "10 Komma 0 0"},
                       Fall{"Zahlenstrahl von -10 bis 10", "Zahlenstrahl von minus 10 bis 10"}));
 
 // Terms with the middle dot, in the system's format with a comma or a point: the brackets
 // that group are read, those around a negative coefficient are not.
 INSTANTIATE_TEST_SUITE_P(
     Terme, Gesprochen,
-    ::testing::Values(
-        Fall{"Term 1,6·a·(1,8·b+2)+((-4)+0,5·a)·1,2·b",
-             "Term 1,6 mal a mal Klammer auf 1,8 mal b plus 2 Klammer zu plus Klammer auf minus 4 "
-             "plus 0,5 mal a Klammer zu mal 1,2 mal b"},
-        Fall{"1.6·a·(1.8·b+2)", "1,6 mal a mal Klammer auf 1,8 mal b plus 2 Klammer zu"},
-        Fall{"2·a·(-1,5)·b+2·a·3,2+(-4)·1,2·b+0,5·a·1,2·b",
-             "2 mal a mal minus 1,5 mal b plus 2 mal a mal 3,2 plus minus 4 mal 1,2 mal b plus 0,5 "
-             "mal a mal 1,2 mal b"},
-        Fall{"-3·a·b+6,4·a-4,8·b+0,6·a·b",
-             "minus 3 mal a mal b plus 6,4 mal a minus 4,8 mal b plus 0,6 mal a mal b"},
-        Fall{"(-0,1)·a·((-5)·b+0)",
-             "minus 0,1 mal a mal Klammer auf minus 5 mal b plus 0 Klammer zu"},
-        Fall{"3*4×5", "3 mal 4 mal 5"}));
+    ::testing::Values(Fall{"Term 1,6·a·(1,8·b+2)+((-4)+0,5·a)·1,2·b",
+                           "Term 1 Komma 6 mal a mal Klammer auf 1 Komma 8 mal b plus 2 Klammer zu "
+                           "plus Klammer auf minus 4 "
+                           "plus 0 Komma 5 mal a Klammer zu mal 1 Komma 2 mal b"},
+                      Fall{"1.6·a·(1.8·b+2)",
+                           "1 Komma 6 mal a mal Klammer auf 1 Komma 8 mal b plus 2 Klammer zu"},
+                      Fall{"2·a·(-1,5)·b+2·a·3,2+(-4)·1,2·b+0,5·a·1,2·b",
+                           "2 mal a mal minus 1 Komma 5 mal b plus 2 mal a mal 3 Komma 2 plus "
+                           "minus 4 mal 1 Komma 2 mal b plus 0 Komma 5 "
+                           "mal a mal 1 Komma 2 mal b"},
+                      Fall{"-3·a·b+6,4·a-4,8·b+0,6·a·b",
+                           "minus 3 mal a mal b plus 6 Komma 4 mal a minus 4 Komma 8 mal b plus 0 "
+                           "Komma 6 mal a mal b"},
+                      Fall{"(-0,1)·a·((-5)·b+0)",
+                           "minus 0 Komma 1 mal a mal Klammer auf minus 5 mal b plus 0 Klammer zu"},
+                      Fall{"3*4×5", "3 mal 4 mal 5"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Rechenzeichen, Gesprochen,
     ::testing::Values(
         Fall{"12 : 4 = 3", "12 geteilt durch 4 gleich 3"}, Fall{"12:4", "12 geteilt durch 4"},
         Fall{"12÷(-4)", "12 geteilt durch minus 4"}, Fall{"x/2", "x geteilt durch 2"},
-        Fall{"2,5 / 0,5", "2,5 geteilt durch 0,5"}, Fall{"a-b", "a minus b"}, Fall{"−5", "minus 5"},
-        Fall{"-3 < 2", "minus 3 kleiner als 2"}, Fall{"5 > -1", "5 größer als minus 1"},
+        Fall{"2,5 / 0,5", "2 Komma 5 geteilt durch 0 Komma 5"}, Fall{"a-b", "a minus b"},
+        Fall{"−5", "minus 5"}, Fall{"-3 < 2", "minus 3 kleiner als 2"},
+        Fall{"5 > -1", "5 größer als minus 1"},
         Fall{"1 ≤ 2 ≥ 0", "1 kleiner oder gleich 2 größer oder gleich 0"},
         Fall{"(2+3)*4", "Klammer auf 2 plus 3 Klammer zu mal 4"}, Fall{"((-4))", "minus 4"},
         Fall{"-(3+4)", "minus Klammer auf 3 plus 4 Klammer zu"},
@@ -113,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
     Saetze, Gesprochen,
     ::testing::Values(
         Fall{"Das Ergebnis ist falsch, angeklickt wurde: P ( 3.0 ¦ 4.0 )",
-             "Das Ergebnis ist falsch, angeklickt wurde: P Klammer auf 3,0 Strich 4,0 Klammer zu"},
+             "Das Ergebnis ist falsch, angeklickt wurde: P Klammer auf 3 Komma 0 Strich 4 Komma 0 "
+             "Klammer zu"},
         Fall{"Das Ergebnis ist richtig.", "Das Ergebnis ist richtig."},
         Fall{" Fehler in Spalte 4;", "Fehler in Spalte 4;"},
         Fall{"Gesucht, x-Wert", "Gesucht, x-Wert"}, Fall{"x, Spalte 1", "x, Spalte 1"},
