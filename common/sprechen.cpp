@@ -1,5 +1,6 @@
 #include "common/sprechen.h"
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -101,7 +102,15 @@ QString zahlwort(qlonglong n) {
   return (e == 1 ? QStringLiteral("ein") : einer[e]) + QStringLiteral("und") + zehner[n / 10];
 }
 
-QString ganzeZahl(qlonglong n, const QString& ziffern) {
+// The value of a whole number's digits; too many digits for a number count as a large one.
+qlonglong ganzwert(const QString& ziffern) {
+  bool ok = false;
+  const qlonglong wert = ziffern.toLongLong(&ok);
+  return ok ? wert : std::numeric_limits<qlonglong>::max();
+}
+
+QString ganzeZahl(const QString& ziffern) {
+  const qlonglong n = ganzwert(ziffern);
   return n <= groessterZahlwert ? zahlwort(n) : ziffern;
 }
 
@@ -131,10 +140,10 @@ QString nennerwort(qlonglong n, bool mehrzahl) {
 }
 
 QString bruch(const QString& zaehlerText, const QString& nennerText) {
-  const qlonglong zaehler = zaehlerText.toLongLong();
-  const QString nenner = nennerwort(nennerText.toLongLong(), zaehler != 1);
+  const qlonglong zaehler = ganzwert(zaehlerText);
+  const QString nenner = nennerwort(ganzwert(nennerText), zaehler != 1);
   if (nenner.isEmpty()) return zaehlerText + QStringLiteral(" durch ") + nennerText;
-  const QString z = zaehler == 1 ? QStringLiteral("ein") : ganzeZahl(zaehler, zaehlerText);
+  const QString z = zaehler == 1 ? QStringLiteral("ein") : ganzeZahl(zaehlerText);
   return z + QLatin1Char(' ') + nenner;
 }
 
@@ -220,8 +229,7 @@ class Vorleser {
       qsizetype anfang = z;
       const qsizetype g = vor(z);
       if (istGanzzahl(g) && ist(z - 1, Art::Leer)) {
-        gelesen =
-            ganzeZahl(at(g).text.toLongLong(), at(g).text) + QStringLiteral(" und ") + gelesen;
+        gelesen = ganzeZahl(at(g).text) + QStringLiteral(" und ") + gelesen;
         anfang = g;
       }
       weglassen(anfang + 1, n);

@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"0/9", "null Neuntel"}, Fall{"2 1/2", "zwei und ein Halb"},
                       Fall{"150/7", "150 Siebtel"}, Fall{"5/101", "5 durch 101"},
                       Fall{"7/0", "7 durch 0"}, Fall{"100 1/4", "100 und ein Viertel"},
+                      Fall{"123456789012345678901/2", "123456789012345678901 Halbe"},
+                      Fall{"1/123456789012345678901", "1 durch 123456789012345678901"},
                       // a fraction right after a fraction is no mixed number
                       Fall{"1/2 3/4", "ein Halb drei Viertel"}));
 
