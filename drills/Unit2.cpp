@@ -37,9 +37,10 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : Form(parent) {
   markVerdict(Label11);
   Edit1 = new Edit(this, QStringLiteral("Edit1"), {296, 32, 89, 32});
   Edit1->setFont(aufgabenschrift);
-  // The field is named by the task in front of it.
-  nameAfter(Edit1,
-            {Label7, Label1, Label2, Label8, Label3, Label9, Label4, Label5, Label10, Label6});
+  // The field is named by the task in front of it, and every new task is announced.
+  const std::vector<NamePart> aufgabe = {Label7, Label1, Label2, Label8,  Label3,
+                                         Label9, Label4, Label5, Label10, Label6};
+  nameAfter(Edit1, aufgabe);
   Button1 = new Button(this, QStringLiteral("Button1"), {64, 180, 73, 27}, QStringLiteral("&Neu"));
   Button2 =
       new Button(this, QStringLiteral("Button2"), {144, 180, 81, 27}, QStringLiteral("&Kontrolle"));
@@ -52,6 +53,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : Form(parent) {
   CancelBtn->setFont(platformFont(QStringLiteral("System"), 11, true));
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg::Button1Click);
+  announceTask(Button1, aufgabe);
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg::Button2Click);
   CancelBtn->onClick(this, &TBtnBottomDlg::CancelBtnClick);
   setCheckButton(Button2);

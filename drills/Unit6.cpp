@@ -61,16 +61,21 @@ TBtnBottomDlg4::TBtnBottomDlg4(QWidget* parent) : Form(parent) {
       new BitBtn(this, QStringLiteral("CancelBtn"), {347, 179, 77, 27}, BitBtn::Kind::Cancel);
   CancelBtn->setCaption(QStringLiteral("&Abbruch"));
 
-  // Each answer field is named by the task and its part of the answer.
-  auto aufgabeUnd = [this](QWidget* feld, const char* teil) {
-    nameAfter(feld, {Label7, Label1, Label2, "/", Label15, Label8, Label3, Label9, Label4, Label5,
-                     "/", Label16, Label10, Label6, teil});
+  // Each answer field is named by the task and its part of the answer, and every new task
+  // is announced.
+  const std::vector<NamePart> aufgabe = {Label7, Label1, Label2, "/", Label15, Label8,  Label3,
+                                         Label9, Label4, Label5, "/", Label16, Label10, Label6};
+  auto aufgabeUnd = [&aufgabe](QWidget* feld, const char* teil) {
+    std::vector<NamePart> name = aufgabe;
+    name.emplace_back(teil);
+    nameAfter(feld, name);
   };
   aufgabeUnd(Edit1, "ganze Zahl");
   aufgabeUnd(Edit2, "Zähler");
   aufgabeUnd(Edit3, "Nenner");
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg4::Button1Click);
+  announceTask(Button1, aufgabe);
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg4::Button2Click);
   CancelBtn->onClick(this, &TBtnBottomDlg4::CancelBtnClick);
   setCheckButton(Button2);

@@ -76,6 +76,7 @@ TForm9::TForm9(QWidget* parent) : Form(parent) {
   connectGuarded(Image1, &Image::mouseDown, this, &TForm9::Image1MouseDown);
   connectGuarded(Image1, &Image::mouseUp, this, &TForm9::Image1MouseUp);
   connectGuarded(button3, &QPushButton::clicked, this, &TForm9::button3Click);
+  announceTask(button3, {Label4, Edit1});
   connectGuarded(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
   setCheckButton(Button2);
 

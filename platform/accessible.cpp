@@ -7,9 +7,11 @@ namespace {
 
 const char* const verdictProperty = "verdictLabel";
 
+SpokenForm programSpokenForm = nullptr;
+
 // Every label as assistive technology sees it: static text named by its caption, or a
-// notification when it shows verdicts. The role is asked each time, so marking a label
-// works even after something has asked for its accessibility.
+// notification named by the spoken caption when it shows verdicts. The role is asked each
+// time, so marking a label works even after something has asked for its accessibility.
 class LabelAccessible : public QAccessibleWidget {
  public:
   explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -17,7 +19,8 @@ class LabelAccessible : public QAccessibleWidget {
     return isVerdict(label()) ? QAccessible::Notification : QAccessible::StaticText;
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && label()->accessibleName().isEmpty()) return label()->caption();
+    if (t == QAccessible::Name && label()->accessibleName().isEmpty())
+      return isVerdict(label()) ? spokenForm(label()->caption()) : label()->caption();
     return QAccessibleWidget::text(t);
   }
 
@@ -25,62 +28,129 @@ class LabelAccessible : public QAccessibleWidget {
   const Label* label() const { return static_cast<const Label*>(widget()); }
 };
 
-QAccessibleInterface* labelFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String("Label")) return nullptr;
-  return new LabelAccessible(static_cast<Label*>(object));
+// The notification that announces a window's tasks, named by the last task announced. It
+// has no size and takes no input, and it is hidden but for the moment of an announcement:
+// Qt announces a notification that shows with its window, and the last task would be
+// stale when the window opens again.
+class Announcer : public QWidget {
+ public:
+  explicit Announcer(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+  }
+  // Showing raises the ObjectShow event that screen readers speak.
+  void announce(const QString& text) {
+    announcement = text;
+    show();
+    hide();
+  }
+  QString announcement;
+};
+
+class AnnouncerAccessible : public QAccessibleWidget {
+ public:
+  explicit AnnouncerAccessible(Announcer* announcer)
+      : QAccessibleWidget(announcer, QAccessible::Notification) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<const Announcer*>(widget())->announcement;
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object) {
+  if (className == QLatin1String("Label")) return new LabelAccessible(static_cast<Label*>(object));
+  if (className == QLatin1String("QWidget"))
+    if (auto* announcer = dynamic_cast<Announcer*>(object))
+      return new AnnouncerAccessible(announcer);
+  return nullptr;
 }
 
-// A caption of blanks only clears the label as an empty one does: there is nothing to say.
-void announce(Label* label) {
-  if (label->caption().trimmed().isEmpty()) return;
-  QAccessibleEvent event(label, QAccessible::ObjectShow);
+void announce(QWidget* notification) {
+  QAccessibleEvent event(notification, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&event);
+}
+
+// The parts joined by blanks; a fixed part such as ", Spalte 1" goes on the word before
+// it without a blank.
+QString joined(const std::vector<NamePart>& parts) {
+  QString woerter;
+  for (const NamePart& teil : parts) {
+    const QString text = teil.text();
+    if (text.isEmpty()) continue;
+    if (!woerter.isEmpty() && !(teil.fixed() && text.startsWith(QLatin1Char(','))))
+      woerter += QLatin1Char(' ');
+    woerter += text;
+  }
+  if (woerter.startsWith(QLatin1Char(','))) woerter.remove(0, 1);
+  return woerter.simplified();
+}
+
+Announcer* announcerOf(QWidget* window) {
+  for (QObject* child : window->children())
+    if (auto* announcer = dynamic_cast<Announcer*>(child)) return announcer;
+  return new Announcer(window);
 }
 
 }  // namespace
 
+void setSpokenForm(SpokenForm form) {
+  programSpokenForm = form;
+}
+
+QString spokenForm(const QString& text) {
+  return programSpokenForm ? programSpokenForm(text) : text;
+}
+
 QString NamePart::text() const {
   if (fixed_) return text_;
+  if (field_) return field_->text().trimmed();
   if (!label_) return {};
   QString caption = label_->caption().trimmed();
   if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
   return caption.trimmed();
 }
 
-void nameAfter(QWidget* control, std::initializer_list<NamePart> parts, const QString& fallback) {
-  const std::vector<NamePart> teile(parts);
-  auto benenne = [control, teile, fallback] {
-    QString woerter;
-    for (const NamePart& teil : teile) {
-      const QString text = teil.text();
-      if (text.isEmpty()) continue;
-      // A fixed part such as ", Spalte 1" goes on the word before it without a blank.
-      if (!woerter.isEmpty() && !(teil.fixed() && text.startsWith(QLatin1Char(','))))
-        woerter += QLatin1Char(' ');
-      woerter += text;
-    }
-    if (woerter.startsWith(QLatin1Char(','))) woerter.remove(0, 1);
-    const QString name = woerter.trimmed().isEmpty() ? fallback : woerter.simplified();
+void nameAfter(QWidget* control, const std::vector<NamePart>& parts, const QString& fallback) {
+  auto benenne = [control, parts, fallback] {
+    const QString woerter = joined(parts);
+    const QString name = woerter.isEmpty() ? fallback : spokenForm(woerter);
     if (control->accessibleName() != name) control->setAccessibleName(name);
   };
   benenne();
-  for (const NamePart& teil : teile)
+  for (const NamePart& teil : parts) {
     if (teil.label()) QObject::connect(teil.label(), &Label::captionSet, control, benenne);
+    if (teil.field()) QObject::connect(teil.field(), &QLineEdit::textChanged, control, benenne);
+  }
 }
 
 void installLabelAccessibility() {
   static const bool installed = [] {
-    QAccessible::installFactory(labelFactory);
+    QAccessible::installFactory(factory);
     return true;
   }();
   Q_UNUSED(installed);
 }
 
-void markVerdict(Label* label) {
+void markVerdict(Label* label, const QStringList& hints) {
   label->setProperty(verdictProperty, true);
-  QObject::connect(label, &Label::captionSet, label, [label] { announce(label); });
+  // A caption of blanks only clears the label as an empty one does: there is nothing to say.
+  QObject::connect(label, &Label::captionSet, label, [label, hints] {
+    const QString caption = label->caption();
+    if (!caption.trimmed().isEmpty() && !hints.contains(caption)) announce(label);
+  });
 }
 
 bool isVerdict(const Label* label) {
   return label->property(verdictProperty).toBool();
+}
+
+void announceTask(QAbstractButton* newTask, const std::vector<NamePart>& parts) {
+  installLabelAccessibility();
+  Announcer* announcer = announcerOf(newTask->window());
+  QObject::connect(newTask, &QAbstractButton::clicked, announcer, [announcer, parts] {
+    const QString aufgabe = joined(parts);
+    if (!aufgabe.isEmpty()) announcer->announce(spokenForm(aufgabe));
+  });
 }

@@ -1,50 +1,73 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
-#include <initializer_list>
 #include <vector>
 
 #include "platform/controls.h"
 
 // What a screen reader speaks for the controls of a window (see platform/README.md).
 // Buttons, radio buttons and menu items are named by their captions without the "&" of
-// the access key, labels by their captions; these two calls do the rest.
+// the access key, labels by their captions; the calls below do the rest.
 
-// A part of a control's accessible name: the caption of a label, read anew whenever the
-// label's caption is set, or a fixed text.
+// How the program wants its texts spoken: the names that nameAfter builds, the verdicts and
+// the announced tasks pass through it. The program installs it once at start-up; until then
+// texts are spoken as written. A text with nothing to read otherwise should come back as
+// it is.
+using SpokenForm = QString (*)(const QString& text);
+void setSpokenForm(SpokenForm form);
+QString spokenForm(const QString& text);
+
+// A part of a control's accessible name or of an announced task: the caption of a label or
+// the text of a field, read anew whenever it changes, or a fixed text.
 class NamePart {
  public:
   NamePart(const Label* label) : label_(label) {}
+  NamePart(const QLineEdit* field) : field_(field) {}
   NamePart(const QString& text) : text_(text), fixed_(true) {}
   NamePart(const char* text) : text_(QString::fromUtf8(text)), fixed_(true) {}
 
   // The text of the part: a label's caption without blanks around it and without a
-  // trailing colon; empty for a label that is gone.
+  // trailing colon, a field's text without blanks around it; empty for a label or field
+  // that is gone.
   QString text() const;
   const Label* label() const { return label_.data(); }
+  const QLineEdit* field() const { return field_.data(); }
   bool fixed() const { return fixed_; }
 
  private:
   QPointer<const Label> label_;
+  QPointer<const QLineEdit> field_;
   QString text_;
   bool fixed_ = false;
 };
 
-// Names the control after the parts, joined by blanks and with empty parts left out, and
-// names it anew whenever one of the labels among them gets a caption. A fixed part that
-// begins with a comma follows the part before it without a blank ({Label2, ", Spalte 1"}
-// gives "x, Spalte 1"). Where every part is empty, the fallback is the name.
-void nameAfter(QWidget* control, std::initializer_list<NamePart> parts,
-               const QString& fallback = {});
+// Names the control after the parts, joined by blanks and with empty parts left out, in
+// their spoken form, and names it anew whenever one of the labels or fields among them
+// changes. A fixed part that begins with a comma follows the part before it without a
+// blank ({Label2, ", Spalte 1"} gives "x, Spalte 1"). Where every part is empty, the
+// fallback is the name.
+void nameAfter(QWidget* control, const std::vector<NamePart>& parts, const QString& fallback = {});
 
-// Marks a label that shows verdicts. Screen readers know it as a notification, and every
-// caption set on it that is not empty (the same one again too: the pupil checked again)
-// is announced with an ObjectShow event on the label, without moving the focus. A caption
-// of blanks only clears the label and is not announced.
-void markVerdict(Label* label);
+// Marks a label that shows verdicts. Screen readers know it as a notification named by
+// the spoken form of its caption, and every caption set on it that is not empty (the same
+// one again too: the pupil checked again) is announced with an ObjectShow event on the
+// label, without moving the focus. A caption of blanks only clears the label and is not
+// announced, nor is one of the hints: a hint line that a verdict later replaces.
+void markVerdict(Label* label, const QStringList& hints = {});
 bool isVerdict(const Label* label);
 
-// Gives labels their accessibility above; every Label calls it when it is created.
+// Announces the task that a button poses, once after each click of it, when every handler
+// connected before has run (so call it after connecting the button's own handler): the
+// parts, joined as nameAfter joins them, are announced in their spoken form as verdicts
+// are, by a notification of the button's window that shows nothing. An empty task is not
+// announced.
+void announceTask(QAbstractButton* newTask, const std::vector<NamePart>& parts);
+
+// Gives labels and task announcements their accessibility above; every Label calls it
+// when it is created.
 void installLabelAccessibility();

@@ -1,6 +1,8 @@
 #include "platform/menubar.h"
 
+#include <QAccessible>
 #include <QActionEvent>
+#include <QMenu>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
@@ -12,6 +14,16 @@ class SecondRowStyle : public QProxyStyle {
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+// A drop-down menu closes on Alt only while no screen reader listens (see menubar.h).
+class MenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation && QAccessible::isActive()) return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
 };
@@ -66,6 +78,11 @@ void MenuBar::actionEvent(QActionEvent* event) {
   if (event->type() == QEvent::ActionAdded) {
     const qsizetype before = menus_.indexOf(event->before());
     menus_.insert(before < 0 ? menus_.size() : before, event->action());
+    if (QMenu* menu = event->action()->menu()) {
+      auto* style = new MenuStyle;
+      style->setParent(menu);
+      menu->setStyle(style);
+    }
   } else if (event->type() == QEvent::ActionRemoved) {
     menus_.removeAll(event->action());
   }

@@ -6,6 +6,12 @@
 // The menu bar of the main window. In a window too narrow for all its menus, the menus
 // that do not fit move to a second row below the first, as a narrow window's menu bar
 // wraps, so none hides behind an overflow button; each keeps its access key.
+//
+// While assistive technology listens, its drop-down menus do not close when Alt is pressed
+// (Escape closes them). Qt then passes each key to the screen reader and delivers it only
+// after the answer, or after 100 ms without one, while the shortcut Alt+letter acts at
+// once: the Alt of the very shortcut that opened a menu would often reach the menu late
+// and close it again.
 class MenuBar : public QMenuBar {
   Q_OBJECT
 

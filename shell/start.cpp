@@ -4,6 +4,7 @@
 
 #include "app/programm.h"
 #include "common/programmzustand.h"
+#include "common/sprechen.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
 #include "drills/Zahlenordnen.h"
@@ -13,6 +14,7 @@
 #include "geometry/Unit10.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
+#include "platform/accessible.h"
 #include "platform/application.h"
 #include "shell/Funktionsauswertung.h"
 #include "shell/Unit1.h"
@@ -43,6 +45,8 @@ void programmstart() {
   QGuiApplication::setDesktopFileName(programmkennung);
   programmzustandNullen();
   dezimal = false;
+  // Screen readers hear the maths of names, verdicts and tasks in words.
+  setSpokenForm(gesprochen);
   // The windows, in their order of creation; the first is the main window.
   erzeuge(Form1);
   setMainWindow(Form1);

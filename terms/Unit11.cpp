@@ -39,8 +39,9 @@ TForm11::TForm11(QWidget* parent) : Form(parent) {
   Label4->setFont(hinweis);
   Label5 = new Label(this, QStringLiteral("Label5"), {32, 320, 668, 20}, zweiterHinweis);
   Label5->setFont(hinweis);
-  markVerdict(Label4);
-  markVerdict(Label5);
+  // The hint lines are shown again with every new term; only the verdicts are news.
+  markVerdict(Label4, {ersterHinweis});
+  markVerdict(Label5, {zweiterHinweis, zweiterHinweis + QLatin1Char(':')});
   Edit1 = new Edit(this, QStringLiteral("Edit1"), {192, 72, 513, 32});
   Edit1->setFont(gross);
   nameAfter(Edit1, {Label1});
@@ -70,6 +71,7 @@ TForm11::TForm11(QWidget* parent) : Form(parent) {
   nameAfter(Edit3, {Label3});
 
   connectGuarded(button3, &QPushButton::clicked, this, &TForm11::button3Click);
+  announceTask(button3, {Label1, Edit1});
   connectGuarded(Button4, &QPushButton::clicked, this, &TForm11::Button4Click);
   connectGuarded(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
   setCheckButton(Button4);

@@ -11,8 +11,10 @@
 #include <QTest>
 #include <array>
 #include <ostream>
+#include <utility>
 #include <vector>
 
+#include "common/systemformat.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
 #include "drills/Zahlenordnen.h"
@@ -64,11 +66,12 @@ void mitschreiben(QAccessibleEvent* event) {
                        iface ? iface->role() : QAccessible::NoRole});
 }
 
-// The announcements since the last clear: ObjectShow events on labels.
+// The announcements since the last clear: ObjectShow events on notifications.
 std::vector<Meldung> ansagen() {
   std::vector<Meldung> gefunden;
   for (const Meldung& m : meldungen)
-    if (m.art == QAccessible::ObjectShow && qobject_cast<Label*>(m.objekt)) gefunden.push_back(m);
+    if (m.art == QAccessible::ObjectShow && m.rolle == QAccessible::Notification)
+      gefunden.push_back(m);
   return gefunden;
 }
 
@@ -140,6 +143,27 @@ TEST_F(Zugang, MenuepunkteHeissenWieIhreBeschriftung) {
   EXPECT_EQ(leiste->child(0)->text(QAccessible::Name), QStringLiteral("Voreinstellungen"));
 }
 
+// While a screen reader listens, keys reach the program late, after the shortcut they belong
+// to: the Alt of the Alt+letter that opened a menu must not close it. Without a screen
+// reader Alt closes a menu as usual.
+TEST_F(Zugang, EinMenueSchliesstBeiAltNurOhneBildschirmleser) {
+  Form1->show();
+  Form1->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+  for (const bool leser : {true, false}) {
+    SCOPED_TRACE(leser ? "mit Bildschirmleser" : "ohne Bildschirmleser");
+    zugangEin(leser);
+    for (const auto& [taste, menue] : {std::pair{Qt::Key_P, Form1->Prozentrechnung1},
+                                       std::pair{Qt::Key_F, Form1->Funktionen1}}) {
+      QTest::keyClick(Form1, taste, Qt::AltModifier);
+      ASSERT_EQ(QApplication::activePopupWidget(), menue);
+      QTest::keyClick(menue, Qt::Key_Alt);
+      EXPECT_EQ(menue->isVisible(), leser);
+      menue->close();
+    }
+  }
+}
+
 TEST_F(Zugang, FelderKnoepfeUndBilderTragenDieNamenIhrerBeschriftung) {
   struct Fall {
     QWidget* steuerelement;
@@ -152,7 +176,7 @@ TEST_F(Zugang, FelderKnoepfeUndBilderTragenDieNamenIhrerBeschriftung) {
       {Form11->button3, QStringLiteral("Neue Aufgabe")},
       {Form11->Button1, QStringLiteral("Richtige Lösung")},
       {Form11->CancelBtn, QStringLiteral("Abbruch")},
-      {Form9->Image1, QStringLiteral("Zahlenstrahl von -10 bis 10")},
+      {Form9->Image1, QStringLiteral("Zahlenstrahl von minus 10 bis 10")},
       {Form9->Button2, QStringLiteral("Prüfen")},
       {BtnBottomDlg->Button2, QStringLiteral("Kontrolle")},
       {BtnBottomDlg->HelpBtn, QStringLiteral("Hilfe")},
@@ -311,19 +335,20 @@ TEST_F(Zugang, DieZellenDerWertetabelleHeissenNachZeileUndSpalte) {
   }
 }
 
+// The answer fields are named by the task in front of them, spoken as mathematics.
 TEST_F(Zugang, DieAntwortfelderDerDrillsHeissenWieDieAufgabe) {
   waehle(Form1->AddierenundSubtrahieren1);
-  EXPECT_EQ(accessibleName(BtnBottomDlg->Edit1), QStringLiteral("( ) + ( ) ="));
+  EXPECT_EQ(accessibleName(BtnBottomDlg->Edit1), QStringLiteral("plus gleich"));
   ziehe({1, 0, 0, 12, 3});
   klicke(BtnBottomDlg->Button1);
-  EXPECT_EQ(accessibleName(BtnBottomDlg->Edit1), QStringLiteral("( - 12 ) + ( 3 ) ="));
+  EXPECT_EQ(accessibleName(BtnBottomDlg->Edit1), QStringLiteral("minus 12 plus 3 gleich"));
 
   BtnBottomDlg->close();
   BtnBottomDlg1->RadioGroup1->setItemIndex(3);
   waehle(Form1->AddierenundSubtrahieren1);
   ziehe({1, 0, 1, 0, 0, 4, 6, 1, 2});  // -1 2/5 + 3/7
   klicke(BtnBottomDlg4->Button1);
-  const QString aufgabe = QStringLiteral("( -1 2 / 5 ) + ( 3 / 7 ) =");
+  const QString aufgabe = QStringLiteral("minus eins und zwei Fünftel plus drei Siebtel gleich");
   EXPECT_EQ(accessibleName(BtnBottomDlg4->Edit1), aufgabe + QStringLiteral(" ganze Zahl"));
   EXPECT_EQ(accessibleName(BtnBottomDlg4->Edit2), aufgabe + QStringLiteral(" Zähler"));
   EXPECT_EQ(accessibleName(BtnBottomDlg4->Edit3), aufgabe + QStringLiteral(" Nenner"));
@@ -338,18 +363,114 @@ TEST_F(Zugang, DasErsteFeldBeimOrdnenNenntDieZahlen) {
   klicke(Zahlenordnen->Button1);
   EXPECT_EQ(
       accessibleName(Zahlenordnen->Edit1),
-      QStringLiteral("Ordne die Zahlen der Größe nach -12 0 3 -21 -3, 1. Zahl, die kleinste"));
+      QStringLiteral(
+          "Ordne die Zahlen der Größe nach minus 12 0 3 minus 21 minus 3, 1. Zahl, die kleinste"));
   EXPECT_EQ(accessibleName(Zahlenordnen->Edit2), QStringLiteral("2. Zahl"));
 }
 
+// Every new task is announced once, right after it appears, in words, without moving the
+// focus; the window shows it as before.
+TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
+  struct Fall {
+    const char* name;
+    void (*oeffnen)();
+    QAbstractButton* (*neu)();
+    std::vector<int> zuege;
+    QString gesagt;
+    QString (*gezeigt)();  // the task as the window shows it
+    QString aufgabe;
+  };
+  const std::vector<Fall> faelle = {
+      {"Ganzzahldrill",
+       [] { waehle(Form1->AddierenundSubtrahieren1); },
+       []() -> QAbstractButton* { return BtnBottomDlg->Button1; },
+       {0, 1, 1, 96, 90},
+       QStringLiteral("96 minus minus 90 gleich"),
+       [] {
+         return BtnBottomDlg->Label2->caption() + BtnBottomDlg->Label3->caption() +
+                BtnBottomDlg->Label4->caption() + BtnBottomDlg->Label5->caption();
+       },
+       QStringLiteral("  96--  90")},
+      {"Bruchdrill",
+       [] {
+         BtnBottomDlg1->RadioGroup1->setItemIndex(3);
+         waehle(Form1->AddierenundSubtrahieren1);
+       },
+       []() -> QAbstractButton* { return BtnBottomDlg4->Button1; },
+       {1, 0, 1, 0, 0, 4, 6, 1, 2},
+       QStringLiteral("minus eins und zwei Fünftel plus drei Siebtel gleich"),
+       [] {
+         return BtnBottomDlg4->Label1->caption() + BtnBottomDlg4->Label2->caption() +
+                BtnBottomDlg4->Label15->caption() + BtnBottomDlg4->Label3->caption();
+       },
+       QStringLiteral("-125+")},
+      {"Terme",
+       [] {
+         setDezimaltrenner(QLatin1Char(','));
+         waehle(Form1->Termberechnung1);
+       },
+       []() -> QAbstractButton* { return Form11->button3; },
+       {70, 10, 66, 68, 62, 55},
+       QStringLiteral(
+           "Term 1 Komma 6 mal a mal Klammer auf 1 Komma 8 mal b plus 2 Klammer zu plus Klammer "
+           "auf minus 4 plus 0 Komma 5 mal a Klammer zu mal 1 Komma 2 mal b"),
+       [] { return Form11->Edit1->text(); },
+       QStringLiteral("1,6·a·(1,8·b+2)+((-4)+0,5·a)·1,2·b")},
+      {"Zahl am Zahlenstrahl",
+       [] { waehle(Form1->Zahlenstrahl1); },
+       []() -> QAbstractButton* { return Form9->button3; },
+       {7, 0},
+       QStringLiteral("Zahl minus 3 Komma 0 0"),
+       [] { return Form9->Edit1->text(); },
+       QStringLiteral("-3.00")},
+      {"Addieren am Zahlenstrahl",
+       [] { waehle(Form1->AddierenamZahlenstrahl1); },
+       []() -> QAbstractButton* { return Form9->button3; },
+       {13, 8, 0},
+       QStringLiteral("3 Komma 0 0 plus minus 2 Komma 0 0"),
+       [] { return Form9->Edit1->text(); },
+       QStringLiteral("3.00+(-2.00)")},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fall.oeffnen();
+    QAbstractButton* knopf = fall.neu();
+    knopf->setFocus();
+    for (int mal = 0; mal < 2; ++mal) {  // the same task again is told again
+      meldungen.clear();
+      ziehe(fall.zuege);
+      klicke(knopf);
+      EXPECT_EQ(fall.gezeigt(), fall.aufgabe);
+      const std::vector<Meldung> gesagt = ansagen();
+      ASSERT_EQ(gesagt.size(), 1u);
+      EXPECT_EQ(gesagt[0].name, fall.gesagt);
+      // Said by the window, by nothing the pupil sees or reaches.
+      auto* sprecher = qobject_cast<QWidget*>(gesagt[0].objekt);
+      ASSERT_NE(sprecher, nullptr);
+      EXPECT_EQ(sprecher->window(), knopf->window());
+      EXPECT_TRUE(sprecher->size().isEmpty());
+      EXPECT_FALSE(sprecher->isVisible());  // nor announced again when the window opens
+      EXPECT_EQ(sprecher->focusPolicy(), Qt::NoFocus);
+      EXPECT_EQ(QApplication::focusWidget(), knopf);
+    }
+    knopf->window()->close();
+  }
+}
+
 TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
+  // A verdict label with its caption and, where that holds maths, what is said.
+  struct Urteil {
+    Label* label;
+    QString text;
+    QString gesprochen = {};
+  };
   struct Fall {
     const char* name;
     void (*oeffnen)();
     // The control that holds the focus; the check is a click on it unless pruefen says
     // how else the pupil gets a verdict.
     QAbstractButton* (*pruefknopf)();
-    std::vector<std::pair<Label*, QString>> urteile;
+    std::vector<Urteil> urteile;
     void (*pruefen)() = nullptr;
   };
   const std::vector<Fall> faelle = {
@@ -386,7 +507,9 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
        },
        []() -> QAbstractButton* { return Funktion->button3; },
        {{Funktion->Label2,
-         QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P ( 3.0 ¦ 4.0 )")}},
+         QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P ( 3.0 ¦ 4.0 )"),
+         QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P Klammer auf 3 Komma 0 Strich "
+                        "4 Komma 0 Klammer zu")}},
        [] {
          QTest::mousePress(Funktion, Qt::LeftButton, {}, QPoint(140, 200));
          QTest::mouseRelease(Funktion, Qt::LeftButton, {}, QPoint(140, 200));
@@ -408,7 +531,8 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
            tippe(zelle, QStringLiteral("3"));
        },
        []() -> QAbstractButton* { return BtnBottomDlg2->Button1; },
-       {{BtnBottomDlg2->Label1, QStringLiteral(" Fehler in Spalte 4;")}}},
+       {{BtnBottomDlg2->Label1, QStringLiteral(" Fehler in Spalte 4;"),
+         QStringLiteral("Fehler in Spalte 4;")}}},
       {"Wertetabelle berechnen",
        [] {
          waehle(Form1->Wertetabellen1);
@@ -467,7 +591,7 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
     QAbstractButton* knopf = fall.pruefknopf();
     knopf->setFocus();
     QWidget* fokus = QApplication::focusWidget();
-    for (const auto& [label, text] : fall.urteile) {
+    for (const auto& [label, text, gesprochen] : fall.urteile) {
       EXPECT_TRUE(isVerdict(label));
       EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->role(), QAccessible::Notification);
     }
@@ -481,10 +605,11 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
       const std::vector<Meldung> gesagt = ansagen();
       ASSERT_EQ(gesagt.size(), fall.urteile.size());
       for (size_t i = 0; i < gesagt.size(); ++i) {
-        EXPECT_EQ(gesagt[i].objekt, fall.urteile[i].first);
-        EXPECT_EQ(gesagt[i].name, fall.urteile[i].second);
+        const auto& [label, text, gesprochen] = fall.urteile[i];
+        EXPECT_EQ(gesagt[i].objekt, label);
+        EXPECT_EQ(gesagt[i].name, gesprochen.isEmpty() ? text : gesprochen);
         EXPECT_EQ(gesagt[i].rolle, QAccessible::Notification);
-        EXPECT_EQ(fall.urteile[i].first->caption(), fall.urteile[i].second);
+        EXPECT_EQ(label->caption(), text);
       }
     }
     EXPECT_EQ(QApplication::focusWidget(), fokus);
@@ -492,6 +617,7 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
   }
 }
 
+// The task is announced as a whole, not label by label.
 TEST_F(Zugang, AufgabenLabelsUndGeleerteUrteileWerdenNichtAngesagt) {
   waehle(Form1->AddierenundSubtrahieren1);
   klicke(BtnBottomDlg->Button2);
@@ -500,11 +626,20 @@ TEST_F(Zugang, AufgabenLabelsUndGeleerteUrteileWerdenNichtAngesagt) {
   ziehe({1, 0, 0, 12, 3});
   klicke(BtnBottomDlg->Button1);  // writes the task labels and empties the verdict
   EXPECT_TRUE(BtnBottomDlg->Label11->caption().isEmpty());
-  EXPECT_TRUE(ansagen().empty());
+  const std::vector<Meldung> gesagt = ansagen();
+  ASSERT_EQ(gesagt.size(), 1u);
+  EXPECT_EQ(qobject_cast<Label*>(gesagt[0].objekt), nullptr);
   EXPECT_FALSE(isVerdict(BtnBottomDlg->Label2));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(BtnBottomDlg->Label2)->role(),
             QAccessible::StaticText);
   EXPECT_EQ(accessibleName(BtnBottomDlg->Label2), QStringLiteral("  12"));
+
+  // Opening the window again shows it without a task: the last task is not announced.
+  BtnBottomDlg->close();
+  meldungen.clear();
+  waehle(Form1->AddierenundSubtrahieren1);
+  ASSERT_TRUE(BtnBottomDlg->isVisible());
+  for (const Meldung& m : ansagen()) EXPECT_EQ(m.name, QString());
 }
 
 // Opening a window or making a new task clears its verdict labels, emptied or filled with
