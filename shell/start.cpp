@@ -10,6 +10,7 @@
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
 #include "geometry/Unit10.h"
+#include "hilfe/wegweiser.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/application.h"
@@ -55,9 +56,12 @@ void programmstart() {
   erzeuge(Form10);
   erzeuge(Form11);
   erzeuge(BtnBottomDlg6);
+  // The help beside them, for every window of the run.
+  hilfeEinrichten();
 }
 
 void programmende() {
+  hilfeBeenden();
   zerstoere(BtnBottomDlg6);
   zerstoere(Form11);
   zerstoere(Form10);
