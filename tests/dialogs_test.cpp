@@ -353,7 +353,7 @@ TEST_F(Lauf, EveryMenuStaysReachableInTheRestoredMainWindow) {
   auto* leiste = qobject_cast<MenuBar*>(Form1->MainMenu1);
   ASSERT_NE(leiste, nullptr);
   const QList<QAction*> alle = leiste->menus();
-  ASSERT_EQ(alle.size(), 7);
+  ASSERT_EQ(alle.size(), 8);
   Form1->setWindowState(Qt::WindowNoState);
   Form1->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
@@ -378,7 +378,8 @@ TEST_F(Lauf, EveryMenuStaysReachableInTheRestoredMainWindow) {
   Form1->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
   for (const auto& [taste, menue] :
-       {std::pair{Qt::Key_G, Form1->Geometrie1}, std::pair{Qt::Key_A, Form1->Auswertung1}}) {
+       {std::pair{Qt::Key_G, Form1->Geometrie1}, std::pair{Qt::Key_A, Form1->Auswertung1},
+        std::pair{Qt::Key_H, Form1->Hilfe1}}) {
     QTest::keyClick(Form1, taste, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), menue);
     if (QWidget* offen = QApplication::activePopupWidget()) offen->close();
