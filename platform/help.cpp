@@ -85,6 +85,8 @@ HelpWindow::HelpWindow(HelpContent content) : QWidget(nullptr), content_(std::mo
   browser_->setObjectName(QStringLiteral("Hilfetext"));
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
+  // A caret the keys move, so that a screen reader reads the text line by line.
+  browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addWidget(back_);
@@ -111,13 +113,14 @@ HelpWindow::HelpWindow(HelpContent content) : QWidget(nullptr), content_(std::mo
   pageChanged();
 }
 
-void HelpWindow::showPage(const QUrl& page) {
+void HelpWindow::showPage(const QUrl& page, const QWidget* beside) {
   // The same page again is loaded anew: what depends on the present task may have changed.
   if (browser_->source() == page)
     browser_->reload();
   else
     browser_->setSource(page);
-  if (!placed_) placeBesideTheProgram();
+  // Once open, the window stays where the pupil has put it.
+  if (!isVisible()) placeBeside(beside);
   setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
@@ -156,15 +159,32 @@ void HelpWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-// At the right edge of the screen, as high as it is, so that an exercise in the middle
-// stays in sight.
-void HelpWindow::placeBesideTheProgram() {
-  placed_ = true;
-  QScreen* screen = QGuiApplication::primaryScreen();
+// As high as the screen, on the side of the window it was asked from where there is more
+// room, so that the exercise stays in sight; where neither side has room enough to read
+// (a maximised window), at the right edge of the screen.
+void HelpWindow::placeBeside(const QWidget* window) {
+  QScreen* screen =
+      window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
+  constexpr int rand = 8;
+  // Narrower, the text would hardly read, and the buttons need their room.
+  const int schmalste = std::max(340, minimumSizeHint().width());
   const QRect flaeche = screen->availableGeometry();
-  const int breite = std::min(620, flaeche.width() * 2 / 5);
-  setGeometry(flaeche.right() - breite - 8, flaeche.top() + 30, breite, flaeche.height() - 40);
+  int breite = std::max(schmalste, std::min(620, flaeche.width() * 2 / 5));
+  int links = flaeche.right() - breite - rand;
+  if (window && window->isVisible()) {
+    const QRect besetzt = window->frameGeometry();
+    const int rechtsFrei = flaeche.right() - besetzt.right() - 2 * rand;
+    const int linksFrei = besetzt.left() - flaeche.left() - 2 * rand;
+    if (rechtsFrei >= linksFrei && rechtsFrei >= schmalste) {
+      breite = std::min(breite, rechtsFrei);
+      links = besetzt.right() + rand;
+    } else if (linksFrei >= schmalste) {
+      breite = std::min(breite, linksFrei);
+      links = besetzt.left() - rand - breite;
+    }
+  }
+  setGeometry(links, flaeche.top() + 30, breite, flaeche.height() - 40);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {
@@ -193,8 +213,8 @@ HelpWindow* helpWindow() {
 }
 
 void showHelpFor(const QWidget* window) {
-  if (!hilfefenster) return;
-  showHelpPage(hilfefenster->pageFor(window));
+  if (!hilfefenster || runEnding()) return;
+  hilfefenster->showPage(hilfefenster->pageFor(window), window);
 }
 
 void showHelpPage(const QUrl& page) {

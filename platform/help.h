@@ -42,8 +42,9 @@ class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(HelpContent content);
 
-  // Shows the window at the page, loaded anew, and brings it to the front.
-  void showPage(const QUrl& page);
+  // Shows the window at the page, loaded anew, and brings it to the front; a window that
+  // was hidden opens beside the window given.
+  void showPage(const QUrl& page, const QWidget* beside = nullptr);
   QUrl page() const { return browser_->source(); }
   // The page of the window in its present state, or the contents.
   QUrl pageFor(const QWidget* window) const;
@@ -61,7 +62,7 @@ class HelpWindow : public QWidget {
  private:
   void followSystemFont();
   void pageChanged();
-  void placeBesideTheProgram();
+  void placeBeside(const QWidget* window);
 
   HelpContent content_;
   HelpBrowser* browser_;
@@ -69,7 +70,6 @@ class HelpWindow : public QWidget {
   QPushButton* forward_;
   QPushButton* contentsButton_;
   QPushButton* close_;
-  bool placed_ = false;
 };
 
 // Gives the program its help: the help window is made (hidden), a help button opens the

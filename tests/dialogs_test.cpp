@@ -21,6 +21,7 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/help.h"
 #include "platform/menubar.h"
 #include "platform/seams.h"
 #include "shell/Unit1.h"
@@ -173,6 +174,27 @@ TEST_F(Lauf, ModalWindowsBelongToTheMainWindowAndKeepTheirBorder) {
     EXPECT_EQ(fall.fenster->windowFlags().testFlag(Qt::WindowMinimizeButtonHint), !fall.fest);
     fall.fenster->close();
   }
+}
+
+// The window manager may activate the main window on a click while an exercise shows; the
+// exercise takes the activation back, so that the keys the pupil types reach it. A window
+// beside it, which it does not block, keeps its activation.
+TEST_F(Lauf, AWindowBlockedByAModalWindowHandsItsActivationBack) {
+  zeigeHauptfenster();
+  waehle(Form1->AddierenundSubtrahieren1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(BtnBottomDlg));
+  Form1->activateWindow();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), BtnBottomDlg);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+  EXPECT_EQ(BtnBottomDlg->Edit1->text(), QStringLiteral("7"));
+
+  klicke(BtnBottomDlg->HelpBtn);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(helpWindow()));
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), helpWindow());
 }
 
 TEST_F(Fenster, AWindowOpenedFromAModalWindowBelongsToIt) {
