@@ -38,11 +38,11 @@ void dickeLinie(Canvas& c, QPoint von, QPoint bis) {
          bis.y() + daneben.y());
 }
 
+// On white, as the windows write their texts, so that no line runs through them.
 void text(Canvas& c, int x, int y, const QString& inhalt, const QColor& farbe = colours::black) {
   c.setFontColor(farbe);
-  c.setBrushClear(true);
-  c.textOut(x, y, inhalt);
   c.setBrushColor(colours::white);
+  c.textOut(x, y, inhalt);
   c.setFontColor(colours::black);
 }
 
@@ -76,10 +76,10 @@ QImage vierQuadrantenPunkt() {
   b.c.setPenColor(colours::blue);
   dickeLinie(b.c, {200, 170}, {110, 170});
   dickeLinie(b.c, {110, 170}, {110, 110});
-  text(b.c, 112, 174, QStringLiteral("3 nach links"), colours::blue);
-  text(b.c, 30, 128, QStringLiteral("2 nach oben"), colours::blue);
+  text(b.c, 118, 192, QStringLiteral("3 nach links"), colours::blue);
+  text(b.c, 28, 132, QStringLiteral("2 nach oben"), colours::blue);
   kreuz(b.c, {110, 110});
-  text(b.c, 95, 85, QStringLiteral("P(-3 ¦ 2)"));
+  text(b.c, 86, 84, QStringLiteral("P(-3 ¦ 2)"));
   return b.bild;
 }
 
@@ -212,12 +212,13 @@ void geodreieck(Canvas& c, QPoint m, const QColor& farbe) {
     const int y = m.y() + 15 * i / 2;
     c.line(m.x() - 40, y, m.x() + 40, y);
   }
-  text(c, m.x() - 3, m.y() + 7, QStringLiteral("0"), farbe);
+  text(c, m.x() - 10, m.y() + 7, QStringLiteral("0"), farbe);
 }
 
 QImage mittelsenkrechteGeodreieck() {
   Bild b(440, 300);
-  const QPoint a(100, 120), bb(340, 120), m(220, 120);
+  // A and B at -4 and 4 of the scale, 15 pixels to the centimetre.
+  const QPoint a(160, 120), bb(280, 120), m(220, 120);
   geodreieck(b.c, m, colours::gray);
   b.c.setPenColor(colours::black);
   b.c.line(a.x(), a.y(), bb.x() + 1, bb.y());
@@ -263,8 +264,8 @@ void ecken(Canvas& c, const std::array<QPoint, 3>& e, const QString& strich, con
 
 QImage spiegelung() {
   Bild b(420, 320);
-  const QPointF a(190, 10), e(270, 310);
-  const std::array<QPoint, 3> figur = {QPoint(60, 80), QPoint(150, 60), QPoint(110, 190)};
+  const QPointF a(200, 10), e(240, 310);
+  const std::array<QPoint, 3> figur = {QPoint(50, 90), QPoint(140, 60), QPoint(110, 200)};
   std::array<QPoint, 3> bild;
   for (size_t i = 0; i < 3; ++i) bild[i] = gespiegelt(figur[i], a, e);
   b.c.setPenColor(colours::gray);
@@ -326,14 +327,20 @@ QImage winkelhalbierendeZirkel() {
   const QPointF t = mitte + h * halbe;
   b.c.setBrushClear(true);
   b.c.setPenColor(colours::gray);
-  auto kreisbogen = [&](QPointF m, double radius, QPointF von, QPointF bis) {
+  // A piece of the circle about m from the direction von to the direction bis, in radians
+  // counter-clockwise on the screen.
+  auto kreisbogen = [&](QPointF m, double radius, double von, double bis) {
+    const QPointF start = m + 100 * QPointF(std::cos(von), -std::sin(von));
+    const QPointF ende = m + 100 * QPointF(std::cos(bis), -std::sin(bis));
     b.c.arc(int(m.x() - radius), int(m.y() - radius), int(m.x() + radius) + 1,
-            int(m.y() + radius) + 1, int(von.x()), int(von.y()), int(bis.x()), int(bis.y()));
+            int(m.y() + radius) + 1, int(start.x()), int(start.y()), int(ende.x()), int(ende.y()));
   };
-  kreisbogen(s, r, s + QPointF(100, 20),
-             s + 100 * QPointF(std::cos(winkel + 0.2), -std::sin(winkel + 0.2)));
-  kreisbogen(p, r2, t + QPointF(0, 30), t + QPointF(0, -30));
-  kreisbogen(q, r2, t + QPointF(30, 0), t + QPointF(-30, 0));
+  auto richtungZu = [](QPointF von, QPointF nach) {
+    return std::atan2(von.y() - nach.y(), nach.x() - von.x());
+  };
+  kreisbogen(s, r, -0.15, winkel + 0.15);
+  kreisbogen(p, r2, richtungZu(p, t) - 0.25, richtungZu(p, t) + 0.25);
+  kreisbogen(q, r2, richtungZu(q, t) - 0.25, richtungZu(q, t) + 0.25);
   b.c.setBrushColor(colours::white);
   b.c.setPenColor(colours::black);
   b.c.line(int(s.x()), int(s.y()), int(arm1.x()), int(arm1.y()));

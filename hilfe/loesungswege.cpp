@@ -352,9 +352,9 @@ Loesungsweg loesungsweg(const TBtnBottomDlg4& d) {
                                 ? QStringLiteral("(") + QString::number(q2.z) + QStringLiteral(")")
                                 : QString::number(q2.z);
     liste << QStringLiteral("Rechne nur mit den Zählern, der Nenner bleibt: ") +
-                 QString::number(p2.z) + QStringLiteral(" ") + op + QStringLiteral(" ") + zweiter +
-                 QStringLiteral(" = ") + QString::number(z) + QStringLiteral(", also ") +
-                 bruchtext(ergebnis) + QStringLiteral(".");
+                 QString::number(p2.z) + fest + op + fest + zweiter + QStringLiteral(" = ") +
+                 QString::number(z) + QStringLiteral(", also ") + bruchtext(ergebnis) +
+                 QStringLiteral(".");
   }
   const Bruch gekuerzt = kuerzen(ergebnis);
   if (ergebnis.z == 0) {

@@ -7,8 +7,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <functional>
@@ -367,6 +369,29 @@ TEST_F(Lauf, DasHilfefensterNimmtNebenEinerUebungEingabenAn) {
   ziehe({0, 0, 0, 5, 6});
   klickeUeberDasSystem(BtnBottomDlg->Button1);
   EXPECT_EQ(BtnBottomDlg->Label5->caption().trimmed(), QStringLiteral("6"));
+}
+
+// Beside the window it is asked from, on the side with room, so that the exercise stays
+// in sight.
+TEST_F(Lauf, DieHilfeOeffnetNebenDemFensterDasSieRuft) {
+  const QRect flaeche = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const bool links : {true, false}) {
+    SCOPED_TRACE(links ? "window on the left" : "window on the right");
+    Form fenster;
+    fenster.setCaption(QStringLiteral("Prozentrechnung"));
+    fenster.setDialogClientSize(300, 200);
+    fenster.show();
+    fenster.move(links ? flaeche.left() + 10 : flaeche.right() - 320, flaeche.top() + 50);
+    showHelpFor(&fenster);
+    ASSERT_TRUE(helpWindow()->isVisible());
+    EXPECT_FALSE(helpWindow()->frameGeometry().intersects(fenster.frameGeometry()))
+        << helpWindow()->frameGeometry().x() << "," << helpWindow()->frameGeometry().width() << " "
+        << fenster.frameGeometry().x() << "," << fenster.frameGeometry().width() << " screen "
+        << flaeche.width();
+    EXPECT_TRUE(flaeche.contains(helpWindow()->geometry()));
+    EXPECT_GE(helpWindow()->width(), 300);
+    hilfeZu();
+  }
 }
 
 TEST_F(Lauf, DasHilfefensterIstLesbarUndBenannt) {
