@@ -220,7 +220,7 @@ TEST_F(Wertetabelle, ANewRunStartsWithoutATable) {
   EXPECT_EQ(label1(), TBtnBottomDlg2::ohneTabelle);
 }
 
-TEST_F(Wertetabelle, CancelEscapeAndCloseKeepTheTableHelpDoesNothing) {
+TEST_F(Wertetabelle, CancelEscapeAndCloseKeepTheTableHelpLeavesItOpen) {
   beispielProportional();
   klicke(d()->HelpBtn);
   EXPECT_TRUE(d()->isVisible());
