@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextEdit>
 #include <array>
 #include <ostream>
 #include <utility>
@@ -26,6 +27,7 @@
 #include "percent/Unit8.h"
 #include "platform/accessible.h"
 #include "platform/form.h"
+#include "platform/help.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
 #include "terms/Unit11.h"
@@ -42,11 +44,13 @@ QString pfad(const QWidget* w) {
   return w->window()->objectName() + QLatin1Char('.') + w->objectName();
 }
 
-// Every window of the program: the main window and the forms, whatever windows there are.
+// Every window of the program: the main window, the forms and the help, whatever windows
+// there are.
 std::vector<QWidget*> fenster() {
   std::vector<QWidget*> alle;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (qobject_cast<Form*>(w) || qobject_cast<QMainWindow*>(w)) alle.push_back(w);
+    if (qobject_cast<Form*>(w) || qobject_cast<QMainWindow*>(w) || qobject_cast<HelpWindow*>(w))
+      alle.push_back(w);
   return alle;
 }
 
@@ -108,7 +112,7 @@ TEST_F(Zugang, JedesBedienelementJedesFenstersHatEinenNamenOhneZugriffstaste) {
   for (QWidget* f : alle) {
     for (QWidget* w : f->findChildren<QWidget*>()) {
       const bool bedient = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
-                           qobject_cast<MouseControl*>(w);
+                           qobject_cast<MouseControl*>(w) || qobject_cast<QTextEdit*>(w);
       // Qt's own hidden helpers (the menu bar's overflow button) are not the program's.
       const bool qtHelfer = w->objectName().startsWith(QLatin1String("qt_"));
       if (!bedient || qtHelfer) continue;

@@ -10,8 +10,10 @@
 #include "drills/Unit6.h"
 #include "drills/Zahlenordnen.h"
 #include "functions/Unit4.h"
+#include "hilfe/wegweiser.h"
 #include "numberline/Unit9.h"
 #include "platform/form.h"
+#include "platform/help.h"
 #include "platform/icon.h"
 #include "platform/seams.h"
 #include "shell/Funktionsauswertung.h"
@@ -147,8 +149,11 @@ TEST_F(Lauf, MenuTreeInDisplayOrder) {
       {0, "Auswertung1", QStringLiteral("&Auswertung")},
       {1, "AuswertungFunktionen1", QStringLiteral("Auswertung &Funktionen")},
       {1, "AuswertungRechnen1", QStringLiteral("Auswertung &Rechnen")},
+      {0, "Hilfe1", QStringLiteral("&Hilfe")},
+      {1, "Inhalt1", QStringLiteral("&Inhalt")},
+      {1, "UeberNumerobil1", QStringLiteral("Ü&ber Numerobil")},
   };
-  ASSERT_EQ(erwartet.size(), 40u);
+  ASSERT_EQ(erwartet.size(), 43u);
 
   std::vector<QAction*> aktionen;
   std::vector<int> tiefen;
@@ -174,7 +179,9 @@ TEST_F(Lauf, MenuTreeInDisplayOrder) {
       EXPECT_FALSE(aktion->isSeparator());
       EXPECT_EQ(aktion->text(), erwartet[i].caption);
     }
-    EXPECT_TRUE(aktion->shortcut().isEmpty());
+    // Only the help's contents has a key: F1.
+    EXPECT_EQ(aktion->shortcut(),
+              aktion == Form1->Inhalt1 ? QKeySequence(Qt::Key_F1) : QKeySequence());
     EXPECT_FALSE(aktion->isCheckable());
     EXPECT_TRUE(aktion->isEnabled());
     EXPECT_EQ(aktion->actionGroup(), nullptr);
@@ -404,10 +411,13 @@ TEST_F(Lauf, SettingsDialogOkReappliesTheShownLevel) {
   EXPECT_EQ(dezfaktor, 100);
 }
 
-TEST_F(Lauf, SettingsDialogHelpDoesNothing) {
+TEST_F(Lauf, SettingsDialogHelpOpensItsPageAndChangesNothing) {
   waehle(Form1->Schwierigkeitsgrad1);
   klickeStufe(1);
   klicke(BtnBottomDlg1->HelpBtn);
+  ASSERT_NE(helpWindow(), nullptr);
+  EXPECT_TRUE(helpWindow()->isVisible());
+  EXPECT_EQ(helpWindow()->page(), hilfeseite(QStringLiteral("voreinstellungen")));
   EXPECT_TRUE(BtnBottomDlg1->isVisible());
   EXPECT_EQ(zustand(), (Zustand{0, false, 0, 0, 0, {}}));
   EXPECT_TRUE(seams::shownMessages().empty());
@@ -1033,6 +1043,19 @@ TEST_F(Lauf, MenuItemsAreChosenWithTheirAccessKeys) {
     }
     EXPECT_EQ(BtnBottomDlg->Label3->caption(), fall.zeichen);
     EXPECT_TRUE(seams::shownMessages().empty());
+  }
+}
+
+TEST_F(Lauf, HelpMenuItemsAreChosenWithTheirAccessKeys) {
+  for (const auto& [taste, seite] :
+       {std::pair{Qt::Key_I, "inhalt"}, std::pair{Qt::Key_B, "ueber"}}) {
+    SCOPED_TRACE(seite);
+    tippeMenue(Qt::Key_H, {taste});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu closes";
+    ASSERT_NE(helpWindow(), nullptr);
+    EXPECT_TRUE(helpWindow()->isVisible());
+    EXPECT_EQ(helpWindow()->page(), hilfeseite(QLatin1String(seite)));
+    helpWindow()->close();
   }
 }
 

@@ -6,7 +6,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QPainter>
+#include <QTextDocument>
 #include <QTextStream>
 #include <vector>
 
@@ -19,9 +23,12 @@
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
 #include "geometry/Unit10.h"
+#include "hilfe/bilder.h"
+#include "hilfe/wegweiser.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/application.h"
+#include "platform/help.h"
 #include "platform/seams.h"
 #include "shell/Funktionsauswertung.h"
 #include "shell/Unit1.h"
@@ -474,6 +481,88 @@ void prozent() {
   }
 }
 
+// The whole text of the page shown in the help window, however long, as it would scroll by.
+void speichereSeite(const QString& name) {
+  QTextDocument* text = helpWindow()->browser()->document();
+  QImage bild(text->size().toSize(), QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  QPainter maler(&bild);
+  text->drawContents(&maler);
+  const QString datei =
+      ausgabe.filePath(QStringLiteral("Hilfe-seite-") + name + QStringLiteral(".png"));
+  meldung << (bild.save(datei) ? datei : QStringLiteral("could not write ") + datei) << '\n';
+}
+
+// The help window beside the exercises: the contents, pages with the worked solution of a
+// task after it was checked, and every page in full.
+void hilfe() {
+  HelpWindow* fenster = helpWindow();
+  showHelpPage(hilfeseite(QStringLiteral("inhalt")));
+  // As on a screen of 1280 pixels, where the help takes two fifths of the width.
+  fenster->resize(512, 760);
+  speichere(fenster, QStringLiteral("inhalt"));
+  for (const QString& name : hilfebildnamen()) {
+    const QString datei =
+        ausgabe.filePath(QStringLiteral("Hilfe-bild-") + name + QStringLiteral(".png"));
+    meldung << (hilfebild(QUrl(QStringLiteral("bild:") + name)).save(datei)
+                    ? datei
+                    : QStringLiteral("could not write ") + datei)
+            << '\n';
+  }
+
+  // (-35) + (12) answered -47: the sign rule of different signs.
+  stelleEin(0);
+  Form1->AddierenundSubtrahieren1->trigger();
+  seams::scriptZufall({1, 0, 0, 35, 12});
+  BtnBottomDlg->Button1->click();
+  BtnBottomDlg->Edit1->setText(QStringLiteral("-47"));
+  BtnBottomDlg->Button2->click();
+  BtnBottomDlg->HelpBtn->click();
+  speichere(fenster, QStringLiteral("rechnen-ganz-addieren"));
+  speichereSeite(QStringLiteral("loesung-rechnen-ganz-addieren"));
+  BtnBottomDlg->CancelBtn->click();
+
+  // -2 7/9 - (-1 3/5), answered wrong.
+  stelleEin(3);
+  Form1->AddierenundSubtrahieren1->trigger();
+  seams::scriptZufall({2, 1, 1, 1, 1, 8, 4, 6, 2});
+  BtnBottomDlg4->Button1->click();
+  BtnBottomDlg4->Button2->click();
+  BtnBottomDlg4->HelpBtn->click();
+  speichereSeite(QStringLiteral("loesung-brueche-addieren"));
+  BtnBottomDlg4->CancelBtn->click();
+  stelleEin(0);
+
+  // 4 - 6 on the number line, checked.
+  Form1->AddierenamZahlenstrahl1->trigger();
+  seams::scriptZufall({14, 16, 1});
+  Form9->button3->click();
+  Form9->Button2->click();
+  Form9->HelpBtn->click();
+  speichereSeite(QStringLiteral("loesung-zahlenstrahl-addieren"));
+  Form9->CancelBtn->click();
+
+  // The term of the example, checked with a wrong final result.
+  Form1->Termberechnung1->trigger();
+  seams::scriptZufall({82, 10, 70, 35, 62, 55});
+  Form11->button3->click();
+  Form11->Edit3->setText(QStringLiteral("-3·a·b"));
+  Form11->Button4->click();
+  Form11->HelpBtn->click();
+  speichereSeite(QStringLiteral("loesung-terme"));
+  Form11->CancelBtn->click();
+
+  QDirIterator seiten(QStringLiteral(":/hilfe"), {QStringLiteral("*.html")});
+  while (seiten.hasNext()) {
+    const QString name = QFileInfo(seiten.next()).completeBaseName();
+    showHelpPage(hilfeseite(name));
+    speichereSeite(name);
+  }
+  showHelpPage(hilfeseite(QStringLiteral("geometrie-spiegelungen")));
+  speichere(fenster, QStringLiteral("geometrie-spiegelungen"));
+  fenster->close();
+}
+
 // The offscreen platform complains about every window it cannot raise or grab for.
 QtMessageHandler standardMeldungen = nullptr;
 
@@ -516,6 +605,7 @@ int main(int argc, char* argv[]) {
   dreisatz();
   prozent();
   funktionsauswertung();
+  hilfe();
 
   for (const seams::ShownMessage& box : seams::shownMessages())
     meldung << "message box: " << box.title << ": " << box.text << '\n';
