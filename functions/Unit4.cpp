@@ -141,7 +141,10 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
 // from its icon keeps what was drawn.
 void TFunktion::showEvent(QShowEvent* event) {
   Form::showEvent(event);
-  if (!event->spontaneous()) repaintSurface();
+  if (!event->spontaneous()) {
+    repaintSurface();
+    geprueft = false;
+  }
   feldnamen();
   meldungszeile();
 }
@@ -272,6 +275,8 @@ void TFunktion::pruefen() {
     punktPruefen(mausx, mausy);
   else
     graphPunktPruefen(mausx, mausy);
+  // A rule task is the factor, which "&Prüfen" judges.
+  if (button3->caption() != knopfGraph) geprueft = true;
 }
 
 void TFunktion::punktPruefen(int x, int y) {
@@ -396,6 +401,7 @@ void TFunktion::strecke(QPointF von, QPointF bis) {
 }
 
 void TFunktion::button3Click() {
+  geprueft = false;
   const QString aufgabe = button3->caption();
   if (aufgabe == knopfPunkt)
     naechsterPunkt();
@@ -502,6 +508,7 @@ void TFunktion::Button2Click() {
   const bool richtig = faktor() != 0 && v == faktor();
   Label2->setCaption(ergebnisurteil(richtig));
   zaehleFunktion(gebietZuordnungsvorschrift, richtig);
+  geprueft = true;
 }
 
 void TFunktion::CancelBtnClick() {
