@@ -3,17 +3,12 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 #include <numbers>
 
-#include "common/festformat.h"
 #include "common/rechnen.h"
-#include "common/systemformat.h"
 #include "common/zufall.h"
 #include "platform/accessible.h"
 #include "platform/colours.h"
-#include "platform/errors.h"
 #include "platform/fonts.h"
 
 TForm10* Form10 = nullptr;
@@ -29,12 +24,6 @@ int linienpunktzahl = 0;
 std::array<QPoint, 3> bildpunkte{};
 std::array<QPointF, 3> figur{};
 
-bool geoschieben = false;
-bool zirkelschieben = false;
-int stiftx = 0;
-int stifty = 0;
-std::array<QPoint, 561> ziffernpixel{};
-
 void geometrieNullen() {
   nullpunkt = 200;
   einheit = 10;
@@ -46,11 +35,8 @@ void geometrieNullen() {
   linienpunktzahl = 0;
   bildpunkte = {};
   figur = {};
-  geoschieben = false;
-  zirkelschieben = false;
-  stiftx = 0;
-  stifty = 0;
-  ziffernpixel = {};
+  geodreieckNullen();
+  zirkelNullen();
 }
 
 namespace {
@@ -143,7 +129,8 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
   connectGuarded(Button6, &QPushButton::clicked, this, &TForm10::Button6Click);
   connectGuarded(Button7, &QPushButton::clicked, this, &TForm10::Button7Click);
   connectGuarded(Button8, &QPushButton::clicked, this, &TForm10::Button8Click);
-  instrumenteVerbinden();
+  geodreieckEinrichten(this);
+  zirkelEinrichten(this);
 
   setCaption(QStringLiteral("Geometrie"));
   setColor(colours::white);
@@ -154,20 +141,7 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
 
   FormCreate();
 
-  // What a screen reader speaks for the drawing, the instruments and their fields.
-  // The blanks that keep Button1's caption clear of the angle field are not read out.
-  nameAfter(Button1, {"Geodreieck"});
   nameAfter(Image1, {"Zeichnung"});
-  nameAfter(Image2, {"Geodreieck"});
-  nameAfter(Image3, {"Zirkel"});
-  nameAfter(Shape1, {"Zirkel, Bleistiftgriff"});
-  nameAfter(Shape2, {"Zirkel, Gelenkgriff"});
-  nameAfter(shape3, {"Geodreieck, Drehgriff"});
-  nameAfter(Edit1, {"Geodreieck, Winkel in Grad"});
-  nameAfter(UpDown1, {"Geodreieck, Winkel"});
-  nameAfter(Edit2, {"Drehgriff, waagerecht"});
-  nameAfter(Edit3, {"Drehgriff, senkrecht"});
-  nameAfter(Edit4, {"Drehgriff, Winkel in Grad"});
 }
 
 // The drawing fills the window above the panel, also when the window is maximised.
@@ -459,302 +433,10 @@ void TForm10::aufgabezeigen() {
   Label1->setCaption(drehmodus() ? QStringLiteral("Drehwinkel: %1°").arg(drehwinkel) : QString());
 }
 
-// ---------------------------------------------------------------------------------------
-// Set square and compass.
-
-namespace {
-
-// The direction of (x, y) seen from the centre (cx, cy), rows counted upwards; straight
-// down for the centre itself.
-double richtung(int x, int y, int cx, int cy) {
-  if (x != cx) {
-    const double phi = std::atan(double(cy - y) / double(x - cx));
-    return x < cx ? phi + std::numbers::pi : phi;
-  }
-  return y < cy ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2;
-}
-
-double abstand(int x, int y, int cx, int cy) {
-  const int64_t u = int64_t(x) - cx, v = int64_t(y) - cy;
-  return std::sqrt(double(u * u + v * v));
-}
-
-// Whole turns come off first, so that 360 and 0 (and -10 and 350) give the very same
-// pixels and not ones that differ in the last bit of a cosine. The rest lies between -180
-// and 180, so the scale's own angles at 0 (-170 to 0) stay as they are and a point that
-// lies exactly halfway between two pixels still goes to the even one.
-double bogen(double grad) {
-  double rest = std::remainder(grad, 360.0);
-  if (rest == -180) rest = 180;
-  return rest * 2 * std::numbers::pi / 360;
-}
-
-}  // namespace
-
-void TForm10::instrumenteVerbinden() {
-  connectGuarded(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
-  connectGuarded(Edit1, &Edit::changed, this, &TForm10::Edit1Change);
-  connectGuarded(UpDown1, &UpDown::clicked, this, &TForm10::UpDown1Click);
-  connectGuarded(shape3, &MouseControl::mouseDown, this, &TForm10::shape3MouseDown);
-  connectGuarded(shape3, &MouseControl::mouseMove, this, &TForm10::shape3MouseMove);
-  connectGuarded(shape3, &MouseControl::mouseUp, this, &TForm10::shape3MouseUp);
-  connectGuarded(shape3, &MouseControl::contextPopup, this, &TForm10::shape3ContextPopup);
-  connectGuarded(Button5, &QPushButton::clicked, this, &TForm10::Button5Click);
-  connectGuarded(Shape1, &MouseControl::mouseDown, this, &TForm10::Shape1MouseDown);
-  connectGuarded(Shape1, &MouseControl::mouseMove, this, &TForm10::Shape1MouseMove);
-  connectGuarded(Shape1, &MouseControl::mouseUp, this, &TForm10::Shape1MouseUp);
-  connectGuarded(Shape2, &MouseControl::mouseDown, this, &TForm10::Shape2MouseDown);
-}
-
-int TForm10::dx(int x, int y, double w) const {
-  return drehe(x, y, w).x();
-}
-
-int TForm10::dy(int x, int y, double w) const {
-  return drehe(x, y, w).y();
-}
-
-// Column and row at once: the set square turns every point in both, and the distance
-// and the direction need working out only once for the two.
-QPoint TForm10::drehe(int x, int y, double w) const {
-  const double r = abstand(x, y, zentrumx, zentrumy);
-  const double psi = richtung(x, y, zentrumx, zentrumy) + bogen(w);
-  return QPoint(int(runden(zentrumx + r * std::cos(psi))),
-                int(runden(zentrumy - r * std::sin(psi))));
-}
-
-void TForm10::line(int x1, int y1, int x2, int y2) {
-  Image2->canvas().line(x1, y1, x2, y2);
-}
-
-void TForm10::strecke(int x1, int y1, int x2, int y2, double w) {
-  const QPoint von = drehe(x1, y1, w);
-  const QPoint bis = drehe(x2, y2, w);
-  line(von.x(), von.y(), bis.x(), bis.y());
-}
-
-// Nothing in the picture is blue, so all of it becomes white.
-void TForm10::geoclear() {
-  Canvas& c = Image2->canvas();
-  c.setBrushColor(colours::white);
-  c.floodFill(0, 0, colours::blue);
-}
-
-// Text is written only at angle 0; there the black pixels of the number band are taken
-// up, and every other angle sets them turned, so that the numbers turn with the square.
-void TForm10::geodreieck() {
-  // A text that is no number stops here, before anything has changed.
-  winkel = textToFloat(Edit1->text());
-  zentrumx = 300;
-  zentrumy = 300;
-  geoclear();
-  strecke(20, 300, 580, 300, winkel);
-  if (!shape3gedrueckt) griffsetzen();
-  Canvas& c = Image2->canvas();
-  if (winkel != 0)
-    for (int i = 0; i <= letzterpixel; ++i) {
-      const QPoint& p = ziffernpixel[size_t(i)];
-      const QPoint bild = drehe(p.x(), p.y(), winkel);
-      c.setPixel(bild.x(), bild.y(), colours::black);
-    }
-  // The scale: centimetres of 30 pixels from -7 to 7, millimetres of 3.
-  for (int n = -7; n <= 7; ++n) {
-    const int x = 300 + 30 * n;
-    if (winkel == 0 && n != 0) c.textOut(n < 0 ? x - 6 : x - 3, 309, QString::number(n));
-    strecke(x, 300, x, 310, winkel);
-    if (n != 7)
-      for (int i = 1; i <= 9; ++i) strecke(x + 3 * i, 300, x + 3 * i, 305, winkel);
-  }
-  strecke(20, 300, 300, 580, winkel);
-  strecke(300, 580, 580, 300, winkel);
-  // The degree scale, 180 to 190 pixels from the centre, clockwise from the right.
-  for (int k = 1; k <= 17; ++k) strecke(480, 300, 490, 300, winkel - 10 * k);
-  for (int k = 10; k <= 170; ++k) strecke(480, 300, 485, 300, winkel - k);
-  strecke(300, 300, 300, 580, winkel);
-  for (int i = 8; i <= 50; ++i) {
-    const int y = 300 + 3 * i;
-    strecke(205, y, 215, y, winkel);
-    strecke(385, y, 395, y, winkel);
-  }
-  for (int i = 2; i <= 10; ++i) {
-    const int y = 300 + 15 * i;
-    strecke(220, y, 380, y, winkel);
-  }
-  if (winkel == 0) {
-    // At most 561 pixels; once the list is full each further one takes the last place.
-    letzterpixel = -1;
-    for (int x = 0; x <= 600; ++x)
-      for (int y = 311; y <= 319; ++y)
-        if (c.pixel(x, y) == colours::black) {
-          if (letzterpixel != 560) ++letzterpixel;
-          ziffernpixel[size_t(letzterpixel)] = QPoint(x, y);
-        }
-  }
-}
-
-void TForm10::griffsetzen() {
-  const QPoint ende = drehe(580, 300, winkel);
-  shape3->move(ende.x() + Image2->x() - 7, ende.y() + Image2->y() - 7);
-}
-
-// The centre of the set square under the pointer; the picture itself stays as it is.
-void TForm10::geoverschieben(int x, int y) {
-  Image2->move(x - 300, y - 300);
-}
-
-void TForm10::Button1Click() {
-  if (sichtbar(Image2)) {
-    Image2->hide();
-    shape3->hide();
-    zeichnen();
-    return;
-  }
-  punktmodus = false;
-  geodreieck();
-  Image2->show();
-  shape3->show();
-}
-
-// An emptied field stands for 0. The 0 is selected, so that what the pupil types next
-// takes its place instead of following it ("0-30").
-void TForm10::Edit1Change() {
-  if (Edit1->text().isEmpty()) {
-    Edit1->setText(QStringLiteral("0"));
-    Edit1->selectAll();
-  }
-  geodreieck();
-}
-
-// The angle always comes from the text, never from the spinner's own position.
-void TForm10::UpDown1Click(UpDown::Arrow arrow) {
-  int64_t v = abschneiden(textToFloat(Edit1->text()) / 10);
-  // Far beyond any angle ten times the number would not fit in a whole number.
-  if (v > std::numeric_limits<int64_t>::max() / 10 || v < std::numeric_limits<int64_t>::min() / 10)
-    throw FloatError::invalidOperation();
-  v *= 10;
-  if (arrow == UpDown::Arrow::Up && v < 360)
-    v += UpDown1->increment();
-  else if (arrow == UpDown::Arrow::Down && v > 0)
-    v -= 10;
-  if (v < 0) v = 0;
-  Edit1->setText(intToText(v));
-  geodreieck();
-}
-
-void TForm10::shape3MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  shape3gedrueckt = true;
-}
-
-// The set square turns towards the pointer in the right half, away from it in the left.
-// Straight above or below the centre the ratio has no value: the pointer's side gives 90
-// or -90; on the centre itself there is no direction and nothing turns.
-void TForm10::shape3MouseMove(Qt::KeyboardModifiers, int x, int y) {
-  if (!shape3gedrueckt) return;
-  const int a = (Image2->y() + 300) - (shape3->y() + y);
-  const int b = (shape3->x() + x) - (Image2->x() + 300);
-  double g = 0;
-  if (b != 0)
-    g = std::atan(double(a) / double(b)) * 180 / std::numbers::pi;
-  else if (a != 0)
-    g = a > 0 ? 90 : -90;
-  else
-    return;
-  Edit1->setText(intToText(runden(g)));
-  Edit2->setText(intToText(b));
-  Edit3->setText(intToText(y - shape3->y() - Image2->y() + 292));
-  Edit4->setText(festformat(g, 4, 2));
-  geodreieck();
-}
-
-void TForm10::shape3MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  shape3gedrueckt = false;
-}
-
-// No menu: while the handle is held the field takes the angle as the square has it.
-void TForm10::shape3ContextPopup() {
-  if (shape3gedrueckt) Edit1->setText(floatToText(winkel));
-}
-
-double TForm10::xtr(int c) {
-  return (c - 200) / 40.0;
-}
-
-QPoint TForm10::zirkelpunkt(double x, double y) {
-  return QPoint(int(runden(40 * x + 200)), int(runden(200 - 40 * y)));
-}
-
-// Both legs 5 units long: the knee lies h from the middle of the tips, on the left seen
-// from the needle. Opened wider than 10 units the legs give way and grow instead.
-void TForm10::zzeichnen(double p1, double p2, double p3, double p4) {
-  const double m = 25 - (p3 - p1) * (p3 - p1) / 4 - (p4 - p2) * (p4 - p2) / 4;
-  const double h = m > 0 ? std::sqrt(m) : std::sqrt(-m);
-  const double d = std::sqrt((p3 - p1) * (p3 - p1) + (p4 - p2) * (p4 - p2));
-  if (d == 0) return;
-  const double kx = (p1 + p3) / 2 + (h / d) * (p2 - p4);
-  const double ky = (p2 + p4) / 2 + (h / d) * (p3 - p1);
-  const QPoint knie = zirkelpunkt(kx, ky);
-  Image3->canvas().polyline({zirkelpunkt(p1, p2), knie, zirkelpunkt(p3, p4)});
-  Shape2->move(knie.x() + Image3->x() - 8, knie.y() + Image3->y() - 8);
-}
-
-void TForm10::Button5Click() {
-  Canvas& c = Image3->canvas();
-  if (sichtbar(Image3)) {
-    c.floodFill(0, 0, colours::blue);
-    Image3->hide();
-    Shape1->hide();
-    Shape2->hide();
-    return;
-  }
+void TForm10::geodreieckVerbergen() {
   Image2->hide();
-  c.setPenColor(colours::black);
-  const QPoint stift = zirkelpunkt(1, 1);
-  stiftx = stift.x();
-  stifty = stift.y();
-  c.setBrushColor(colours::white);
-  c.floodFill(0, 0, colours::blue);
-  zzeichnen(-3, -1, 1, 1);
-  Shape1->move(Image3->x() + stiftx - 8, Image3->y() + stifty - 8);
-  Image3->show();
-  Shape1->show();
-  Shape2->show();
 }
 
-void TForm10::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  shape1gedrueckt = true;
-}
-
-// The handle's centre follows the pointer; the old compass is wiped out in white before
-// the new one is drawn.
-void TForm10::Shape1MouseMove(Qt::KeyboardModifiers, int x, int y) {
-  if (!shape1gedrueckt) return;
-  Shape1->move(Shape1->x() + x - 8, Shape1->y() + y - 8);
-  Canvas& c = Image3->canvas();
-  c.setPenColor(colours::white);
-  zzeichnen(-3, -1, xtr(stiftx), -xtr(stifty));
-  c.setPenColor(colours::black);
-  stiftx = Shape1->x() - Image3->x() + 8;
-  stifty = Shape1->y() - Image3->y() + 8;
-  zzeichnen(-3, -1, xtr(stiftx), -xtr(stifty));
-}
-
-void TForm10::Shape1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  shape1gedrueckt = false;
-}
-
-// The circle about the needle through the pencil, with the drawing's present pen and
-// brush: filled white after a clear, an outline after any figure drawing.
-void TForm10::Shape2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  const int cx = 80 + Image3->x();
-  const int cy = 240 + Image3->y();
-  const int r = int(runden(abstand(stiftx, stifty, 80, 240)));
-  Image1->canvas().ellipse(cx - r, cy - r, cx + r, cy + r);
-}
-
-// The needle one pixel above the pointer; both handles keep their places on the compass.
-void TForm10::zirkelverschieben(int x, int y) {
-  const QPoint weg = QPoint(x - 80, y - 241) - Image3->pos();
-  Image3->move(Image3->pos() + weg);
-  Shape1->move(Shape1->pos() + weg);
-  Shape2->move(Shape2->pos() + weg);
+void TForm10::kreis(int x1, int y1, int x2, int y2) {
+  Image1->canvas().ellipse(x1, y1, x2, y2);
 }

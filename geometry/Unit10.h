@@ -4,40 +4,31 @@
 #include <QPointF>
 #include <array>
 
+#include "geometry/geodreieck.h"
+#include "geometry/zirkel.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 // The geometry workbench: a white drawing with a movable set square and compass, tools
 // that mark points and join them, and four kinds of task told by the caption:
-// reflections, rotations, perpendicular bisectors and angle bisectors.
-class TForm10 : public Form {
+// reflections, rotations, perpendicular bisectors and angle bisectors. The set square and
+// the compass are parts of it of their own (geometry/geodreieck.h, geometry/zirkel.h).
+class TForm10 : public Form, public Geodreieck, public Zirkel {
   Q_OBJECT
 
  public:
   explicit TForm10(QWidget* parent = nullptr);
 
   Image* Image1;  // the drawing
-  Image* Image2;  // the set square
-  Image* Image3;  // the compass
-  Shape* Shape1;  // the compass's pencil handle
-  Shape* Shape2;  // the compass's knee handle
-  Shape* shape3;  // the set square's rotation handle
   Panel* Panel1;
   Button* button3;
   Button* Button2;
   BitBtn* HelpBtn;
   BitBtn* CancelBtn;
-  Button* Button1;
   Button* Button4;
   Button* Button6;
-  UpDown* UpDown1;
-  Edit* Edit1;
-  Button* Button5;
   Button* Button7;
   Button* Button8;
-  Edit* Edit2;
-  Edit* Edit3;
-  Edit* Edit4;
   Label* Label1;  // the angle of a rotation task
 
   void oeffnen(const QString& text);
@@ -52,7 +43,7 @@ class TForm10 : public Form {
 
   void button3Click();
   void aufgabestellen();
-  void zeichnen();
+  void zeichnen() override;
   void spiegeln(int& x, int& y, QPoint punkt) const;
   void Button4Click();
   void mittelsenkrechte(QPointF p, QPointF q);
@@ -82,6 +73,8 @@ class TForm10 : public Form {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void geodreieckVerbergen() override;
+  void kreis(int x1, int y1, int x2, int y2) override;
 
  private:
   void weissmachen();
@@ -90,53 +83,6 @@ class TForm10 : public Form {
   void drehungpruefen();
   void winkelhalbierende();
   QPoint drehzentrum() const;
-
-  // Set square and compass.
- public:
-  double winkel = 0;
-  int zentrumx = 0;
-  int zentrumy = 0;
-  int letzterpixel = -1;
-  bool shape1gedrueckt = false;
-  bool shape3gedrueckt = false;
-
-  // Steps of FormMouseMove: the rotation handle to the end of the long side, the set
-  // square's centre and the compass's needle to the pointer.
-  void griffsetzen();
-  void geoverschieben(int x, int y);
-  void zirkelverschieben(int x, int y);
-
-  // The set square, drawn into Image2 at the angle in Edit1 and turned about
-  // (zentrumx, zentrumy).
-  int dx(int x, int y, double w) const;
-  int dy(int x, int y, double w) const;
-  void line(int x1, int y1, int x2, int y2);
-  void geoclear();
-  void geodreieck();
-  void Button1Click();
-  void Edit1Change();
-  void UpDown1Click(UpDown::Arrow arrow);
-  void shape3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void shape3MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-  void shape3MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void shape3ContextPopup();
-
-  // The compass, drawn into Image3 in units of 40 pixels about the compass pixel
-  // (200, 200), the unit y axis pointing up.
-  void zzeichnen(double p1, double p2, double p3, double p4);
-  static double xtr(int c);
-  static QPoint zirkelpunkt(double x, double y);
-  void Button5Click();
-  void Shape1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void Shape1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-  void Shape1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void Shape2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-
- private:
-  // A segment of the set square given at angle 0, turned by the angle in degrees.
-  QPoint drehe(int x, int y, double w) const;
-  void strecke(int x1, int y1, int x2, int y2, double w);
-  void instrumenteVerbinden();
 };
 
 extern TForm10* Form10;
@@ -152,13 +98,6 @@ extern int liniennr;
 extern int linienpunktzahl;  // points placed in the run, counted up to 2
 extern std::array<QPoint, 3> bildpunkte;
 extern std::array<QPointF, 3> figur;  // the task's points in task units
-
-// Set square and compass.
-extern bool geoschieben;
-extern bool zirkelschieben;
-extern int stiftx;
-extern int stifty;
-extern std::array<QPoint, 561> ziffernpixel;
 
 // Every unit variable back to its first value, as at the start of a run.
 void geometrieNullen();
