@@ -27,6 +27,15 @@ bool sichtbar(const QWidget* control) {
   return !control->isHidden();
 }
 
+bool istZahl(const QString& text) {
+  try {
+    textToFloat(text);
+    return true;
+  } catch (const ConversionError&) {
+    return false;
+  }
+}
+
 // The direction of (x, y) seen from the centre (cx, cy), rows counted upwards; straight
 // down for the centre itself.
 double richtung(int x, int y, int cx, int cy) {
@@ -158,23 +167,41 @@ void Geodreieck::Button1Click() {
     return;
   }
   punktmodus = false;
+  if (schonGemeldet()) return;
   geodreieck();
   Image2->show();
   shape3->show();
 }
 
-// An emptied field stands for 0. The 0 is selected, so that what the pupil types next
-// takes its place instead of following it ("0-30").
+// The set square follows the angle while the pupil types. A text that is no number yet
+// ("", "-", "+", a lone comma, or anything else the pupil is still typing) waits: a box
+// now would take the keys that follow. It is judged once the pupil has finished.
 void Geodreieck::Edit1Change() {
-  if (Edit1->text().isEmpty()) {
-    Edit1->setText(QStringLiteral("0"));
-    Edit1->selectAll();
-  }
+  gemeldeterText = QString();
+  if (!istZahl(Edit1->text())) return;
   geodreieck();
+}
+
+// The pupil has finished typing (left the field or pressed Return): an empty field
+// stands for 0, and a text that is no number shows its error box, once.
+void Geodreieck::Edit1Exit() {
+  const QString text = Edit1->text();
+  if (text.trimmed().isEmpty()) {
+    Edit1->setText(QStringLiteral("0"));
+    return;
+  }
+  if (istZahl(text) || schonGemeldet()) return;
+  gemeldeterText = text;
+  geodreieck();
+}
+
+bool Geodreieck::schonGemeldet() const {
+  return !gemeldeterText.isNull() && Edit1->text() == gemeldeterText;
 }
 
 // The angle always comes from the text, never from the spinner's own position.
 void Geodreieck::UpDown1Click(UpDown::Arrow arrow) {
+  if (schonGemeldet()) return;
   int64_t v = abschneiden(textToFloat(Edit1->text()) / 10);
   // Far beyond any angle ten times the number would not fit in a whole number.
   if (v > std::numeric_limits<int64_t>::max() / 10 || v < std::numeric_limits<int64_t>::min() / 10)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 #include <array>
 
 #include "platform/accessible.h"
@@ -41,6 +42,7 @@ class Geodreieck {
   void geodreieck();
   void Button1Click();
   void Edit1Change();
+  void Edit1Exit();
   void UpDown1Click(UpDown::Arrow arrow);
   void shape3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void shape3MouseMove(Qt::KeyboardModifiers shift, int x, int y);
@@ -62,6 +64,10 @@ class Geodreieck {
   virtual void zeichnen() = 0;
 
  private:
+  // The text in Edit1 is one whose error box the pupil has already seen.
+  bool schonGemeldet() const;
+  QString gemeldeterText;
+
   // Column and row of the point turned at once.
   QPoint drehe(int x, int y, double w) const;
   // A segment given at angle 0, turned by w degrees.
@@ -80,6 +86,8 @@ template <typename Fenster>
 void Geodreieck::geodreieckEinrichten(Fenster* fenster) {
   connectGuarded(Button1, &QPushButton::clicked, fenster, &Geodreieck::Button1Click);
   connectGuarded(Edit1, &Edit::changed, fenster, &Geodreieck::Edit1Change);
+  connectGuarded(Edit1, &Edit::exited, fenster, &Geodreieck::Edit1Exit);
+  connectGuarded(Edit1, &QLineEdit::returnPressed, fenster, &Geodreieck::Edit1Exit);
   connectGuarded(UpDown1, &UpDown::clicked, fenster, &Geodreieck::UpDown1Click);
   connectGuarded(shape3, &MouseControl::mouseDown, fenster, &Geodreieck::shape3MouseDown);
   connectGuarded(shape3, &MouseControl::mouseMove, fenster, &Geodreieck::shape3MouseMove);
