@@ -100,7 +100,8 @@ void Geodreieck::geodreieckEinrichten(Fenster* fenster) {
   nameAfter(shape3, {"Geodreieck, Drehgriff"});
   nameAfter(Edit1, {"Geodreieck, Winkel in Grad"});
   nameAfter(UpDown1, {"Geodreieck, Winkel"});
-  nameAfter(Edit2, {"Drehgriff, waagerecht"});
-  nameAfter(Edit3, {"Drehgriff, senkrecht"});
-  nameAfter(Edit4, {"Drehgriff, Winkel in Grad"});
+  // The read-outs of a drag of the handle say what they show, not their first texts.
+  nameAfter(Edit2, {"Drehgriff, waagerechter Abstand zur Mitte in Pixeln"});
+  nameAfter(Edit3, {"Drehgriff, senkrechte Lage in Pixeln"});
+  nameAfter(Edit4, {"Drehgriff, Winkel in Grad mit zwei Nachkommastellen"});
 }
