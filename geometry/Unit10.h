@@ -1,23 +1,30 @@
 #pragma once
 
+#include <QLine>
 #include <QPoint>
 #include <QPointF>
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "geometry/geodreieck.h"
+#include "geometry/verlauf.h"
 #include "geometry/zirkel.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 // The geometry workbench: a white drawing with a movable set square and compass, tools
 // that mark points and join them, and four kinds of task told by the caption:
-// reflections, rotations, perpendicular bisectors and angle bisectors. The set square and
-// the compass are parts of it of their own (geometry/geodreieck.h, geometry/zirkel.h).
+// reflections, rotations, perpendicular bisectors and angle bisectors, and free
+// construction without a task. The set square and the compass are parts of it of their
+// own (geometry/geodreieck.h, geometry/zirkel.h); what is drawn is kept in a Verlauf, so
+// that the pupil can take steps back.
 class TForm10 : public Form, public Geodreieck, public Zirkel {
   Q_OBJECT
 
  public:
   explicit TForm10(QWidget* parent = nullptr);
+  ~TForm10() override;
 
   Image* Image1;  // the drawing
   Panel* Panel1;
@@ -29,7 +36,9 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   Button* Button6;
   Button* Button7;
   Button* Button8;
-  Label* Label1;  // the angle of a rotation task
+  Label* Label1;    // what to do in a rotation task
+  Label* Label2;    // the verdict, or what is missing for one
+  Button* Button9;  // "Rückgängig"
 
   void oeffnen(const QString& text);
   void FormCreate();
@@ -40,27 +49,51 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   void Button6Click();
   void Button7Click();
   void Button8Click();
+  void Button9Click();
 
   void button3Click();
   void aufgabestellen();
   void zeichnen() override;
   void spiegeln(int& x, int& y, QPoint punkt) const;
   void Button4Click();
-  void mittelsenkrechte(QPointF p, QPointF q);
+  // Draws the perpendicular bisector of PQ, given in task units, with the canvas's pen.
+  void mittelsenkrechte(Canvas& c, QPointF p, QPointF q) const;
+
+  // Whether the present task can be finished in the present mode: a triangle with sides
+  // of at least 2 cm on the set square's scale and no angle below 15 degrees, its
+  // vertices and image points inside the smallest drawing with a margin, an angle the set
+  // square can show, a segment or arms of at least 2 cm.
+  bool loesbar() const;
+  // Marks within this distance of an image point, and a line within it of the true
+  // bisector, count as right: 3 pixels, one millimetre on the set square's scale and its
+  // finest division. A careful construction with the instruments lands within about a
+  // pixel; a point found by eye is off by more.
+  static constexpr double toleranz = 3;
+  // The drawing of the window at its restored size, the smallest the window is made for,
+  // and the margin kept free inside it.
+  static constexpr int kleinstebreite = 1017;
+  static constexpr int kleinstehoehe = 627;
+  static constexpr int zeichenrand = 20;
 
   // Drawing pixel of a task coordinate, cut towards zero; of a task point, rounded.
   int pixel(double c) const;
   QPoint pixelpunkt(QPointF p) const;
 
-  // The four modes, read from the caption's 13th and 30th characters.
+  // The modes, read from the caption's 13th and 30th characters.
+  enum class Modus { keiner, spiegelung, drehung, mittelsenkrechte, winkelhalbierende, frei };
+  Modus modus() const;
   bool spiegelmodus() const;
   bool drehmodus() const;
   bool mittelsenkrechtemodus() const;
   bool winkelhalbierendemodus() const;
+  bool freimodus() const;
 
   // The point turned about the centre by the angle in degrees, counter-clockwise on the
-  // screen.
+  // screen; exactly, and rounded to a pixel.
+  static QPointF drehung(QPointF punkt, QPointF zentrum, double grad);
   static QPoint gedreht(QPoint punkt, QPoint zentrum, double grad);
+  // The mirror image of a point at the axis, exactly.
+  QPointF spiegelbild(QPointF punkt) const;
 
   int drehpunktx = 0;
   int drehpunkty = 0;
@@ -70,6 +103,10 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   int achsey1 = 0;
   int achsex2 = 0;
   int achsey2 = 0;
+  // The mode in which the present task was made; none before the first.
+  Modus aufgabenmodus = Modus::keiner;
+  // The two points of the pupil's last line since the new task.
+  std::optional<QLine> letzteLinie;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -77,12 +114,31 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   void kreis(int x1, int y1, int x2, int y2) override;
 
  private:
-  void weissmachen();
+  // What a step of the pupil's changes besides the drawing, put back when it is taken back.
+  struct Schuelerstand {
+    std::array<QPoint, 3> punkte;
+    int punktnr;
+    std::array<QPoint, 2> linienpunkte;
+    int liniennr;
+    int linienpunktzahl;
+    std::optional<QLine> letzteLinie;
+  };
+  Schuelerstand schuelerstand() const;
+  void schuelerschritt(Verlauf::Zeichenschritt schritt);
+
+  void ziehen();
+  void ersatzaufgabe();
+  void leeresBlatt();
   void aufgabezeigen();
-  void dreieck(const std::array<QPoint, 3>& ecken);
+  Verlauf::Zeichenschritt figurzeichnung() const;
+  std::array<QPoint, 3> ecken() const;
+  void loesung(Verlauf::Zeichenschritt schritt);
   void drehungpruefen();
   void winkelhalbierende();
-  QPoint drehzentrum() const;
+  void urteilen();
+  void fehlt(const QString& was);
+
+  std::unique_ptr<Verlauf> verlauf;
 };
 
 extern TForm10* Form10;

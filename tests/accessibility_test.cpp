@@ -189,6 +189,7 @@ TEST_F(Zugang, FelderKnoepfeUndBilderTragenDieNamenIhrerBeschriftung) {
       {Form10->Button1, QStringLiteral("Geodreieck")},
       {Form10->Button5, QStringLiteral("Zirkel")},
       {Form10->Button8, QStringLiteral("Bildschirm löschen")},
+      {Form10->Button9, QStringLiteral("Rückgängig")},
   };
   for (const Fall& fall : faelle)
     EXPECT_EQ(accessibleName(fall.steuerelement), fall.name)
@@ -425,6 +426,24 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
        },
        []() -> QAbstractButton* { return BtnBottomDlg6->Button2; },
        {{BtnBottomDlg6->Label4, QStringLiteral("Das Ergebnis ist richtig")}}},
+      {"Geometrie",
+       [] {
+         waehle(Form1->Mittelsenkrechte1);
+         // The segment (310, 310)-(370, 310); the pupil's line is its bisector x = 340.
+         std::vector<int> ziehungen;
+         for (int koordinate : {11, 11, 17, 11, 20, 20})
+           ziehungen.insert(ziehungen.end(), {30 - koordinate, 50, 50, 80});
+         ziehungen.insert(ziehungen.end(), {0, 0, 10, 0});
+         ziehe(ziehungen);
+         klicke(Form10->button3);
+         for (int zeile : {250, 400}) {
+           klicke(Form10->Button2);
+           Form10->FormMouseDown(Qt::LeftButton, Qt::NoModifier, 340, zeile);
+         }
+         klicke(Form10->Button7);
+       },
+       []() -> QAbstractButton* { return Form10->Button4; },
+       {{Form10->Label2, QStringLiteral("Das Ergebnis ist richtig")}}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);

@@ -194,8 +194,7 @@ TEST_F(Lauf, MenuTreeInDisplayOrder) {
 TEST_F(Lauf, ItemsWithoutHandlerChangeNothingAndOpenNothing) {
   setzeZustand(belegterZustand());
   BtnBottomDlg1->RadioGroup1->setItemIndex(2);
-  for (QAction* aktion :
-       {Form1->Ordnen1, Form1->AuswertungFunktionen1, Form1->FreiesKonstruieren1}) {
+  for (QAction* aktion : {Form1->Ordnen1, Form1->AuswertungFunktionen1}) {
     SCOPED_TRACE(aktion->objectName().toStdString());
     waehle(aktion);
     EXPECT_EQ(zustand(), belegterZustand());
