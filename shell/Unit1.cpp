@@ -359,7 +359,9 @@ void TForm1::Drehungen1Click() {
   Form10->oeffnen(QStringLiteral("Geometrie - Drehungen"));
 }
 
-void TForm1::FreiesKonstruieren1Click() {}
+void TForm1::FreiesKonstruieren1Click() {
+  Form10->oeffnen(QStringLiteral("Geometrie - Konstruktionen - Freies Konstruieren"));
+}
 
 void TForm1::Mittelsenkrechte1Click() {
   Form10->oeffnen(QStringLiteral("Geometrie - Konstruktionen - Mittelsenkrechte"));

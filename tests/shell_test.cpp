@@ -205,17 +205,27 @@ TEST_F(Lauf, MenuTreeInDisplayOrder) {
   }
 }
 
-TEST_F(Lauf, ItemsWithoutHandlerChangeNothingAndOpenNothing) {
-  setzeZustand(belegterZustand());
-  BtnBottomDlg1->RadioGroup1->setItemIndex(2);
-  for (QAction* aktion : {Form1->FreiesKonstruieren1}) {
+// No command of the menu is a dead end: each one but "&Exit" opens a window.
+TEST_F(Lauf, EveryMenuCommandOpensAWindow) {
+  std::vector<QAction*> befehle;
+  std::function<void(const QList<QAction*>&)> sammle = [&](const QList<QAction*>& liste) {
+    for (QAction* aktion : liste) {
+      if (aktion->menu())
+        sammle(aktion->menu()->actions());
+      else if (!aktion->isSeparator() && aktion != Form1->Exit1)
+        befehle.push_back(aktion);
+    }
+  };
+  sammle(Form1->MainMenu1->actions());
+  ASSERT_EQ(befehle.size(), 32u);
+  for (QAction* aktion : befehle) {
     SCOPED_TRACE(aktion->objectName().toStdString());
     waehle(aktion);
-    EXPECT_EQ(zustand(), belegterZustand());
-    EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), 2);
-    EXPECT_TRUE(sichtbareFenster().isEmpty()) << sichtbareFenster().join(' ').toStdString();
+    EXPECT_FALSE(sichtbareFenster().isEmpty());
     EXPECT_TRUE(seams::shownMessages().empty());
     EXPECT_TRUE(seams::shownErrors().isEmpty());
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+      if (fenster != Form1) fenster->close();
   }
 }
 

@@ -338,17 +338,17 @@ void markiere(int x, int y) {
 }
 
 // Draws of a task in every mode but the reflection mode: each coordinate with the centre
-// (290, 280) and the angle 120 after it; then an axis, unused there.
+// (290, 280) and the angle 10 + 110 after it; then an axis, unused there.
 std::vector<int> geometrieaufgabe(const std::vector<int>& koordinaten) {
   std::vector<int> werte;
-  for (int koordinate : koordinaten) werte.insert(werte.end(), {30 - koordinate, 40, 30, 120});
+  for (int koordinate : koordinaten) werte.insert(werte.end(), {30 - koordinate, 40, 30, 110});
   werte.insert(werte.end(), {0, 0, 10, 0});
   return werte;
 }
 
 void geometrie() {
   // The triangle (2, 3), (10, 5), (4, 12) and the axis (260, 30)-(330, 480); the pupil's
-  // triangle lies a few pixels beside the red image.
+  // triangle lies a few pixels beside the red image, too far: wrong.
   Form1->Spiegelungen1->trigger();
   seams::scriptZufall({23, 22, 15, 20, 21, 13, 110, 5, 180, 20});
   Form10->button3->click();
@@ -360,13 +360,14 @@ void geometrie() {
   speichere(Form10, QStringLiteral("spiegelungen"));
   Form10->CancelBtn->click();
 
-  // The triangle (12, 12), (20, 13), (14, 22) turned by 120 degrees about the marked centre.
+  // The triangle (12, 12), (20, 13), (14, 22) turned by 120 degrees about the marked centre,
+  // its image marked right.
   Form1->Drehungen1->trigger();
   seams::scriptZufall(geometrieaufgabe({12, 12, 20, 13, 14, 22}));
   Form10->button3->click();
-  markiere(308, 252);
-  markiere(272, 178);
-  markiere(380, 186);
+  markiere(310, 234);
+  markiere(278, 160);
+  markiere(386, 167);
   Form10->Button6->click();
   Form10->Button4->click();
   speichere(Form10, QStringLiteral("drehungen"));
@@ -397,6 +398,24 @@ void geometrie() {
 
 // The set square at 0 and at 30 degrees over a reflection task, then the compass opened
 // and its circle drawn.
+// Free construction: points, a line, a triangle and a circle on a blank drawing, one
+// step taken back.
+void freiesKonstruieren() {
+  Form1->FreiesKonstruieren1->trigger();
+  markiere(200, 150);
+  markiere(420, 120);
+  Form10->Button7->click();
+  markiere(300, 330);
+  Form10->Button6->click();
+  markiere(700, 300);
+  Form10->Button9->click();
+  Form10->Button5->click();
+  Form10->Shape2MouseDown(Qt::LeftButton, Qt::NoModifier, 8, 8);
+  speichere(Form10, QStringLiteral("frei"));
+  Form10->Button5->click();
+  Form10->CancelBtn->click();
+}
+
 void instrumente() {
   Form1->Spiegelungen1->trigger();
   seams::scriptZufall({23, 22, 15, 20, 21, 13, 110, 5, 180, 20});
@@ -600,6 +619,7 @@ int main(int argc, char* argv[]) {
   zahlenstrahl();
   koordinatensystem();
   geometrie();
+  freiesKonstruieren();
   instrumente();
   terme();
   dreisatz();
