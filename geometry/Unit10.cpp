@@ -473,6 +473,7 @@ void TForm10::button3Click() {
   verlauf->anfangen();
   punktnr = 0;
   letzteLinie.reset();
+  geprueft = false;
   Label2->setCaption(QString());
   aufgabestellen();
   zeichnen();
@@ -756,6 +757,7 @@ void TForm10::urteilen() {
   }
   Label2->setCaption(ergebnisurteil(richtig));
   zaehleFunktion(gebietGeometrie, richtig);
+  geprueft = true;
 }
 
 void TForm10::fehlt(const QString& was) {

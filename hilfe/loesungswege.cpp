@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <numeric>
 
 #include "common/festformat.h"
@@ -17,6 +18,7 @@
 #include "functions/Unit4.h"
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
+#include "geometry/Unit10.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/errors.h"
@@ -1376,5 +1378,249 @@ Loesungsweg loesungsweg(const TFunktion& f) {
   weg.html = kopf(vorschrift) + schritte(liste) + QStringLiteral("<p>") + zelle +
              QStringLiteral("</p>") + bild +
              QStringLiteral("<p class=\"bild\">Der Graph und die roten Punkte darauf.</p>");
+  return weg;
+}
+
+// ---- Geometry ----
+
+namespace {
+
+// The set square's scale: 30 pixels to the centimetre, 3 to the millimetre.
+constexpr double proZentimeter = 30;
+
+// A length in pixels as read on the scale, to the millimetre: "3,5 cm".
+QString zentimeter(double pixel) {
+  return eingabe(gekuerzt({std::llround(pixel / 3), 1})) + fest + QStringLiteral("cm");
+}
+
+double strecke(QPointF a, QPointF b) {
+  return std::hypot(b.x() - a.x(), b.y() - a.y());
+}
+
+QPoint gerundet(QPointF p) {
+  return {int(std::lround(p.x())), int(std::lround(p.y()))};
+}
+
+// The task's points on the drawing, as the window draws and judges them.
+std::array<QPointF, 3> ecken(const TForm10& f) {
+  std::array<QPointF, 3> e;
+  for (size_t i = 0; i < e.size(); ++i)
+    e[i] = QPointF(f.pixel(figur[i].x()), f.pixel(figur[i].y()));
+  return e;
+}
+
+// The direction from a to b as the set square's angle field counts it: degrees
+// counter-clockwise from pointing right, from 0 to 359.
+int richtungsgrad(QPointF a, QPointF b) {
+  const double grad = std::atan2(a.y() - b.y(), b.x() - a.x()) * 180 / std::numbers::pi;
+  return int(std::lround(grad + 360)) % 360;
+}
+
+// The perpendicular bisector by compass: the radius a little more than half the segment,
+// in whole millimetres, so that the two crossings lie well apart and on the drawing.
+double mittelsenkrechteRadius(QPointF a, QPointF b) {
+  return 3 * std::ceil(strecke(a, b) / 2 / 3) + 1.5 * proZentimeter;
+}
+
+// The angle bisector by compass: circles of 2 cm, which fit on the shortest arm.
+constexpr double winkelRadius = 2 * proZentimeter;
+
+struct Halbierende {
+  QPointF von, bis;      // the two points to join
+  QPointF hilf1, hilf2;  // the crossings on the arms (angle) or the segment's ends
+  double radius = 0;
+};
+
+Halbierende halbierende(const TForm10& f) {
+  const std::array<QPointF, 3> e = ecken(f);
+  Halbierende h;
+  if (f.mittelsenkrechtemodus()) {
+    const QPointF mitte = (e[0] + e[1]) / 2;
+    const double d = strecke(e[0], e[1]);
+    h.radius = mittelsenkrechteRadius(e[0], e[1]);
+    const double abstand = std::sqrt(h.radius * h.radius - d * d / 4);
+    const QPointF quer = QPointF(e[0].y() - e[1].y(), e[1].x() - e[0].x()) / d;
+    h.von = mitte - quer * abstand;
+    h.bis = mitte + quer * abstand;
+    h.hilf1 = e[0];
+    h.hilf2 = e[1];
+  } else {
+    h.radius = winkelRadius;
+    const QPointF u1 = (e[1] - e[0]) / strecke(e[0], e[1]);
+    const QPointF u2 = (e[2] - e[0]) / strecke(e[0], e[2]);
+    h.hilf1 = e[0] + u1 * h.radius;
+    h.hilf2 = e[0] + u2 * h.radius;
+    // The two circles about the crossings meet again where the rhombus closes.
+    h.von = e[0];
+    h.bis = h.hilf1 + h.hilf2 - e[0];
+  }
+  return h;
+}
+
+// The images of the vertices, exactly as the check computes them.
+std::array<QPointF, 3> bildecken(const TForm10& f) {
+  const std::array<QPointF, 3> e = ecken(f);
+  std::array<QPointF, 3> bild;
+  for (size_t i = 0; i < e.size(); ++i)
+    bild[i] = f.spiegelmodus()
+                  ? f.spiegelbild(e[i])
+                  : TForm10::drehung(e[i], QPointF(f.drehpunktx, f.drehpunkty), f.drehwinkel);
+  return bild;
+}
+
+bool hatAufgabe(const TForm10& f) {
+  return f.modus() != TForm10::Modus::keiner && f.modus() != TForm10::Modus::frei &&
+         f.aufgabenmodus == f.modus();
+}
+
+const std::array<QString, 3> eckname = {QStringLiteral("A"), QStringLiteral("B"),
+                                        QStringLiteral("C")};
+
+}  // namespace
+
+Geometrieloesung geometrieloesung(const TForm10& f) {
+  Geometrieloesung l;
+  if (!hatAufgabe(f)) return l;
+  if (f.spiegelmodus() || f.drehmodus()) {
+    for (const QPointF p : bildecken(f)) l.marken.push_back(gerundet(p));
+  } else {
+    const Halbierende h = halbierende(f);
+    l.marken = {gerundet(h.von), gerundet(h.bis)};
+    l.linie = true;
+  }
+  return l;
+}
+
+Loesungsweg loesungsweg(const TForm10& f) {
+  Loesungsweg weg;
+  if (!hatAufgabe(f)) {
+    weg.html = ohneAufgabe(QStringLiteral("Neue Aufgabe"));
+    return weg;
+  }
+  const std::array<QPointF, 3> e = ecken(f);
+  const QString genau = QStringLiteral(
+      "<p>Das Programm zählt deine Punkte als richtig, wenn jeder höchstens 3 Bildpunkte, "
+      "also 1&nbsp;mm auf dem Geodreieck, von der richtigen Stelle entfernt ist.</p>");
+  QStringList liste;
+  if (f.spiegelmodus() || f.drehmodus()) {
+    const std::array<QPointF, 3> bild = bildecken(f);
+    const QPointF z(f.drehpunktx, f.drehpunkty);
+    for (size_t i = 0; i < e.size(); ++i) {
+      const QString x = eckname[i], bx = x + QStringLiteral("'");
+      if (f.spiegelmodus()) {
+        const double d = strecke(e[i], bild[i]) / 2;
+        liste << (std::llround(d / 3) == 0
+                      ? x + QStringLiteral(" liegt auf der Achse. Dann ist ") + bx +
+                            QStringLiteral(" = ") + x + QStringLiteral(": Markiere ") + x +
+                            QStringLiteral(" selbst.")
+                      : QStringLiteral("Lege das Geodreieck mit der Mittellinie auf die Achse, "
+                                       "die lange Seite durch ") +
+                            x + QStringLiteral(". Lies ab: ") + x + QStringLiteral(" ist <b>") +
+                            zentimeter(d) +
+                            QStringLiteral("</b> von der Achse entfernt. Miss auf der langen "
+                                           "Seite ") +
+                            zentimeter(d) +
+                            QStringLiteral(" auf der anderen Seite der Achse ab und markiere "
+                                           "dort <b>") +
+                            bx + QStringLiteral("</b>."));
+      } else {
+        const int richtung = richtungsgrad(z, e[i]);
+        const int neu = (richtung + f.drehwinkel) % 360;
+        liste << QStringLiteral(
+                     "Lege die 0 des Geodreiecks auf Z und drehe es, bis die lange "
+                     "Seite rechts von der 0 durch ") +
+                     x + QStringLiteral(" geht: Das Winkelfeld zeigt etwa ") +
+                     QString::number(richtung) + QStringLiteral("°. ") + x +
+                     QStringLiteral(" ist <b>") + zentimeter(strecke(z, e[i])) +
+                     QStringLiteral("</b> von Z entfernt. Tippe ") + QString::number(richtung) +
+                     QStringLiteral("° + ") + QString::number(f.drehwinkel) +
+                     QStringLiteral("° = ") +
+                     (richtung + f.drehwinkel >= 360
+                          ? QString::number(richtung + f.drehwinkel) +
+                                QStringLiteral("°, also eine ganze Drehung weniger: ")
+                          : QString()) +
+                     QStringLiteral("<b>") + QString::number(neu) +
+                     QStringLiteral("°</b> ins Winkelfeld. Markiere <b>") + bx +
+                     QStringLiteral("</b> auf der langen Seite ") + zentimeter(strecke(z, e[i])) +
+                     QStringLiteral(" von Z entfernt.");
+      }
+    }
+    liste << QStringLiteral("Drücke „3 Punkte Dreieck“ und dann „Prüfen“.");
+    const QString aufgabe = f.spiegelmodus()
+                                ? QStringLiteral("Spiegle das Dreieck ABC an der Achse.")
+                                : QStringLiteral(
+                                      "Drehe das Dreieck ABC um Z, um %1° gegen den "
+                                      "Uhrzeigersinn.")
+                                      .arg(f.drehwinkel);
+    const QString regel =
+        f.spiegelmodus() ? QStringLiteral(
+                               "<p>Jeder Bildpunkt liegt genauso weit hinter der Achse wie sein "
+                               "Punkt davor, auf einer Linie senkrecht zur Achse.</p>")
+                         : QStringLiteral(
+                               "<p>Jeder Bildpunkt ist genauso weit von Z entfernt wie sein "
+                               "Punkt, und der Winkel zwischen ZA und ZA' ist der Drehwinkel.</p>");
+    weg.html = kopf(aufgabe) + regel + schritte(liste) + genau;
+    return weg;
+  }
+
+  const Halbierende h = halbierende(f);
+  if (f.mittelsenkrechtemodus()) {
+    const double d = strecke(e[0], e[1]);
+    liste << QStringLiteral("Die Strecke AB ist ") + zentimeter(d) +
+                 QStringLiteral(" lang, die Hälfte ist ") + zentimeter(d / 2) +
+                 QStringLiteral(". Stelle den Zirkel auf etwas mehr ein, auf <b>") +
+                 zentimeter(h.radius) + QStringLiteral("</b>.");
+    liste << QStringLiteral(
+        "Zeichne einen Kreis um A und mit demselben Radius einen Kreis um "
+        "B. Die beiden Kreise schneiden sich in zwei Punkten, einer auf "
+        "jeder Seite der Strecke.");
+    liste << QStringLiteral("Jeder der beiden Schnittpunkte ist ") + zentimeter(h.radius) +
+                 QStringLiteral(
+                     " von A und von B entfernt. Darum liegen sie auf der "
+                     "Mittelsenkrechten, je ") +
+                 zentimeter(strecke(h.von, (e[0] + e[1]) / 2)) +
+                 QStringLiteral(" von der Mitte M der Strecke.");
+    liste << QStringLiteral(
+        "Markiere beide Schnittpunkte mit „Punkte zeichnen“ und drücke "
+        "„2 Punkte Linie“. Dann „Prüfen“.");
+    weg.html = kopf(QStringLiteral("Zeichne die Mittelsenkrechte der Strecke AB.")) +
+               schritte(liste) +
+               QStringLiteral("<p>Mit dem Geodreieck geht es auch: Die Mitte M liegt ") +
+               zentimeter(d / 2) +
+               QStringLiteral(
+                   " von A entfernt, die Mittellinie des Geodreiecks steht dort "
+                   "senkrecht.</p>");
+  } else {
+    const double w1 = std::atan2(e[0].y() - e[1].y(), e[1].x() - e[0].x());
+    const double w2 = std::atan2(e[0].y() - e[2].y(), e[2].x() - e[0].x());
+    double winkel = std::abs(w1 - w2) * 180 / std::numbers::pi;
+    if (winkel > 180) winkel = 360 - winkel;
+    const int ganz = int(std::lround(winkel));
+    liste << QStringLiteral("Stelle den Zirkel auf <b>") + zentimeter(h.radius) +
+                 QStringLiteral(
+                     "</b> und zeichne einen Kreis um den Scheitel S. Er schneidet "
+                     "jeden Schenkel in einem Punkt, P und Q, beide ") +
+                 zentimeter(h.radius) + QStringLiteral(" von S entfernt.");
+    liste << QStringLiteral("Zeichne mit demselben Radius, ") + zentimeter(h.radius) +
+                 QStringLiteral(
+                     ", einen Kreis um P und einen um Q. Sie schneiden sich in S und "
+                     "in einem zweiten Punkt T im Inneren des Winkels.");
+    liste << QStringLiteral(
+        "SPTQ ist eine Raute: Die Linie von S durch T teilt den Winkel in "
+        "zwei gleiche Hälften.");
+    liste << QStringLiteral(
+        "Markiere S und T mit „Punkte zeichnen“ und drücke „2 Punkte "
+        "Linie“. Dann „Prüfen“.");
+    weg.html = kopf(QStringLiteral("Zeichne die Winkelhalbierende des Winkels bei S.")) +
+               schritte(liste) +
+               QStringLiteral(
+                   "<p>Mit dem Geodreieck kannst du nachmessen: Der Winkel ist etwa %1°, "
+                   "jede Hälfte etwa %2°.</p>")
+                   .arg(ganz)
+                   .arg(QString::number(ganz / 2.0).replace(QLatin1Char('.'), QLatin1Char(',')));
+  }
+  weg.html += QStringLiteral(
+      "<p>Das Programm zählt deine Linie als richtig, wenn sie überall dort, wo sie die Figur "
+      "kreuzt, höchstens 3 Bildpunkte, also 1&nbsp;mm, neben der richtigen Linie liegt.</p>");
   return weg;
 }

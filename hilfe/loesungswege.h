@@ -11,6 +11,7 @@ class TBtnBottomDlg2;
 class TBtnBottomDlg4;
 class TBtnBottomDlg5;
 class TBtnBottomDlg6;
+class TForm10;
 class TForm11;
 class TForm9;
 class TFunktion;
@@ -60,3 +61,14 @@ struct Koordinatenloesung {
   std::optional<bool> funktion;
 };
 Koordinatenloesung koordinatenloesung(const TFunktion& koordinaten);
+
+// The geometry window's solution on its drawing: the marks to set with "Punkte zeichnen",
+// in their order, and whether "2 Punkte Linie" then joins the last two (the bisectors)
+// rather than "3 Punkte Dreieck" the three (reflections and rotations). No marks without
+// a task of the present mode.
+struct Geometrieloesung {
+  std::vector<QPoint> marken;
+  bool linie = false;
+};
+Geometrieloesung geometrieloesung(const TForm10& geometrie);
+Loesungsweg loesungsweg(const TForm10& geometrie);

@@ -13,6 +13,7 @@
 #include "functions/Unit4.h"
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
+#include "geometry/Unit10.h"
 #include "hilfe/bilder.h"
 #include "hilfe/loesungswege.h"
 #include "numberline/Unit9.h"
@@ -131,6 +132,8 @@ std::vector<MitLoesungsweg> fensterMitLoesungsweg() {
   if (Zahlenordnen)
     alle.push_back({Zahlenordnen, Zahlenordnen->geprueft, kontrolle,
                     [] { return loesungsweg(*Zahlenordnen); }});
+  if (Form10)
+    alle.push_back({Form10, Form10->geprueft, pruefen, [] { return loesungsweg(*Form10); }});
   return alle;
 }
 

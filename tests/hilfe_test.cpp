@@ -43,6 +43,7 @@
 #include "shell/Unit3.h"
 #include "shell/Unitaust.h"
 #include "terms/Unit11.h"
+#include "tests/support/geometrie.h"
 #include "tests/support/testlauf.h"
 
 namespace {
@@ -548,6 +549,12 @@ TEST_F(Lauf, HilfeUndLoesungswegAendernNichtsAnDenPunktenUndAnDerAufgabe) {
          klicke(Zahlenordnen->Button1);
          tippe(Zahlenordnen->Edit1, QStringLiteral("1"));
          klicke(Zahlenordnen->Button2);
+       }},
+      {0, &TForm1::Winkelhalbierende1, Form10,
+       [] {
+         klicke(Form10->button3);
+         zieheLinie({300, 300}, {400, 400});
+         klicke(Form10->Button4);
        }},
   };
   for (const Fall& fall : faelle) {
@@ -1138,4 +1145,90 @@ TEST_F(Lauf, DieNeuenLoesungswegeKommenErstNachDemVersuch) {
   klicke(Funktion->HelpBtn);
   EXPECT_TRUE(seitentext().contains(
       QStringLiteral("Probiere deine Aufgabe zuerst selbst und klicke den Punkt an.")));
+}
+
+// ---- Worked solutions of the geometry window ----
+
+TEST_F(Lauf, DerLoesungswegDerGeometrieIstRichtigFuerZufaelligeAufgaben) {
+  jedesMalAndereZufaelle();
+  for (QAction* TForm1::*befehl : {&TForm1::Spiegelungen1, &TForm1::Drehungen1,
+                                   &TForm1::Mittelsenkrechte1, &TForm1::Winkelhalbierende1}) {
+    oeffne(Form1->*befehl);
+    SCOPED_TRACE(Form10->caption().toStdString());
+    for (int i = 0; i < 40; ++i) {
+      klicke(Form10->button3);
+      const Geometrieloesung l = geometrieloesung(*Form10);
+      ASSERT_EQ(l.marken.size(), l.linie ? 2u : 3u);
+      for (const QPoint p : l.marken) {
+        ASSERT_TRUE(Form10->Image1->geometry().contains(p)) << p.x() << "," << p.y();
+        setzePunkt(p);
+      }
+      klicke(l.linie ? Form10->Button7 : Form10->Button6);
+      klicke(Form10->Button4);
+      ASSERT_EQ(Form10->Label2->caption(), QStringLiteral("Das Ergebnis ist richtig"));
+    }
+    Form10->close();
+  }
+  // Free construction has no task and so no solution.
+  oeffne(Form1->FreiesKonstruieren1);
+  EXPECT_TRUE(geometrieloesung(*Form10).marken.empty());
+  Form10->close();
+}
+
+// The construction steps with the numbers of the task: lengths on the set square's scale
+// to the millimetre, the compass's radius, the angle to type.
+TEST_F(Lauf, DerLoesungswegDerGeometrieNenntDieSchritteMitDenZahlenDerAufgabe) {
+  struct Fall {
+    QAction* TForm1::*befehl;
+    std::vector<int> ziehungen;
+    std::vector<const char*> saetze;
+  };
+  const std::vector<Fall> faelle = {
+      // The axis is set upright at x = 400 after the task is made.
+      {&TForm1::Spiegelungen1,
+       spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}),
+       {"Spiegle das Dreieck ABC", "A ist 6,7 cm von der Achse entfernt",
+        "B ist 3,3 cm von der Achse entfernt", "markiere dort A'"}},
+      {&TForm1::Drehungen1,
+       andereaufgabe({QPoint(20, 12), QPoint(28, 12), QPoint(24, 20)}, {300, 300}, 90),
+       {"um 90° gegen den Uhrzeigersinn", "zeigt etwa 349°", "A ist 3,4 cm von Z entfernt",
+        "349° + 90° = 439°, also eine ganze Drehung weniger: 79°"}},
+      {&TForm1::Mittelsenkrechte1,
+       andereaufgabe({QPoint(12, 20), QPoint(24, 20), QPoint(12, 12)}),
+       {"Die Strecke AB ist 4 cm lang, die Hälfte ist 2 cm", "auf 3,5 cm",
+        "je 2,9 cm von der Mitte M"}},
+      {&TForm1::Winkelhalbierende1,
+       andereaufgabe({QPoint(12, 12), QPoint(24, 12), QPoint(12, 24)}),
+       {"Stelle den Zirkel auf 2 cm", "SPTQ ist eine Raute",
+        "Der Winkel ist etwa 90°, jede Hälfte etwa 45°"}},
+  };
+  for (const Fall& fall : faelle) {
+    oeffne(Form1->*fall.befehl);
+    SCOPED_TRACE(Form10->caption().toStdString());
+    neueAufgabe(fall.ziehungen);
+    if (Form10->spiegelmodus()) {
+      Form10->achsex1 = Form10->achsex2 = 400;
+      Form10->achsey1 = 25;
+      Form10->achsey2 = 500;
+    }
+    klicke(Form10->HelpBtn);
+    EXPECT_TRUE(seitentext().contains(QStringLiteral("Probiere deine Aufgabe zuerst selbst")));
+    hilfeZu();
+    const Geometrieloesung l = geometrieloesung(*Form10);
+    for (const QPoint p : l.marken) setzePunkt(p);
+    klicke(l.linie ? Form10->Button7 : Form10->Button6);
+    klicke(Form10->Button4);
+    EXPECT_EQ(Form10->Label2->caption(), QStringLiteral("Das Ergebnis ist richtig"));
+    klicke(Form10->HelpBtn);
+    const QString text = seitentext();
+    for (const char* satz : fall.saetze)
+      EXPECT_TRUE(text.contains(QString::fromUtf8(satz))) << satz << "\n" << text.toStdString();
+    hilfeZu();
+    // A new task is tried first again.
+    klicke(Form10->button3);
+    klicke(Form10->HelpBtn);
+    EXPECT_TRUE(seitentext().contains(QStringLiteral("Probiere deine Aufgabe zuerst selbst")));
+    hilfeZu();
+    Form10->close();
+  }
 }
