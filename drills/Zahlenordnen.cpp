@@ -82,6 +82,7 @@ TZahlenordnen::TZahlenordnen(QWidget* parent) : Form(parent) {
   connectGuarded(Button1, &QPushButton::clicked, this, &TZahlenordnen::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TZahlenordnen::Button2Click);
   CancelBtn->onClick(this, &TZahlenordnen::CancelBtnClick);
+  setCheckButton(Button2);
   setActiveControl(Edit1);
 
   setCaption(QStringLiteral("Zahlen ordnen"));
