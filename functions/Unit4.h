@@ -77,6 +77,7 @@ class TFunktion : public Form {
   void showEvent(QShowEvent* event) override;
 
  private:
+  QString aufgabentext() const;
   void feldnamen();
   void meldungszeile();
   bool ersterQuadrant() const;

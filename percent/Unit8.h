@@ -38,6 +38,9 @@ class TBtnBottomDlg6 : public Form {
   int32_t aufgabenart = 0;
   // The present task has been judged at least once; its help then shows the solution.
   bool geprueft = false;
+
+ private:
+  QString aufgabentext() const;
 };
 
 extern TBtnBottomDlg6* BtnBottomDlg6;
