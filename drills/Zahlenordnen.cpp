@@ -98,11 +98,13 @@ void TZahlenordnen::leeren() {
   for (Edit* feld : felder_) feld->clear();
   Label11->setCaption({});
   zahlen.clear();
+  geprueft = false;
 }
 
 // Whole numbers from -99 to 99, or decimals from -9.9 to 9.9 or -9.99 to 9.99 by the
 // decimal places of the settings.
 void TZahlenordnen::Button1Click() {
+  geprueft = false;
   zufallsstart();
   Label11->setCaption({});
   for (Edit* feld : felder_) feld->clear();
@@ -142,6 +144,7 @@ void TZahlenordnen::Button2Click() {
                           : ergebnisurteil(false) +
                                 QStringLiteral(", die %1. Zahl stimmt nicht").arg(falscheStelle));
   zaehle(ordnenZeile, richtig);
+  geprueft = true;
 }
 
 void TZahlenordnen::CancelBtnClick() {

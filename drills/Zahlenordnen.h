@@ -48,6 +48,8 @@ class TZahlenordnen : public Form {
   // until "&Neu" and again after leeren.
   std::vector<double> zahlen;
   int stellen = 0;
+  // The task shown has been judged at least once; its help then shows the solution.
+  bool geprueft = false;
 
   static const QString ersterSchritt;  // the hint of a check without a task
 

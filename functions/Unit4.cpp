@@ -153,7 +153,10 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
 // from its icon keeps what was drawn.
 void TFunktion::showEvent(QShowEvent* event) {
   Form::showEvent(event);
-  if (!event->spontaneous()) repaintSurface();
+  if (!event->spontaneous()) {
+    repaintSurface();
+    geprueft = false;
+  }
   feldnamen();
   meldungszeile();
 }
@@ -303,6 +306,8 @@ void TFunktion::pruefen() {
     punktPruefen(mausx, mausy);
   else
     graphPunktPruefen(mausx, mausy);
+  // A rule task is the factor, which "&Prüfen" judges.
+  if (button3->caption() != knopfGraph) geprueft = true;
 }
 
 void TFunktion::punktPruefen(int x, int y) {
@@ -427,6 +432,7 @@ void TFunktion::strecke(QPointF von, QPointF bis) {
 }
 
 void TFunktion::button3Click() {
+  geprueft = false;
   const QString aufgabe = button3->caption();
   if (aufgabe == knopfPunkt)
     naechsterPunkt();
@@ -533,6 +539,7 @@ void TFunktion::Button2Click() {
   const bool richtig = faktor() != 0 && v == faktor();
   Label2->setCaption(ergebnisurteil(richtig));
   zaehleFunktion(gebietZuordnungsvorschrift, richtig);
+  geprueft = true;
 }
 
 void TFunktion::CancelBtnClick() {

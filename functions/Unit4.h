@@ -61,18 +61,26 @@ class TFunktion : public Form {
   int mganz = 0;
   double mdez = 0;
 
+  // The present task has been tried since it was set and the window opened: a press on the
+  // drawing was judged, or in the rule modes the factor; its help then shows the solution.
+  bool geprueft = false;
+
+  // The exercise, as the captions tell it: points to click (not a graph), the coordinate on
+  // the drawing's left and bottom edge, a hyperbola rather than a line, and the factor of
+  // the graph the program drew in the rule modes.
+  bool punktaufgabe() const;
+  int versatz() const;
+  bool hyperbelmodus() const;
+  double faktor() const;
+
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  bool punktaufgabe() const;
   QString aufgabentext() const;
   void feldnamen();
   void meldungszeile();
   bool ersterQuadrant() const;
-  int versatz() const;
-  bool hyperbelmodus() const;
-  double faktor() const;
   void halbeEinheiten();
   void naechsterPunkt();
   void funktionsfrage();

@@ -103,6 +103,7 @@ void TBtnBottomDlg2::reset() {
     for (Edit* zelle : zeile) zelle->clear();
   Label1->setCaption(QString(27, QLatin1Char(' ')));
   tabelleGezeigt = false;
+  geprueft = false;
 }
 
 void TBtnBottomDlg2::fill(int column, int32_t value) {
@@ -245,11 +246,8 @@ void TBtnBottomDlg2::Button1Click() {
     Label1->setCaption(zuerstNeu());
     return;
   }
-  const bool testmodus =
-      (captionChar(1) == QLatin1Char('P') && captionChar(40) == QLatin1Char('t')) ||
-      (captionChar(1) == QLatin1Char('A') && captionChar(44) == QLatin1Char('t'));
   Zeilentexte erwartet;
-  if (testmodus) {
+  if (testmodus()) {
     for (int i = 1; i <= 5; ++i) {
       const int64_t wert = proportional() ? runden(double(y(i)) / x(i)) : int64_t(x(i)) * y(i);
       erwartet[size_t(i - 1)] = zahltext(wert);
@@ -257,6 +255,7 @@ void TBtnBottomDlg2::Button1Click() {
     const bool fehler = qpruefen(erwartet);
     Label1->setCaption(fehler ? fehlertext : QStringLiteral("Das Ergebnis ist richtig"));
     zaehleFunktion(gebietWertetabellenTesten, !fehler);
+    geprueft = true;
     return;
   }
 
@@ -273,4 +272,5 @@ void TBtnBottomDlg2::Button1Click() {
   else
     Label1->setCaption(QStringLiteral("Das Ergebnis ist falsch.") + fehlertext);
   zaehleFunktion(gebietWertetabellenBerechnen, richtig);
+  geprueft = true;
 }

@@ -63,13 +63,22 @@ class TBtnBottomDlg2 : public Form {
   QString fehlertext;
   // The table stands in the cells: made by "&Neu" and not emptied since by an opening.
   bool tabelleGezeigt = false;
+  // The table shown has been judged at least once; its help then shows the solution.
+  bool geprueft = false;
+
+  // The mode, as the caption tells it: y = q·x rather than x·y = p, and a table to test
+  // rather than to complete.
+  bool proportional() const { return captionChar(1) == QLatin1Char('P'); }
+  bool testmodus() const {
+    return (captionChar(1) == QLatin1Char('P') && captionChar(40) == QLatin1Char('t')) ||
+           (captionChar(1) == QLatin1Char('A') && captionChar(44) == QLatin1Char('t'));
+  }
 
  private:
   std::array<Edit*, 5> xzeile() const { return {Edit1, Edit2, Edit3, Edit4, Edit5}; }
   std::array<Edit*, 5> yzeile() const { return {Edit6, Edit7, Edit8, Edit9, Edit10}; }
   std::array<Edit*, 5> qzeile() const { return {Edit11, Edit12, Edit13, Edit14, Edit15}; }
 
-  bool proportional() const { return captionChar(1) == QLatin1Char('P'); }
   int32_t x(int i) const { return xwerte[size_t(i - 1)]; }
   int32_t y(int i) const { return ywerte[size_t(i - 1)]; }
   void zeigeX(int i, int32_t wert);

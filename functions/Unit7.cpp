@@ -122,6 +122,7 @@ void TBtnBottomDlg5::clear() {
   Label10->setCaption({});
   Label11->setCaption({});
   aufgabeGezeigt = false;
+  geprueft = false;
 }
 
 void TBtnBottomDlg5::Button1Click() {
@@ -206,4 +207,5 @@ void TBtnBottomDlg5::Button2Click() {
                                         : QStringLiteral("Die Funktionsvorschrift ist falsch"));
   // One answer per check: right only when all three parts are.
   zaehleFunktion(gebietDreisatz, schrittRichtig && schlussRichtig && vorschriftRichtig);
+  geprueft = true;
 }

@@ -53,8 +53,9 @@ class TBtnBottomDlg5 : public Form {
   int32_t x3 = 0;
   // The task stands in the fields: made by "&Neu" and not emptied since by clear.
   bool aufgabeGezeigt = false;
+  // The task shown has been judged at least once; its help then shows the solution.
+  bool geprueft = false;
 
- private:
   // The mode stands in the first letter of the caption the menu set.
   bool antiproportional() const;
 };

@@ -475,6 +475,7 @@ void TForm10::button3Click() {
   verlauf->anfangen();
   punktnr = 0;
   letzteLinie.reset();
+  geprueft = false;
   Label2->setCaption(QString());
   aufgabestellen();
   zeichnen();
@@ -758,6 +759,7 @@ void TForm10::urteilen() {
   }
   Label2->setCaption(ergebnisurteil(richtig));
   zaehleFunktion(gebietGeometrie, richtig);
+  geprueft = true;
 }
 
 void TForm10::fehlt(const QString& was) {

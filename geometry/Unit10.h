@@ -107,6 +107,8 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   Modus aufgabenmodus = Modus::keiner;
   // The two points of the pupil's last line since the new task.
   std::optional<QLine> letzteLinie;
+  // The present task has been judged at least once; its help then shows the solution.
+  bool geprueft = false;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

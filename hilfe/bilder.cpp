@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -136,6 +137,87 @@ QImage graphAntiproportional() {
   text(b.c, 118, 248, QStringLiteral("(2 ¦ 2)"));
   text(b.c, 178, 278, QStringLiteral("(4 ¦ 1)"));
   text(b.c, 210, 60, QStringLiteral("x -> 4 / x"));
+  return b.bild;
+}
+
+// The worked solution of the coordinate window's present task: its system, the graph of
+// a graph task, the blue way from the origin to the (first) point and the points in red.
+QString zehntelAchse(int zehntel) {
+  return QString::number(std::abs(zehntel) / 10.0);
+}
+
+void graphZeichnen(Canvas& c, bool hyperbel, double m) {
+  if (!std::isfinite(m)) return;
+  c.setPenColor(colours::black);
+  // Only as far as the picture reaches, whatever the factor.
+  constexpr double grenze = 11;
+  if (!hyperbel) {
+    const double bis = std::fabs(m) * 10 > grenze ? grenze / std::fabs(m) : 10;
+    c.line(50, 320, int(std::lround(50 + 30 * bis)), int(std::lround(320 - 30 * m * bis)));
+    return;
+  }
+  std::vector<QPoint> kurve;
+  for (int i = 2; i <= 500; ++i) {
+    const double x = i / 50.0, y = m / x;
+    if (y > grenze || y < -1) {
+      if (kurve.size() > 1) c.polyline(kurve);
+      kurve.clear();
+      continue;
+    }
+    kurve.emplace_back(int(std::lround(50 + 30 * x)), int(std::lround(320 - 30 * y)));
+  }
+  if (kurve.size() > 1) c.polyline(kurve);
+}
+
+QImage koordinatenLoesung() {
+  Bild b(400, 360, systemschrift());
+  if (!Funktion) return b.bild;
+  const Koordinatenloesung l = koordinatenloesung(*Funktion);
+  const int o = l.versatz;
+  koordinatensystemZeichnen(b.c, 30, o, o + 10, o, o + 10);
+  if (!l.punktaufgabe) graphZeichnen(b.c, l.hyperbel, l.faktor);
+  if (l.klicks.empty()) return b.bild;
+
+  const QPoint ursprung(50 - 30 * o, 320 + 30 * o);
+  const QPoint ziel = l.klicks.front();
+  const QPoint ecke(ziel.x(), ursprung.y());
+  const QPoint zehntel = l.zehntel.front();
+  b.c.setPenColor(colours::blue);
+  if (ecke != ursprung) {
+    dickeLinie(b.c, ursprung, ecke);
+    const QString weit =
+        zehntelAchse(zehntel.x()) +
+        (zehntel.x() > 0 ? QStringLiteral(" nach rechts") : QStringLiteral(" nach links"));
+    const int mitte = (ursprung.x() + ecke.x()) / 2 - b.c.textWidth(weit) / 2;
+    // On the side the way does not go on to, clear of the numbers of the axis.
+    text(b.c, std::clamp(mitte, 2, 398 - b.c.textWidth(weit)),
+         ziel.y() <= ursprung.y() ? ursprung.y() + 20 : ursprung.y() - 22, weit, colours::blue);
+  }
+  if (ziel != ecke) {
+    b.c.setPenColor(colours::blue);
+    dickeLinie(b.c, ecke, ziel);
+    const QString hoch =
+        zehntelAchse(zehntel.y()) +
+        (zehntel.y() > 0 ? QStringLiteral(" nach oben") : QStringLiteral(" nach unten"));
+    const int breite = b.c.textWidth(hoch);
+    const int x = ziel.x() + 8 + breite < 396 ? ziel.x() + 8 : ziel.x() - 8 - breite;
+    text(b.c, x, (ecke.y() + ziel.y()) / 2 - 6, hoch, colours::blue);
+  }
+  for (size_t i = 0; i < l.klicks.size(); ++i) {
+    const QPoint p = l.klicks[i];
+    b.c.setFontColor(colours::red);
+    b.c.setBrushClear(true);
+    kreuz(b.c, p);
+    b.c.setBrushColor(colours::white);
+    b.c.setFontColor(colours::black);
+    const QPoint z = l.zehntel[i];
+    const QString name = (l.punktaufgabe ? QStringLiteral("P(") : QStringLiteral("(")) +
+                         QString::number(z.x() / 10.0) + QStringLiteral(" ¦ ") +
+                         QString::number(z.y() / 10.0) + QStringLiteral(")");
+    const int breite = b.c.textWidth(name);
+    text(b.c, p.x() + 10 + breite < 396 ? p.x() + 10 : p.x() - 10 - breite, std::max(p.y() - 24, 0),
+         name);
+  }
   return b.bild;
 }
 
@@ -411,6 +493,7 @@ QImage hilfebild(const QUrl& adresse) {
   if (adresse.scheme() != QLatin1String("bild")) return {};
   const QString name = adresse.path();
   if (name == QLatin1String("loesung-zahlenstrahl")) return zahlenstrahlLoesung();
+  if (name == QLatin1String("loesung-koordinaten")) return koordinatenLoesung();
   const auto gefunden = bilder().find(name);
   return gefunden == bilder().end() ? QImage() : gefunden->second();
 }

@@ -9,9 +9,15 @@
 #include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "drills/Zahlenordnen.h"
+#include "functions/Unit4.h"
+#include "functions/Unit5.h"
+#include "functions/Unit7.h"
+#include "geometry/Unit10.h"
 #include "hilfe/bilder.h"
 #include "hilfe/loesungswege.h"
 #include "numberline/Unit9.h"
+#include "percent/Unit8.h"
 #include "platform/help.h"
 #include "shell/Unit1.h"
 #include "terms/Unit11.h"
@@ -80,18 +86,28 @@ QString drillseite() {
 }
 
 // The windows whose help shows the worked solution of their present task once the pupil
-// has checked it: the flag their check sets, the check button's name, the solution.
+// has checked it: the flag their check sets, what the pupil does to check (press the check
+// button, or click where a press on the drawing is judged at once), the solution.
 struct MitLoesungsweg {
   const QWidget* fenster;
   bool geprueft;
-  QString pruefknopf;
+  QString versuch;
   std::function<Loesungsweg()> weg;
 };
 
+// In the coordinate window every press on the drawing is judged at once; only the rule
+// modes have a check button.
+QString koordinatenversuch() {
+  if (Funktion->punktaufgabe()) return QStringLiteral("klicke den Punkt an");
+  if (Funktion->button3->caption() == QStringLiteral("&Neue Funktion"))
+    return QStringLiteral("klicke einen Punkt des Graphen an");
+  return QStringLiteral("drücke „Prüfen“");
+}
+
 std::vector<MitLoesungsweg> fensterMitLoesungsweg() {
   std::vector<MitLoesungsweg> alle;
-  const QString kontrolle = QStringLiteral("Kontrolle");
-  const QString pruefen = QStringLiteral("Prüfen");
+  const QString kontrolle = QStringLiteral("drücke „Kontrolle“");
+  const QString pruefen = QStringLiteral("drücke „Prüfen“");
   if (BtnBottomDlg)
     alle.push_back({BtnBottomDlg, BtnBottomDlg->geprueft, kontrolle,
                     [] { return loesungsweg(*BtnBottomDlg); }});
@@ -101,15 +117,32 @@ std::vector<MitLoesungsweg> fensterMitLoesungsweg() {
   if (Form11)
     alle.push_back({Form11, Form11->geprueft, pruefen, [] { return loesungsweg(*Form11); }});
   if (Form9) alle.push_back({Form9, Form9->geprueft, pruefen, [] { return loesungsweg(*Form9); }});
+  if (BtnBottomDlg6)
+    alle.push_back({BtnBottomDlg6, BtnBottomDlg6->geprueft, pruefen,
+                    [] { return loesungsweg(*BtnBottomDlg6); }});
+  if (BtnBottomDlg5)
+    alle.push_back({BtnBottomDlg5, BtnBottomDlg5->geprueft, pruefen,
+                    [] { return loesungsweg(*BtnBottomDlg5); }});
+  if (BtnBottomDlg2)
+    alle.push_back({BtnBottomDlg2, BtnBottomDlg2->geprueft, pruefen,
+                    [] { return loesungsweg(*BtnBottomDlg2); }});
+  if (Funktion)
+    alle.push_back({Funktion, Funktion->geprueft, koordinatenversuch(),
+                    [] { return loesungsweg(*Funktion); }});
+  if (Zahlenordnen)
+    alle.push_back({Zahlenordnen, Zahlenordnen->geprueft, kontrolle,
+                    [] { return loesungsweg(*Zahlenordnen); }});
+  if (Form10)
+    alle.push_back({Form10, Form10->geprueft, pruefen, [] { return loesungsweg(*Form10); }});
   return alle;
 }
 
-QString erstSelbstProbieren(const QString& pruefknopf) {
+QString erstSelbstProbieren(const QString& versuch) {
   return QStringLiteral(
              "<h2>Lösungsweg deiner Aufgabe</h2><p>Probiere deine Aufgabe zuerst selbst und "
-             "drücke „%1“. Danach steht hier der Lösungsweg genau deiner Aufgabe: Drücke dann "
+             "%1. Danach steht hier der Lösungsweg genau deiner Aufgabe: Drücke dann "
              "noch einmal „Hilfe“ oder F1.</p>")
-      .arg(pruefknopf);
+      .arg(versuch);
 }
 
 }  // namespace
@@ -147,7 +180,7 @@ QString seiteFuellen(const QUrl& seite, const QString& text) {
   const QString name = seitenname(seite);
   for (const MitLoesungsweg& f : fensterMitLoesungsweg()) {
     if (seiteFuer(f.fenster) != name) continue;
-    teil = f.geprueft ? f.weg().html : erstSelbstProbieren(f.pruefknopf);
+    teil = f.geprueft ? f.weg().html : erstSelbstProbieren(f.versuch);
     break;
   }
   return gefuellt.replace(loesungsmarke, teil);

@@ -67,6 +67,7 @@ TBtnBottomDlg6::TBtnBottomDlg6(QWidget* parent) : Form(parent) {
 }
 
 void TBtnBottomDlg6::Button1Click() {
+  geprueft = false;
   zufallsstart();
   aufgabenart = zufall(3) + 1;
   neueaufgabe();
@@ -133,4 +134,5 @@ void TBtnBottomDlg6::Button2Click() {
   const bool richtig = antwort == erwartet;
   Label4->setCaption(ergebnisurteil(richtig));
   zaehleFunktion(gebietProzentrechnung, richtig);
+  geprueft = true;
 }

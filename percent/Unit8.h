@@ -36,6 +36,8 @@ class TBtnBottomDlg6 : public Form {
   // 1 Prozentwert sought, 2 Grundwert sought, 3 Prozentsatz sought; 0 before the first
   // task of the run.
   int32_t aufgabenart = 0;
+  // The present task has been judged at least once; its help then shows the solution.
+  bool geprueft = false;
 
  private:
   QString aufgabentext() const;

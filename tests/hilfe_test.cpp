@@ -13,9 +13,12 @@
 #include <QScreen>
 #include <QSet>
 #include <QTest>
+#include <array>
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/programm.h"
@@ -23,6 +26,7 @@
 #include "common/zufall.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
+#include "drills/Zahlenordnen.h"
 #include "functions/Unit4.h"
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
@@ -39,6 +43,7 @@
 #include "shell/Unit3.h"
 #include "shell/Unitaust.h"
 #include "terms/Unit11.h"
+#include "tests/support/geometrie.h"
 #include "tests/support/testlauf.h"
 
 namespace {
@@ -421,6 +426,19 @@ TEST_F(Lauf, DasHilfefensterIstLesbarUndBenannt) {
 
 namespace {
 
+// The coordinate window through its menu command, large enough that its panel leaves the
+// whole system free.
+void oeffneKoordinaten(QAction* TForm1::*befehl) {
+  waehle(Form1->*befehl);
+  Funktion->resize(800, 600);
+}
+
+// A press on its drawing, as a pupil clicks.
+void druecke(QPoint p) {
+  QTest::mousePress(Funktion, Qt::LeftButton, {}, p);
+  QTest::mouseRelease(Funktion, Qt::LeftButton, {}, p);
+}
+
 // Opens the window's help and tells whether it shows a worked solution.
 bool zeigtLoesungsweg(BitBtn* hilfe) {
   klicke(hilfe);
@@ -491,6 +509,52 @@ TEST_F(Lauf, HilfeUndLoesungswegAendernNichtsAnDenPunktenUndAnDerAufgabe) {
        [] {
          klicke(Form9->button3);
          klicke(Form9->Button2);
+       }},
+      {0, &TForm1::Berechnen1, BtnBottomDlg6,
+       [] {
+         ziehe({0, 24, 39, 0});
+         klicke(BtnBottomDlg6->Button1);
+         tippe(BtnBottomDlg6->Edit3, QStringLiteral("3"));
+         klicke(BtnBottomDlg6->Button2);
+       }},
+      {0, &TForm1::Dreisatz1, BtnBottomDlg5,
+       [] {
+         klicke(BtnBottomDlg5->Button1);
+         tippe(BtnBottomDlg5->Edit6, QStringLiteral("5"));
+         klicke(BtnBottomDlg5->Button2);
+       }},
+      {0, &TForm1::Testen1, BtnBottomDlg2,
+       [] {
+         klicke(BtnBottomDlg2->Button2);
+         tippe(BtnBottomDlg2->Edit11, QStringLiteral("3"));
+         klicke(BtnBottomDlg2->Button1);
+       }},
+      {1, &TForm1::Koordinatensystem1, Funktion,
+       [] {
+         Funktion->resize(800, 600);
+         klicke(Funktion->Button1);
+         klicke(Funktion->button3);
+         druecke(QPoint(120, 130));
+       }},
+      {0, &TForm1::ZuordnungsvorschriftvonGraphen1, Funktion,
+       [] {
+         Funktion->resize(800, 600);
+         klicke(Funktion->Button1);
+         klicke(Funktion->button3);
+         tippe(Funktion->Edit1, QStringLiteral("2"));
+         klicke(Funktion->Button2);
+       }},
+      {2, &TForm1::Ordnen1, Zahlenordnen,
+       [] {
+         klicke(Zahlenordnen->Button1);
+         tippe(Zahlenordnen->Edit1, QStringLiteral("1"));
+         klicke(Zahlenordnen->Button2);
+       }},
+      {0, &TForm1::Winkelhalbierende1, Form10,
+       [] {
+         klicke(Form10->button3);
+         zieheLinie({300, 300}, {400, 400});
+         klicke(Form10->Button4);
        }},
   };
   for (const Fall& fall : faelle) {
@@ -641,4 +705,530 @@ TEST_F(Lauf, DasLoesungsbildZeigtDieAufgabeDesFensters) {
   klicke(Form9->Button2);
   klicke(Form9->HelpBtn);
   EXPECT_TRUE(seitentext().contains(QStringLiteral("Die Zahl 3 ist eine ganze Zahl")));
+}
+
+// ---- Worked solutions of the functions, percent and ordering windows ----
+
+TEST_F(Lauf, DerLoesungswegDerProzentrechnungIstRichtigFuerZufaelligeAufgaben) {
+  jedesMalAndereZufaelle();
+  waehle(Form1->Berechnen1);
+  std::array<int, 3> arten{};
+  for (int i = 0; i < 300; ++i) {
+    BtnBottomDlg6->Button1->click();
+    const Loesungsweg weg = loesungsweg(*BtnBottomDlg6);
+    ASSERT_EQ(weg.eingaben.size(), 3);
+    ++arten.at(size_t(BtnBottomDlg6->aufgabenart - 1));
+    const QString gegeben = BtnBottomDlg6->Edit1->text() + QLatin1Char('|') +
+                            BtnBottomDlg6->Edit2->text() + QLatin1Char('|') +
+                            BtnBottomDlg6->Edit3->text();
+    BtnBottomDlg6->Edit1->setText(weg.eingaben[0]);
+    BtnBottomDlg6->Edit2->setText(weg.eingaben[1]);
+    BtnBottomDlg6->Edit3->setText(weg.eingaben[2]);
+    BtnBottomDlg6->Button2->click();
+    ASSERT_EQ(BtnBottomDlg6->Label4->caption(), QStringLiteral("Das Ergebnis ist richtig"))
+        << gegeben.toStdString() << " typed " << weg.eingaben.join(QLatin1Char('|')).toStdString();
+  }
+  for (const int anzahl : arten) EXPECT_GT(anzahl, 50);
+}
+
+// The formula with the task's numbers, the decimals up to the third and the rounding.
+TEST_F(Lauf, DerLoesungswegDerProzentrechnungRundetWieDasFenster) {
+  struct Fall {
+    std::vector<int> zuege;  // the kind, then p, G and W less 1
+    const char* antwort;
+    const char* rechnung;
+    const char* rundung;
+  };
+  const std::vector<Fall> faelle = {
+      {{1, 31, 0, 0}, "3,13", "G = 1 · 100 : 32 = 100 : 32 = 3,125", "hier eine 5"},
+      {{1, 2, 0, 0}, "33,33", "G = 1 · 100 : 3 = 100 : 3 = 33,333…", "hier eine 3"},
+      {{1, 31, 0, 2}, "9,38", "= 300 : 32 = 9,375", "Also rundest du auf: G ≈ 9,38."},
+      {{0, 24, 39, 0}, "10", "W = 40 · 25 : 100 = 1000 : 100 = 10", "Runden musst du nicht"},
+      {{2, 0, 29, 89}, "300", "p = 90 · 100 : 30 = 9000 : 30 = 300", "ohne das Prozentzeichen"},
+  };
+  waehle(Form1->Berechnen1);
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.antwort);
+    ziehe(fall.zuege);
+    klicke(BtnBottomDlg6->Button1);
+    Edit* feld = BtnBottomDlg6->aufgabenart == 1   ? BtnBottomDlg6->Edit3
+                 : BtnBottomDlg6->aufgabenart == 2 ? BtnBottomDlg6->Edit2
+                                                   : BtnBottomDlg6->Edit1;
+    tippe(feld, QStringLiteral("1"));
+    klicke(BtnBottomDlg6->Button2);
+    klicke(BtnBottomDlg6->HelpBtn);
+    const QString text = seitentext();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(fall.rechnung))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(fall.rundung))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Tippe in das Feld")));
+    hilfeZu();
+    tippe(feld, QString::fromUtf8(fall.antwort));
+    klicke(BtnBottomDlg6->Button2);
+    EXPECT_EQ(BtnBottomDlg6->Label4->caption(), QStringLiteral("Das Ergebnis ist richtig"));
+  }
+}
+
+namespace {
+
+// The intermediate step through the greatest common divisor that the solution offers
+// besides the one through 1: its left and right number, none where there is no such way.
+std::optional<std::pair<QString, QString>> ggtSchritt(const QString& html) {
+  static const QRegularExpression weg(
+      QStringLiteral("Der ggT ist \\d+\\.[^:]*: (\\d+)\u00a0≙\u00a0(\\d+)"));
+  const QRegularExpressionMatch m = weg.match(html);
+  if (!m.hasMatch()) return std::nullopt;
+  return std::pair{m.captured(1), m.captured(2)};
+}
+
+}  // namespace
+
+TEST_F(Lauf, DerLoesungswegDesDreisatzesIstRichtigAuchUeberDenGgT) {
+  jedesMalAndereZufaelle();
+  for (QAction* TForm1::*befehl : {&TForm1::Dreisatz2, &TForm1::Dreisatz1}) {
+    waehle(Form1->*befehl);
+    int ueberGgT = 0;
+    for (int i = 0; i < 300; ++i) {
+      BtnBottomDlg5->Button1->click();
+      const Loesungsweg weg = loesungsweg(*BtnBottomDlg5);
+      ASSERT_EQ(weg.eingaben.size(), 4);
+      const std::string aufgabe =
+          (BtnBottomDlg5->Edit1->text() + QLatin1Char(' ') + BtnBottomDlg5->Edit2->text() +
+           QLatin1Char(' ') + BtnBottomDlg5->Edit5->text())
+              .toStdString();
+      BtnBottomDlg5->Edit3->setText(weg.eingaben[0]);
+      BtnBottomDlg5->Edit4->setText(weg.eingaben[1]);
+      BtnBottomDlg5->Edit6->setText(weg.eingaben[2]);
+      BtnBottomDlg5->edit7->setText(weg.eingaben[3]);
+      BtnBottomDlg5->Button2->click();
+      ASSERT_EQ(BtnBottomDlg5->Label9->caption(), QStringLiteral("Der Zwischenschritt ist richtig"))
+          << aufgabe;
+      ASSERT_EQ(BtnBottomDlg5->Label10->caption(),
+                QStringLiteral("Der Schluss auf die gesuchte Größe ist richtig"))
+          << aufgabe;
+      ASSERT_EQ(BtnBottomDlg5->Label11->caption(),
+                QStringLiteral("Die Funktionsvorschrift ist richtig"))
+          << aufgabe;
+      // The other way it shows is right as well.
+      if (const auto schritt = ggtSchritt(weg.html)) {
+        ++ueberGgT;
+        BtnBottomDlg5->Edit3->setText(schritt->first);
+        BtnBottomDlg5->Edit4->setText(schritt->second);
+        BtnBottomDlg5->Button2->click();
+        ASSERT_EQ(BtnBottomDlg5->Label9->caption(),
+                  QStringLiteral("Der Zwischenschritt ist richtig"))
+            << aufgabe << " through " << schritt->first.toStdString();
+      } else {
+        EXPECT_TRUE(weg.html.contains(QStringLiteral("Hier gibt es nur den Weg über 1")));
+      }
+    }
+    EXPECT_GT(ueberGgT, 30);
+    BtnBottomDlg5->close();
+  }
+}
+
+TEST_F(Lauf, DerLoesungswegDesDreisatzesZeigtDieDreiZeilen) {
+  struct Fall {
+    QAction* TForm1::*befehl;
+    std::vector<int> zuege;
+    std::vector<const char*> zeilen;
+  };
+  const std::vector<Fall> faelle = {
+      {&TForm1::Dreisatz2,
+       {11, 2, 17},
+       {"12 ≙ 36", "1 ≙ 3", "18 ≙ 54", "q = 36 : 12 = 3",
+        "Der ggT ist 6. In Zeile 2 teilst du "
+        "beide Seiten durch 2: 6 ≙ 18"}},
+      {&TForm1::Dreisatz1,
+       {11, 4, 19},
+       {"12 ≙ 5", "5 · 12 = 60", "1 ≙ 60", "60 : 20 = 3", "20 ≙ 3", "x --> 60/x",
+        "Der ggT ist 4. In Zeile 2 teilst du links durch 3 und nimmst rechts mal 3: 4 ≙ 15"}},
+  };
+  for (const Fall& fall : faelle) {
+    waehle(Form1->*fall.befehl);
+    ziehe(fall.zuege);
+    klicke(BtnBottomDlg5->Button1);
+    klicke(BtnBottomDlg5->Button2);
+    klicke(BtnBottomDlg5->HelpBtn);
+    const QString text = seitentext();
+    for (const char* zeile : fall.zeilen)
+      EXPECT_TRUE(text.contains(QString::fromUtf8(zeile))) << zeile << "\n" << text.toStdString();
+    hilfeZu();
+    BtnBottomDlg5->close();
+  }
+}
+
+TEST_F(Lauf, DerLoesungswegDerWertetabellenIstRichtigSpalteFuerSpalte) {
+  jedesMalAndereZufaelle();
+  struct Art {
+    QAction* TForm1::*befehl;
+    bool testen;
+  };
+  for (const Art art : {Art{&TForm1::Wertetabellen1, false}, Art{&TForm1::Testen1, true},
+                        Art{&TForm1::Wertetabellen2, false}, Art{&TForm1::Testen2, true}}) {
+    waehle(Form1->*art.befehl);
+    TBtnBottomDlg2* d = BtnBottomDlg2;
+    const std::array<Edit*, 10> zellen = {d->Edit6,  d->Edit7,  d->Edit8,  d->Edit9,  d->Edit10,
+                                          d->Edit11, d->Edit12, d->Edit13, d->Edit14, d->Edit15};
+    for (int i = 0; i < 200; ++i) {
+      d->Button2->click();
+      const Loesungsweg weg = loesungsweg(*d);
+      const size_t erste = art.testen ? 5 : 0;
+      ASSERT_EQ(size_t(weg.eingaben.size()), zellen.size() - erste);
+      for (size_t k = erste; k < zellen.size(); ++k)
+        zellen[k]->setText(weg.eingaben.at(qsizetype(k - erste)));
+      d->Button1->click();
+      ASSERT_EQ(d->Label1->caption(), art.testen ? QStringLiteral("Das Ergebnis ist richtig")
+                                                 : QStringLiteral("Das Ergebnis ist richtig."))
+          << d->caption().toStdString() << ": "
+          << weg.eingaben.join(QLatin1Char('|')).toStdString();
+      if (art.testen) {
+        // The column made wrong is the one the solution names.
+        if (d->fehlerspalte <= 5)
+          EXPECT_TRUE(weg.html.contains(QStringLiteral("In Spalte %1 ist").arg(d->fehlerspalte)));
+        else
+          EXPECT_TRUE(weg.html.contains(QStringLiteral("In allen Spalten ist")));
+      }
+    }
+    d->close();
+  }
+}
+
+TEST_F(Lauf, DerLoesungswegDerPunkteTrifftDenPunktUndBeantwortetDieFrage) {
+  jedesMalAndereZufaelle();
+  for (const int stufeIndex : {0, 1})
+    for (QAction* TForm1::*befehl : {&TForm1::Graphen1, &TForm1::Koordinatensystem1}) {
+      stelleEin(stufeIndex);
+      oeffneKoordinaten(befehl);
+      int fragen = 0;
+      for (int i = 0; i < 100; ++i) {
+        const Koordinatenloesung vorher = koordinatenloesung(*Funktion);
+        if (vorher.funktion) {
+          ++fragen;
+          seams::clearBoxes();
+          seams::presetAnswer(*vorher.funktion ? mrYes : mrNo);
+        }
+        Funktion->button3->click();
+        if (vorher.funktion) {
+          ASSERT_FALSE(seams::shownMessages().empty());
+          ASSERT_EQ(seams::shownMessages().back().text, QStringLiteral("Die Antwort ist richtig"));
+        }
+        const Koordinatenloesung l = koordinatenloesung(*Funktion);
+        ASSERT_TRUE(l.punktaufgabe);
+        ASSERT_EQ(l.klicks.size(), 1u);
+        druecke(l.klicks.front());
+        ASSERT_EQ(Funktion->Label2->caption(), QStringLiteral("Das Ergebnis ist richtig"))
+            << Funktion->Edit1->text().toStdString() << " "
+            << Funktion->Edit2->text().toStdString();
+      }
+      EXPECT_GE(fragen, 19);
+      Funktion->close();
+    }
+}
+
+TEST_F(Lauf, DieLoesungspunkteDerGraphenSindRichtigUndDerFaktorWirdRichtigAbgelesen) {
+  jedesMalAndereZufaelle();
+  for (const int stufeIndex : {0, 1}) {
+    stelleEin(stufeIndex);
+    // Drawing: both points of the solution are judged right.
+    for (QAction* TForm1::*befehl : {&TForm1::Graphen2, &TForm1::Graphen3}) {
+      oeffneKoordinaten(befehl);
+      for (int i = 0; i < 100; ++i) {
+        Funktion->button3->click();
+        const Koordinatenloesung l = koordinatenloesung(*Funktion);
+        ASSERT_EQ(l.klicks.size(), 2u) << Funktion->Edit1->text().toStdString();
+        druecke(l.klicks[0]);
+        ASSERT_EQ(Funktion->Label2->caption(), QStringLiteral("Der 1.Punkt ist richtig"))
+            << Funktion->Edit1->text().toStdString();
+        druecke(l.klicks[1]);
+        ASSERT_EQ(Funktion->Label2->caption(), QStringLiteral("Der 2.Punkt ist richtig"))
+            << Funktion->Edit1->text().toStdString();
+      }
+      Funktion->close();
+    }
+    // Reading the factor: the typed solution is right, and so are presses on its points.
+    for (QAction* TForm1::*befehl :
+         {&TForm1::ZuordnungsvorschriftenvonGraphen1, &TForm1::ZuordnungsvorschriftvonGraphen1}) {
+      oeffneKoordinaten(befehl);
+      for (int i = 0; i < 100; ++i) {
+        Funktion->button3->click();
+        const Loesungsweg weg = loesungsweg(*Funktion);
+        const Koordinatenloesung l = koordinatenloesung(*Funktion);
+        ASSERT_EQ(weg.eingaben.size(), 1);
+        ASSERT_EQ(l.klicks.size(), 2u);
+        EXPECT_NE(l.zehntel[0], QPoint(0, 0)) << "the origin tells no factor";
+        Funktion->Edit1->setText(weg.eingaben.front());
+        Funktion->Button2->click();
+        ASSERT_EQ(Funktion->Label2->caption(), QStringLiteral("Das Ergebnis ist richtig"))
+            << "typed " << weg.eingaben.front().toStdString();
+        druecke(l.klicks[0]);
+        ASSERT_EQ(Funktion->Label2->caption(), QStringLiteral("Der 1.Punkt ist richtig"));
+        druecke(l.klicks[1]);
+        ASSERT_EQ(Funktion->Label2->caption(), QStringLiteral("Der 2.Punkt ist richtig"));
+      }
+      Funktion->close();
+    }
+  }
+}
+
+// The point's way and the reading of a graph, worded for the present task.
+TEST_F(Lauf, DerLoesungswegImKoordinatensystemBeschreibtDenWeg) {
+  struct Fall {
+    int stufe;
+    QAction* TForm1::*befehl;
+    std::vector<int> zuege;
+    std::vector<const char*> saetze;
+  };
+  const std::vector<Fall> faelle = {
+      {0, &TForm1::Graphen1, {3, 4}, {"P(3 ¦ 4)", "Gehe 3 nach rechts", "Gehe 4 nach oben"}},
+      {0,
+       &TForm1::Koordinatensystem1,
+       {2, 7},
+       {"P(-3 ¦ 2)", "also negativ: Gehe 3 nach links", "Gehe 2 nach oben"}},
+      {1,
+       &TForm1::Koordinatensystem1,
+       {27, 35},
+       {"P(-2.3 ¦ -1.5)", "Gehe 2.3 nach links: 2 Kästchen und dann noch 3 Zehntel",
+        "Gehe 1.5 nach unten", "genau in die Mitte"}},
+      {0, &TForm1::Graphen1, {0, 6}, {"Der x-Wert ist 0: Du bleibst auf der y-Achse."}},
+      {0, &TForm1::Graphen2, {2}, {"x -> 3 · x", "(1 ¦ 3)", "y = m · x = 3 · 1 = 3", "(2 ¦ 6)"}},
+      {0, &TForm1::Graphen3, {5}, {"x -> 6 / x", "(1 ¦ 6)", "Probe: x · y = 1 · 6 = 6", "(2 ¦ 3)"}},
+      {1,
+       &TForm1::ZuordnungsvorschriftenvonGraphen1,
+       {4},
+       {"(2 ¦ 5)", "m = y : x. Also m = 5 : 2 = 2.5", "Tippe ein: 2,5"}},
+      {0, &TForm1::ZuordnungsvorschriftenvonGraphen1, {3}, {"(1 ¦ 4)", "Bei x = 1 ist y = m"}},
+      {0,
+       &TForm1::ZuordnungsvorschriftvonGraphen1,
+       {5},
+       {"(1 ¦ 6)", "m = x · y. Also m = 1 · 6 = 6", "Probe mit einem zweiten Punkt, (2 ¦ 3)"}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.saetze.front());
+    stelleEin(fall.stufe);
+    oeffneKoordinaten(fall.befehl);
+    ziehe(fall.zuege);
+    klicke(Funktion->button3);
+    if (Funktion->Button2->isVisible() &&
+        Funktion->button3->caption() == QStringLiteral("Neuer &Graph"))
+      klicke(Funktion->Button2);
+    else
+      druecke({60, 60});
+    klicke(Funktion->HelpBtn);
+    const QString text = seitentext();
+    for (const char* satz : fall.saetze)
+      EXPECT_TRUE(text.contains(QString::fromUtf8(satz))) << satz << "\n" << text.toStdString();
+    hilfeZu();
+    Funktion->close();
+  }
+}
+
+TEST_F(Lauf, DasBildDesLoesungswegsZeigtDenWegZumPunkt) {
+  oeffneKoordinaten(&TForm1::Graphen1);
+  ziehe({3, 4});
+  klicke(Funktion->button3);
+  const QImage bild = hilfebild(QUrl(QStringLiteral("bild:loesung-koordinaten")));
+  ASSERT_FALSE(bild.isNull());
+  EXPECT_EQ(bild.pixelColor(100, 320), colours::blue) << "3 to the right";
+  EXPECT_EQ(bild.pixelColor(140, 260), colours::blue) << "4 up";
+  EXPECT_EQ(bild.pixelColor(140, 150), colours::red) << "the grid above the point";
+  int rot = 0;
+  for (int y = 190; y <= 210; ++y)
+    for (int x = 130; x <= 150; ++x) rot += bild.pixelColor(x, y) == colours::red;
+  EXPECT_GT(rot, 3) << "the red x on the point";
+}
+
+TEST_F(Lauf, DerLoesungswegDesOrdnensIstRichtigFuerZufaelligeAufgaben) {
+  jedesMalAndereZufaelle();
+  for (const int stufeIndex : {0, 1, 2}) {
+    stelleEin(stufeIndex);
+    waehle(Form1->Ordnen1);
+    TZahlenordnen* d = Zahlenordnen;
+    for (int i = 0; i < 200; ++i) {
+      d->Button1->click();
+      const Loesungsweg weg = loesungsweg(*d);
+      ASSERT_EQ(weg.eingaben.size(), 5);
+      for (Edit* feld : {d->Edit1, d->Edit2, d->Edit3, d->Edit4, d->Edit5})
+        feld->setText(weg.eingaben.at(feld == d->Edit1   ? 0
+                                      : feld == d->Edit2 ? 1
+                                      : feld == d->Edit3 ? 2
+                                      : feld == d->Edit4 ? 3
+                                                         : 4));
+      d->Button2->click();
+      ASSERT_EQ(d->Label11->caption(), QStringLiteral("Das Ergebnis ist richtig"))
+          << weg.eingaben.join(QLatin1Char('|')).toStdString();
+    }
+    d->close();
+  }
+}
+
+TEST_F(Lauf, DerLoesungswegDesOrdnensBegruendetDieReihenfolge) {
+  waehle(Form1->Ordnen1);
+  // Digits swapped (-12, -21), then 3 and -3 (sign drawn 1) and 5: shuffled in place.
+  ziehe({1, 1, 0, 3, 1, 3, 0, 5, 0, 0, 0, 0, 0});
+  klicke(Zahlenordnen->Button1);
+  klicke(Zahlenordnen->Button2);
+  klicke(Zahlenordnen->HelpBtn);
+  const QString text = seitentext();
+  EXPECT_TRUE(text.contains(QStringLiteral("Die Beträge: 21 > 12 > 3. Also -21 < -12 < -3.")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Bei den positiven Zahlen")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Der Größe nach: -21 < -12 < -3 < 3 < 5")));
+}
+
+// Trying comes first in every new window too: a check (in the coordinate window a press on
+// the drawing, in its rule modes "Prüfen") unlocks the solution, a new task or an opening
+// that empties the task locks it again.
+TEST_F(Lauf, DieNeuenLoesungswegeKommenErstNachDemVersuch) {
+  struct Fall {
+    const char* name;
+    QAction* TForm1::*befehl;
+    Form* fenster;
+    std::function<void()> neu;
+    std::function<void()> versuche;
+    bool oeffnenLeert;  // opening empties the task, so trying starts anew
+  };
+  const auto klickeAuf = [](auto knopf) { return [knopf] { klicke(knopf()); }; };
+  const std::vector<Fall> faelle = {
+      {"percent", &TForm1::Berechnen1, BtnBottomDlg6,
+       klickeAuf([] { return BtnBottomDlg6->Button1; }),
+       klickeAuf([] { return BtnBottomDlg6->Button2; }), false},
+      {"rule of three", &TForm1::Dreisatz2, BtnBottomDlg5,
+       klickeAuf([] { return BtnBottomDlg5->Button1; }),
+       klickeAuf([] { return BtnBottomDlg5->Button2; }), true},
+      {"value table", &TForm1::Testen2, BtnBottomDlg2,
+       klickeAuf([] { return BtnBottomDlg2->Button2; }),
+       klickeAuf([] { return BtnBottomDlg2->Button1; }), true},
+      {"ordering", &TForm1::Ordnen1, Zahlenordnen, klickeAuf([] { return Zahlenordnen->Button1; }),
+       klickeAuf([] { return Zahlenordnen->Button2; }), true},
+      {"points", &TForm1::Graphen1, Funktion, klickeAuf([] { return Funktion->button3; }),
+       [] {
+         druecke({80, 80});
+       },
+       true},
+      {"graphs", &TForm1::Graphen3, Funktion, klickeAuf([] { return Funktion->button3; }),
+       [] {
+         druecke({80, 80});
+       },
+       true},
+      {"reading graphs", &TForm1::ZuordnungsvorschriftenvonGraphen1, Funktion,
+       klickeAuf([] { return Funktion->button3; }), klickeAuf([] { return Funktion->Button2; }),
+       true},
+  };
+  const auto oeffne = [](const Fall& fall) {
+    waehle(Form1->*fall.befehl);
+    if (fall.fenster == Funktion) Funktion->resize(800, 600);
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    oeffne(fall);
+    BitBtn* hilfe = hilfeknopf(fall.fenster);
+    fall.neu();
+    EXPECT_FALSE(zeigtLoesungsweg(hilfe));
+    fall.versuche();
+    EXPECT_TRUE(zeigtLoesungsweg(hilfe));
+    fall.neu();
+    EXPECT_FALSE(zeigtLoesungsweg(hilfe)) << "a new task is tried first";
+    fall.versuche();
+    fall.fenster->close();
+    oeffne(fall);
+    EXPECT_NE(zeigtLoesungsweg(hilfe), fall.oeffnenLeert);
+    fall.fenster->close();
+  }
+  // In the rule modes a press on the graph tries no factor, and the point tasks ask for a
+  // click where there is no check button.
+  oeffneKoordinaten(&TForm1::ZuordnungsvorschriftvonGraphen1);
+  klicke(Funktion->button3);
+  druecke({80, 80});
+  EXPECT_FALSE(zeigtLoesungsweg(Funktion->HelpBtn));
+  Funktion->close();
+  oeffneKoordinaten(&TForm1::Koordinatensystem1);
+  klicke(Funktion->HelpBtn);
+  EXPECT_TRUE(seitentext().contains(
+      QStringLiteral("Probiere deine Aufgabe zuerst selbst und klicke den Punkt an.")));
+}
+
+// ---- Worked solutions of the geometry window ----
+
+TEST_F(Lauf, DerLoesungswegDerGeometrieIstRichtigFuerZufaelligeAufgaben) {
+  jedesMalAndereZufaelle();
+  for (QAction* TForm1::*befehl : {&TForm1::Spiegelungen1, &TForm1::Drehungen1,
+                                   &TForm1::Mittelsenkrechte1, &TForm1::Winkelhalbierende1}) {
+    oeffne(Form1->*befehl);
+    SCOPED_TRACE(Form10->caption().toStdString());
+    for (int i = 0; i < 40; ++i) {
+      klicke(Form10->button3);
+      const Geometrieloesung l = geometrieloesung(*Form10);
+      ASSERT_EQ(l.marken.size(), l.linie ? 2u : 3u);
+      for (const QPoint p : l.marken) {
+        ASSERT_TRUE(Form10->Image1->geometry().contains(p)) << p.x() << "," << p.y();
+        setzePunkt(p);
+      }
+      klicke(l.linie ? Form10->Button7 : Form10->Button6);
+      klicke(Form10->Button4);
+      ASSERT_EQ(Form10->Label2->caption(), QStringLiteral("Das Ergebnis ist richtig"));
+    }
+    Form10->close();
+  }
+  // Free construction has no task and so no solution.
+  oeffne(Form1->FreiesKonstruieren1);
+  EXPECT_TRUE(geometrieloesung(*Form10).marken.empty());
+  Form10->close();
+}
+
+// The construction steps with the numbers of the task: lengths on the set square's scale
+// to the millimetre, the compass's radius, the angle to type.
+TEST_F(Lauf, DerLoesungswegDerGeometrieNenntDieSchritteMitDenZahlenDerAufgabe) {
+  struct Fall {
+    QAction* TForm1::*befehl;
+    std::vector<int> ziehungen;
+    std::vector<const char*> saetze;
+  };
+  const std::vector<Fall> faelle = {
+      // The axis is set upright at x = 400 after the task is made.
+      {&TForm1::Spiegelungen1,
+       spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}),
+       {"Spiegle das Dreieck ABC", "A ist 6,7 cm von der Achse entfernt",
+        "B ist 3,3 cm von der Achse entfernt", "markiere dort A'"}},
+      {&TForm1::Drehungen1,
+       andereaufgabe({QPoint(20, 12), QPoint(28, 12), QPoint(24, 20)}, {300, 300}, 90),
+       {"um 90° gegen den Uhrzeigersinn", "zeigt etwa 349°", "A ist 3,4 cm von Z entfernt",
+        "349° + 90° = 439°, also eine ganze Drehung weniger: 79°"}},
+      {&TForm1::Mittelsenkrechte1,
+       andereaufgabe({QPoint(12, 20), QPoint(24, 20), QPoint(12, 12)}),
+       {"Die Strecke AB ist 4 cm lang, die Hälfte ist 2 cm", "auf 3,5 cm",
+        "je 2,9 cm von der Mitte M"}},
+      {&TForm1::Winkelhalbierende1,
+       andereaufgabe({QPoint(12, 12), QPoint(24, 12), QPoint(12, 24)}),
+       {"Stelle den Zirkel auf 2 cm", "SPTQ ist eine Raute",
+        "Der Winkel ist etwa 90°, jede Hälfte etwa 45°"}},
+  };
+  for (const Fall& fall : faelle) {
+    oeffne(Form1->*fall.befehl);
+    SCOPED_TRACE(Form10->caption().toStdString());
+    neueAufgabe(fall.ziehungen);
+    if (Form10->spiegelmodus()) {
+      Form10->achsex1 = Form10->achsex2 = 400;
+      Form10->achsey1 = 25;
+      Form10->achsey2 = 500;
+    }
+    klicke(Form10->HelpBtn);
+    EXPECT_TRUE(seitentext().contains(QStringLiteral("Probiere deine Aufgabe zuerst selbst")));
+    hilfeZu();
+    const Geometrieloesung l = geometrieloesung(*Form10);
+    for (const QPoint p : l.marken) setzePunkt(p);
+    klicke(l.linie ? Form10->Button7 : Form10->Button6);
+    klicke(Form10->Button4);
+    EXPECT_EQ(Form10->Label2->caption(), QStringLiteral("Das Ergebnis ist richtig"));
+    klicke(Form10->HelpBtn);
+    const QString text = seitentext();
+    for (const char* satz : fall.saetze)
+      EXPECT_TRUE(text.contains(QString::fromUtf8(satz))) << satz << "\n" << text.toStdString();
+    hilfeZu();
+    // A new task is tried first again.
+    klicke(Form10->button3);
+    klicke(Form10->HelpBtn);
+    EXPECT_TRUE(seitentext().contains(QStringLiteral("Probiere deine Aufgabe zuerst selbst")));
+    hilfeZu();
+    Form10->close();
+  }
 }
