@@ -246,11 +246,15 @@ TEST(GuiFuzzChecks, ErrorBoxTexts) {
   EXPECT_TRUE(guifuzz::bekannteFehlerbox(QStringLiteral("'' ist kein gültiger Gleitkommawert")));
   EXPECT_TRUE(
       guifuzz::bekannteFehlerbox(QStringLiteral("'a'\n'b' ist kein gültiger Gleitkommawert")));
+  // A lone surrogate pasted by the pupil.
+  EXPECT_TRUE(guifuzz::bekannteFehlerbox(QStringLiteral("'1") + QChar(0xd800) +
+                                         QStringLiteral("' ist kein gültiger Gleitkommawert")));
   EXPECT_TRUE(guifuzz::bekannteFehlerbox(QStringLiteral("Gleitkommadivision durch Null")));
   EXPECT_TRUE(guifuzz::bekannteFehlerbox(QStringLiteral("Ungültige Gleitkommaoperation")));
   EXPECT_FALSE(guifuzz::bekannteFehlerbox(QStringLiteral("vector::_M_range_check")));
   EXPECT_FALSE(guifuzz::bekannteFehlerbox(QStringLiteral("12a ist kein gültiger Integerwert")));
   EXPECT_FALSE(guifuzz::bekannteFehlerbox(QString()));
+  EXPECT_FALSE(guifuzz::bekannteFehlerbox(QStringLiteral("' ist kein gültiger Integerwert")));
 }
 
 class GuiFuzzWayOut : public Lauf {};

@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QStyleHints>
@@ -336,13 +335,35 @@ std::optional<QString> pruefeAusweg(const QWidget* modal) {
   return name + QStringLiteral(" hat keinen bedienbaren Knopf");
 }
 
+namespace {
+
+// The platform's conversion errors: the text that is no number in quotes, then the
+// message. Read without a regular expression, which fails on a text that is no valid
+// UTF-16 (a lone surrogate the pupil pasted).
+const QStringList umwandlungsmeldungen = {QStringLiteral("' ist kein gültiger Integerwert"),
+                                          QStringLiteral("' ist kein gültiger Gleitkommawert")};
+
+// The message of a conversion error, empty for another text.
+QString umwandlungsfehler(const QString& text) {
+  for (const QString& meldung : umwandlungsmeldungen)
+    if (text.startsWith(QLatin1Char('\'')) && text.size() > meldung.size() &&
+        text.endsWith(meldung))
+      return meldung;
+  return {};
+}
+
+// The error box's text with the quoted text as '%s'.
+QString fehlerboxMuster(const QString& text) {
+  const QString meldung = umwandlungsfehler(text);
+  return meldung.isEmpty() ? text : QStringLiteral("'%s") + meldung;
+}
+
+}  // namespace
+
 bool bekannteFehlerbox(const QString& text) {
-  static const QRegularExpression umwandlung(
-      QStringLiteral("\\A'.*' ist kein gültiger (Integerwert|Gleitkommawert)\\z"),
-      QRegularExpression::DotMatchesEverythingOption);
   return text == QStringLiteral("Gleitkommadivision durch Null") ||
          text == QStringLiteral("Ungültige Gleitkommaoperation") ||
-         umwandlung.match(text).hasMatch();
+         !umwandlungsfehler(text).isEmpty();
 }
 
 namespace {
@@ -757,12 +778,10 @@ void Fuzzer::pruefe(const Ergebnistabelle& vorher, const Funktionstabelle& vorhe
                     const Ziel& ziel) {
   // Boxes first: they tell what the event reached.
   for (const QString& text : seams::shownErrors()) {
-    QString muster = text;
-    static const QRegularExpression zitat(QStringLiteral("\\A'.*'"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    muster.replace(zitat, QStringLiteral("'%s'"));
+    const QString muster = fehlerboxMuster(text);
     const auto schluessel = std::make_pair(ziel.aufgabe, muster);
-    if (++bericht_.fehlerboxen[schluessel] == 1) bericht_.fehlerboxBeispiel[schluessel] = text;
+    if (++bericht_.fehlerboxen[schluessel] == 1)
+      bericht_.fehlerboxBeispiel[schluessel] = zeichenkette(text);
     if (!bekannteFehlerbox(text))
       fehlschlag(QStringLiteral("Fehlerbox mit einem Text, der keine Meldung der Plattform ist: ") +
                  zeichenkette(text));

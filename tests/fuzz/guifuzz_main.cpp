@@ -115,8 +115,8 @@ int main(int argc, char* argv[]) {
   std::cout << "\nFehlerboxen (Fenster, Text, Anzahl, ein Beispiel):\n";
   for (const auto& [schluessel, anzahl] : summe.fehlerboxen)
     std::cout << "  " << schluessel.first.toStdString() << ": " << schluessel.second.toStdString()
-              << "  ×" << anzahl << "  z. B. "
-              << summe.fehlerboxBeispiel[schluessel].left(80).toStdString() << "\n";
+              << "  ×" << anzahl << "  z. B. " << summe.fehlerboxBeispiel[schluessel].toStdString()
+              << "\n";
   std::cout << "\nMeldungen (Fenster, Titel: Text, Anzahl):\n";
   for (const auto& [schluessel, anzahl] : summe.meldungen)
     std::cout << "  " << schluessel.first.toStdString() << ": " << schluessel.second.toStdString()
