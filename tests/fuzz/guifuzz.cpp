@@ -437,10 +437,8 @@ class Fuzzer {
 
  private:
   // Random choices, the same on every system for a seed.
-  uint64_t zahl() { return zufall_(); }
   int bis(int n) { return n <= 0 ? 0 : int(zufall_() % uint64_t(n)); }
   int zwischen(int von, int bis_) { return von + bis(bis_ - von + 1); }
-  bool promille(int p) { return bis(1000) < p; }
   bool prozent(int p) { return bis(100) < p; }
   template <typename T>
   const T& eins(const std::vector<T>& liste) {
@@ -528,7 +526,6 @@ class Fuzzer {
   int popupSchritte_ = 0;
   int schachtelSchritte_ = 0;
   bool schachtelGemeldet_ = false;
-  Wachhund* wachhund_ = nullptr;
 
   // What each menu command opened when last chosen: the window and caption, "" for
   // nothing; the commands that ended the run.
@@ -586,7 +583,6 @@ Bericht Fuzzer::laufen() {
   Absturzmeldung absturz;
   Zeitunabhaengig zeitunabhaengig;
   Wachhund wachhund(einstellung_.wachhundSekunden);
-  wachhund_ = &wachhund;
   qtMeldungen = &bericht_.befunde;
   const QtMessageHandler vorherigeMeldung = qInstallMessageHandler(qtMeldung);
   Adressfaenger adressen;
@@ -622,7 +618,6 @@ Bericht Fuzzer::laufen() {
   for (const QString& art : adressarten) QDesktopServices::unsetUrlHandler(art);
   qInstallMessageHandler(vorherigeMeldung);
   qtMeldungen = nullptr;
-  wachhund_ = nullptr;
   return bericht_;
 }
 
