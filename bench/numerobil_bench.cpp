@@ -1,5 +1,6 @@
 // The hot spots of the shared code: the flood fill that clears a whole drawing (and the
-// set square's picture at every turn), and the number formats every check goes through.
+// set square's picture at every turn), the number formats every check goes through, and
+// the geometry window's instruments, check and taking back.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -178,6 +179,55 @@ void BM_ZirkelStift(benchmark::State& state) {
   maus(f.Shape1, QEvent::MouseButtonRelease, {8, 7}, Qt::NoButton);
 }
 BENCHMARK(BM_ZirkelStift)->Unit(benchmark::kMillisecond);
+
+// The pupil marks a point: "Punkte zeichnen", then a press on the drawing.
+void markiere(TForm10& f, QPoint p) {
+  f.Button2Click();
+  f.FormMouseDown(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
+  f.FormMouseUp(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
+}
+
+// "Prüfen" on a reflection task with the three image points marked: the image drawn in
+// red with its names over the marks, the verdict written and counted, the window
+// repainted.
+void BM_Pruefen(benchmark::State& state) {
+  TForm10& f = geometriefenster();
+  f.aufgabenmodus = TForm10::Modus::spiegelung;
+  for (const QPointF& ecke : figur) {
+    const QPointF e(10 * ecke.x() + 200, 10 * ecke.y() + 200);
+    const QPointF bild = f.spiegelbild(e);
+    markiere(f, QPoint(int(bild.x()), int(bild.y())));
+  }
+  for (auto _ : state) {
+    f.Button4Click();
+    neuZeigen();
+  }
+  if (f.Label2->caption().isEmpty()) state.SkipWithError("no verdict");
+}
+BENCHMARK(BM_Pruefen)->Unit(benchmark::kMillisecond);
+
+// "Rückgängig" after twenty steps of the pupil's (marks, lines, circles, a triangle): the
+// last step taken back by drawing all the others again from white, the window repainted.
+void BM_Rueckgaengig(benchmark::State& state) {
+  TForm10& f = geometriefenster();
+  if (f.Image3->isHidden()) f.Button5Click();
+  for (int i = 0; i < 5; ++i) {
+    markiere(f, QPoint(450 + 40 * i, 100 + 30 * i));
+    markiere(f, QPoint(700 - 30 * i, 400 + 20 * i));
+    f.Button7Click();
+    f.Shape2MouseDown(Qt::LeftButton, Qt::NoModifier, 8, 8);
+  }
+  f.Button6Click();
+  for (auto _ : state) {
+    state.PauseTiming();
+    markiere(f, QPoint(800, 300));
+    neuZeigen();
+    state.ResumeTiming();
+    f.Button9Click();
+    neuZeigen();
+  }
+}
+BENCHMARK(BM_Rueckgaengig)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 // The canvas needs fonts, and fonts need the application.

@@ -92,6 +92,7 @@ QString TBtnBottomDlg::betragtext(double wert) {
 
 void TBtnBottomDlg::Button1Click() {
   zufallsstart();
+  geprueft = false;
   Label11->setCaption({});
   Edit1->clear();
   vorzeichen1 = uint8_t(zufall(2));
@@ -136,6 +137,7 @@ void TBtnBottomDlg::Button2Click() {
   const bool richtig = std::fabs(erwartet - antwort) < 0.00001;
   Label11->setCaption(ergebnisurteil(richtig));
   zaehle((dezimal ? 3 : 0) + rechenzeichen, richtig);
+  geprueft = true;
 }
 
 void TBtnBottomDlg::CancelBtnClick() {

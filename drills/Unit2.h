@@ -45,6 +45,8 @@ class TBtnBottomDlg : public Form {
   double betrag1 = 0;
   double betrag2 = 0;
   int32_t bereich = 0;  // magnitudes lie below it: 100, or 20 for multiplication
+  // The present task has been checked at least once, so its worked solution may be shown.
+  bool geprueft = false;
 
  private:
   // The caption tells the division mode: the first operand is a product.

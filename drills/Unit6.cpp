@@ -102,6 +102,7 @@ void TBtnBottomDlg4::leeren(const QString& operatorText) {
 
 void TBtnBottomDlg4::Button1Click() {
   zufallsstart();
+  geprueft = false;
   Label11->setCaption({});
   Edit1->clear();
   Edit2->clear();
@@ -157,6 +158,7 @@ void TBtnBottomDlg4::Button2Click() {
   const bool richtig = std::fabs(a - erwartet) < 0.000001;
   Label11->setCaption(ergebnisurteil(richtig));
   zaehle(6 + bruchzeichen, richtig);
+  geprueft = true;
 }
 
 void TBtnBottomDlg4::CancelBtnClick() {

@@ -51,6 +51,8 @@ class TBtnBottomDlg4 : public Form {
   QString minus1, minus2;
   int32_t zaehler1 = 0, zaehler2 = 0;
   int32_t nenner1 = 0, nenner2 = 0;
+  // The present task has been checked at least once, so its worked solution may be shown.
+  bool geprueft = false;
 };
 
 // The value of a mixed number written as whole part, numerator and denominator.

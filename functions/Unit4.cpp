@@ -215,7 +215,10 @@ void TFunktion::halbeEinheiten() {
 }
 
 void TFunktion::koordinatensystem(int e, int xmin, int xmax, int ymin, int ymax) {
-  Canvas& c = canvas();
+  koordinatensystemZeichnen(canvas(), e, xmin, xmax, ymin, ymax);
+}
+
+void koordinatensystemZeichnen(Canvas& c, int e, int xmin, int xmax, int ymin, int ymax) {
   const int ox = 50 - e * xmin;
   const int oy = 20 + e * ymax;
 

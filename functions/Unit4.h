@@ -85,4 +85,8 @@ class TFunktion : public Form {
   void strecke(QPointF von, QPointF bis);
 };
 
+// The grid, the axes, the ticks and their numbers of a coordinate system with the unit e
+// pixels, on any canvas: the window's surface or a picture of the help.
+void koordinatensystemZeichnen(Canvas& c, int e, int xmin, int xmax, int ymin, int ymax);
+
 extern TFunktion* Funktion;

@@ -1,19 +1,19 @@
 #include "geometry/Unit10.h"
 
+#include <QFontMetrics>
+#include <QHash>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 #include <numbers>
 
-#include "common/festformat.h"
+#include "common/programmzustand.h"
 #include "common/rechnen.h"
-#include "common/systemformat.h"
+#include "common/urteil.h"
 #include "common/zufall.h"
 #include "platform/accessible.h"
 #include "platform/colours.h"
-#include "platform/errors.h"
 #include "platform/fonts.h"
 
 TForm10* Form10 = nullptr;
@@ -29,12 +29,6 @@ int linienpunktzahl = 0;
 std::array<QPoint, 3> bildpunkte{};
 std::array<QPointF, 3> figur{};
 
-bool geoschieben = false;
-bool zirkelschieben = false;
-int stiftx = 0;
-int stifty = 0;
-std::array<QPoint, 561> ziffernpixel{};
-
 void geometrieNullen() {
   nullpunkt = 200;
   einheit = 10;
@@ -46,11 +40,8 @@ void geometrieNullen() {
   linienpunktzahl = 0;
   bildpunkte = {};
   figur = {};
-  geoschieben = false;
-  zirkelschieben = false;
-  stiftx = 0;
-  stifty = 0;
-  ziffernpixel = {};
+  geodreieckNullen();
+  zirkelNullen();
 }
 
 namespace {
@@ -58,6 +49,142 @@ namespace {
 // Shown by the program's own wish, whether or not the window is on the screen.
 bool sichtbar(const QWidget* control) {
   return !control->isHidden();
+}
+
+// The kinds of the window's own drawing in the Verlauf: a figure and a solution for each
+// mode.
+int figurart(TForm10::Modus modus) {
+  return 1 + int(modus);
+}
+int loesungsart(TForm10::Modus modus) {
+  return 20 + int(modus);
+}
+
+// Where the crossing of an "x" lies from the corner of its text: the middle of the pixels
+// the font sets for it, measured once for each font, so that a mark sits on its point in
+// whatever font the system gives.
+QPointF kreuzung(const QFont& schrift) {
+  static QHash<QString, QPointF> gemessen;
+  const auto bekannt = gemessen.constFind(schrift.key());
+  if (bekannt != gemessen.constEnd()) return *bekannt;
+  // Written with room around it, for glyphs that reach beyond their box.
+  const QFontMetrics masse(schrift);
+  const int rand = masse.height();
+  QImage bild(masse.horizontalAdvance(QLatin1Char('x')) + 2 * rand, 3 * rand, QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  Canvas c(&bild);
+  c.setFont(schrift);
+  c.setBrushClear(true);
+  c.textOut(rand, rand, QStringLiteral("x"));
+  int links = bild.width(), rechts = -1, oben = bild.height(), unten = -1;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x)
+      if (bild.pixel(x, y) != 0xffffffffu) {
+        links = std::min(links, x);
+        rechts = std::max(rechts, x);
+        oben = std::min(oben, y);
+        unten = std::max(unten, y);
+      }
+  const QPointF mitte =
+      rechts < 0 ? QPointF(masse.horizontalAdvance(QLatin1Char('x')) / 2.0, masse.height() / 2.0)
+                 : QPointF((links + rechts) / 2.0 - rand, (oben + unten) / 2.0 - rand);
+  gemessen.insert(schrift.key(), mitte);
+  return mitte;
+}
+
+// The corner of an "x" that has its crossing on the point, as near as whole pixels allow.
+QPoint markenecke(const Canvas& c, QPoint punkt) {
+  const QPointF k = kreuzung(c.font());
+  return punkt - QPoint(int(runden(k.x())), int(runden(k.y())));
+}
+
+void marke(Canvas& c, QPoint ecke) {
+  c.textOut(ecke.x(), ecke.y(), QStringLiteral("x"));
+}
+
+void dreieck(Canvas& c, const std::array<QPoint, 3>& ecken) {
+  for (size_t i = 0; i < ecken.size(); ++i) {
+    const QPoint& von = ecken[i];
+    const QPoint& bis = ecken[(i + 1) % ecken.size()];
+    c.line(von.x(), von.y(), bis.x(), bis.y());
+  }
+}
+
+double laenge(QPointF v) {
+  return std::hypot(v.x(), v.y());
+}
+
+// The names of the vertices just outside the triangle, each on the ray from the
+// triangle's middle through its vertex, without a background.
+void beschriften(Canvas& c, const std::array<QPoint, 3>& ecken,
+                 const std::array<QString, 3>& namen) {
+  const QPointF mitte = (QPointF(ecken[0]) + QPointF(ecken[1]) + QPointF(ecken[2])) / 3;
+  const bool klar = c.brushClear();
+  c.setBrushClear(true);
+  for (size_t i = 0; i < ecken.size(); ++i) {
+    QPointF weg = QPointF(ecken[i]) - mitte;
+    weg = laenge(weg) < 1e-9 ? QPointF(0, -1) : weg / laenge(weg);
+    const QPointF stelle = QPointF(ecken[i]) + weg * 11;
+    c.textOut(int(runden(stelle.x() - c.textWidth(namen[i]) / 2.0)),
+              int(runden(stelle.y() - c.textHeight(namen[i]) / 2.0)), namen[i]);
+  }
+  c.setBrushClear(klar);
+}
+
+const std::array<QString, 3> eckennamen = {QStringLiteral("A"), QStringLiteral("B"),
+                                           QStringLiteral("C")};
+const std::array<QString, 3> bildnamen = {QStringLiteral("A'"), QStringLiteral("B'"),
+                                          QStringLiteral("C'")};
+
+bool innen(QPointF p) {
+  const int r = TForm10::zeichenrand;
+  return p.x() >= r && p.y() >= r && p.x() <= TForm10::kleinstebreite - 1 - r &&
+         p.y() <= TForm10::kleinstehoehe - 1 - r;
+}
+
+// The angle between two directions, in degrees from 0 to 180.
+double winkelzwischen(QPointF u, QPointF v) {
+  const double kreuz = u.x() * v.y() - u.y() * v.x();
+  const double skalar = u.x() * v.x() + u.y() * v.y();
+  return std::abs(std::atan2(kreuz, skalar)) * 180 / std::numbers::pi;
+}
+
+// Two centimetres on the set square's scale of 30 pixels to the centimetre.
+constexpr double zweiZentimeter = 60;
+
+// A triangle a pupil can construct with: sides of at least 2 cm and no angle so small
+// that it looks like a line.
+bool dreieckgut(const std::array<QPoint, 3>& e) {
+  for (size_t i = 0; i < 3; ++i) {
+    const QPointF a = e[i], b = e[(i + 1) % 3], c = e[(i + 2) % 3];
+    if (laenge(b - a) < zweiZentimeter) return false;
+    if (winkelzwischen(b - a, c - a) < 15) return false;
+  }
+  return true;
+}
+
+// Within the tolerance; the last bits of a sine or a square root do not decide.
+bool nahGenug(double abstand) {
+  return abstand <= TForm10::toleranz + 1e-9;
+}
+
+double abstandZurGeraden(QPointF p, QPointF a, QPointF b) {
+  const QPointF richtung = b - a;
+  const QPointF zu = p - a;
+  return std::abs(richtung.x() * zu.y() - richtung.y() * zu.x()) / laenge(richtung);
+}
+
+// Each image point has a mark of its own within the tolerance, in whatever order the
+// pupil marked them.
+bool getroffen(const std::array<QPoint, 3>& marken, const std::array<QPointF, 3>& ziele) {
+  std::array<size_t, 3> reihe = {0, 1, 2};
+  do {
+    bool alle = true;
+    for (size_t i = 0; i < 3 && alle; ++i)
+      alle = nahGenug(laenge(QPointF(marken[reihe[i]]) - ziele[i]));
+    if (alle) return true;
+  } while (std::next_permutation(reihe.begin(), reihe.end()));
+  return false;
 }
 
 }  // namespace
@@ -131,8 +258,15 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
   Edit3->setText(QStringLiteral("Edit3"));
   Edit4 = new Edit(Panel1, QStringLiteral("Edit4"), {520, 56, 121, 21});
   Edit4->setText(QStringLiteral("Edit4"));
-  // In the free part of the upper row, between the tools and "Bildschirm löschen".
-  Label1 = new Label(Panel1, QStringLiteral("Label1"), {530, 17, 0, 13});
+  // The task's words and the verdict in the free part of the upper row, between the tools
+  // and "Bildschirm löschen"; taking back beside the compass.
+  Label1 = new Label(Panel1, QStringLiteral("Label1"), {522, 9, 0, 13});
+  Label2 = new Label(Panel1, QStringLiteral("Label2"), {522, 26, 0, 13});
+  markVerdict(Label2);
+  Button9 = new Button(Panel1, QStringLiteral("Button9"), {105, 49, 88, 32},
+                       QStringLiteral("Rückgängig"));
+  auto* zurueck = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+  verlauf = std::make_unique<Verlauf>(Image1);
 
   connectGuarded(this, &Form::mouseDown, this, &TForm10::FormMouseDown);
   connectGuarded(this, &Form::mouseMove, this, &TForm10::FormMouseMove);
@@ -143,7 +277,10 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
   connectGuarded(Button6, &QPushButton::clicked, this, &TForm10::Button6Click);
   connectGuarded(Button7, &QPushButton::clicked, this, &TForm10::Button7Click);
   connectGuarded(Button8, &QPushButton::clicked, this, &TForm10::Button8Click);
-  instrumenteVerbinden();
+  connectGuarded(Button9, &QPushButton::clicked, this, &TForm10::Button9Click);
+  connectGuarded(zurueck, &QShortcut::activated, this, &TForm10::Button9Click);
+  geodreieckEinrichten(this);
+  zirkelEinrichten(this);
 
   setCaption(QStringLiteral("Geometrie"));
   setColor(colours::white);
@@ -154,21 +291,10 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
 
   FormCreate();
 
-  // What a screen reader speaks for the drawing, the instruments and their fields.
-  // The blanks that keep Button1's caption clear of the angle field are not read out.
-  nameAfter(Button1, {"Geodreieck"});
   nameAfter(Image1, {"Zeichnung"});
-  nameAfter(Image2, {"Geodreieck"});
-  nameAfter(Image3, {"Zirkel"});
-  nameAfter(Shape1, {"Zirkel, Bleistiftgriff"});
-  nameAfter(Shape2, {"Zirkel, Gelenkgriff"});
-  nameAfter(shape3, {"Geodreieck, Drehgriff"});
-  nameAfter(Edit1, {"Geodreieck, Winkel in Grad"});
-  nameAfter(UpDown1, {"Geodreieck, Winkel"});
-  nameAfter(Edit2, {"Drehgriff, waagerecht"});
-  nameAfter(Edit3, {"Drehgriff, senkrecht"});
-  nameAfter(Edit4, {"Drehgriff, Winkel in Grad"});
 }
+
+TForm10::~TForm10() = default;
 
 // The drawing fills the window above the panel, also when the window is maximised.
 void TForm10::resizeEvent(QResizeEvent* event) {
@@ -176,27 +302,58 @@ void TForm10::resizeEvent(QResizeEvent* event) {
   Image1->setGeometry(0, 0, width(), Panel1->y());
 }
 
+TForm10::Modus TForm10::modus() const {
+  switch (captionChar(13).unicode()) {
+    case 'S':
+      return Modus::spiegelung;
+    case 'D':
+      return Modus::drehung;
+    case 'K':
+      switch (captionChar(30).unicode()) {
+        case 'M':
+          return Modus::mittelsenkrechte;
+        case 'W':
+          return Modus::winkelhalbierende;
+        case 'F':
+          return Modus::frei;
+      }
+  }
+  return Modus::keiner;
+}
+
 bool TForm10::spiegelmodus() const {
-  return captionChar(13) == QLatin1Char('S');
+  return modus() == Modus::spiegelung;
 }
 
 bool TForm10::drehmodus() const {
-  return captionChar(13) == QLatin1Char('D');
+  return modus() == Modus::drehung;
 }
 
 bool TForm10::mittelsenkrechtemodus() const {
-  return captionChar(13) == QLatin1Char('K') && captionChar(30) == QLatin1Char('M');
+  return modus() == Modus::mittelsenkrechte;
 }
 
 bool TForm10::winkelhalbierendemodus() const {
-  return captionChar(13) == QLatin1Char('K') && captionChar(30) == QLatin1Char('W');
+  return modus() == Modus::winkelhalbierende;
 }
 
+bool TForm10::freimodus() const {
+  return modus() == Modus::frei;
+}
+
+// Free construction starts on a blank drawing when it follows a task; opened again after
+// itself it keeps the pupil's drawing, as every mode keeps its last visit's. Without a
+// task there is nothing to ask for and nothing to check.
 void TForm10::oeffnen(const QString& text) {
+  const bool warFrei = freimodus();
   setCaption(text);
   Image2->hide();
   Image3->hide();
   Edit1->setText(QStringLiteral("0"));
+  if (freimodus() && !warFrei) leeresBlatt();
+  button3->setVisible(!freimodus());
+  Button4->setVisible(!freimodus());
+  Label2->setCaption(QString());
   aufgabezeigen();
   showModal();
 }
@@ -208,21 +365,26 @@ void TForm10::FormCreate() {
 }
 
 // Any button places a point in points mode; otherwise a press takes up the instruments
-// that are shown, so that one drag moves them together.
+// that are shown, so that one drag moves them together. The mark's crossing lies on the
+// point pressed.
 void TForm10::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
   if (punktmodus) {
+    // The figure drawn over the mark belongs to the step: taken back, both go.
+    schuelerschritt([ecke = markenecke(Image1->canvas(), QPoint(x, y)),
+                     figurbild = figurzeichnung()](Canvas& c) {
+      marke(c, ecke);
+      figurbild(c);
+    });
     punktnr += 1;
     liniennr += 1;
     if (punktnr == 4) punktnr = 1;
-    Canvas& c = Image1->canvas();
-    c.textOut(x - 3, y - 9, QStringLiteral("x"));
     punkte[punktnr - 1] = QPoint(x, y);
     if (liniennr == 3) liniennr = 1;
     linienpunkte[liniennr - 1] = QPoint(x, y);
     if (linienpunktzahl < 2) linienpunktzahl += 1;
     punktmodus = false;
     Image2->hide();
-    zeichnen();
+    aufgabezeigen();
     return;
   }
   if (sichtbar(Image2)) geoschieben = true;
@@ -247,35 +409,100 @@ void TForm10::Button2Click() {
   punktmodus = !punktmodus;
 }
 
-// With fewer than three points since the last new task only the figure is drawn.
+// With fewer than three points since the last new task only the figure is drawn; with
+// them the figure and the triangle are one step of the pupil's.
 void TForm10::Button6Click() {
-  zeichnen();
-  if (punkte[2].x() != 0) dreieck(punkte);
+  if (punkte[2].x() == 0) return zeichnen();
+  schuelerschritt([figurbild = figurzeichnung(), ecken = punkte](Canvas& c) {
+    figurbild(c);
+    dreieck(c, ecken);
+  });
+  aufgabezeigen();
 }
 
 // Until two points have been placed an empty slot would send the line to the corner of
 // the drawing, so nothing is drawn then.
 void TForm10::Button7Click() {
   if (linienpunktzahl < 2) return;
-  Image1->canvas().line(linienpunkte[0].x(), linienpunkte[0].y(), linienpunkte[1].x(),
-                        linienpunkte[1].y());
+  const QLine linie(linienpunkte[0], linienpunkte[1]);
+  schuelerschritt([linie](Canvas& c) { c.line(linie.x1(), linie.y1(), linie.x2(), linie.y2()); });
+  letzteLinie = linie;
 }
 
+// Nothing on the drawing is blue, so all of it becomes white.
 void TForm10::Button8Click() {
-  weissmachen();
+  schuelerschritt([](Canvas& c) {
+    c.setBrushColor(colours::white);
+    c.floodFill(0, 0, colours::blue);
+  });
+}
+
+// The pupil's last mark, line, triangle, circle or clearing goes, and with it what it
+// changed: a mark leaves the point slots, a line is no longer the last. The verdict
+// judged what is no longer there.
+void TForm10::Button9Click() {
+  if (verlauf->zuruecknehmen()) Label2->setCaption(QString());
+}
+
+TForm10::Schuelerstand TForm10::schuelerstand() const {
+  return {punkte, punktnr, linienpunkte, liniennr, linienpunktzahl, letzteLinie};
+}
+
+void TForm10::schuelerschritt(Verlauf::Zeichenschritt schritt) {
+  verlauf->schuelerschritt(std::move(schritt), [this, vorher = schuelerstand()] {
+    punkte = vorher.punkte;
+    punktnr = vorher.punktnr;
+    linienpunkte = vorher.linienpunkte;
+    liniennr = vorher.liniennr;
+    linienpunktzahl = vorher.linienpunktzahl;
+    letzteLinie = vorher.letzteLinie;
+  });
+}
+
+void TForm10::kreis(int x1, int y1, int x2, int y2) {
+  schuelerschritt([=](Canvas& c) { c.ellipse(x1, y1, x2, y2); });
+}
+
+void TForm10::geodreieckVerbergen() {
+  Image2->hide();
 }
 
 void TForm10::button3Click() {
   figur = {};
   punkte = {};
-  weissmachen();
+  verlauf->anfangen();
   punktnr = 0;
+  letzteLinie.reset();
+  Label2->setCaption(QString());
   aufgabestellen();
   zeichnen();
 }
 
+// A blank drawing with nothing of the pupil's in the slots, as a new task has, but no
+// task is made: the last one stays for the other modes.
+void TForm10::leeresBlatt() {
+  punkte = {};
+  punktnr = 0;
+  letzteLinie.reset();
+  verlauf->anfangen();
+  zeichnen();
+}
+
+// Drawn again until the task can be finished; with no finishable task in so many tries,
+// which the draws make next to impossible, a fixed one that can.
 void TForm10::aufgabestellen() {
+  constexpr int versuche = 200;
   zufallsstart();
+  aufgabenmodus = modus();
+  for (int versuch = 0; versuch < versuche; ++versuch) {
+    ziehen();
+    if (loesbar()) return;
+  }
+  ersatzaufgabe();
+}
+
+// One try of random values, in the order of their draws.
+void TForm10::ziehen() {
   const bool spiegelung = spiegelmodus();
   for (QPointF& punkt : figur) {
     for (qreal* koordinate : {&punkt.rx(), &punkt.ry()}) {
@@ -285,7 +512,8 @@ void TForm10::aufgabestellen() {
         *koordinate = 30 - zufall(20);
         drehpunktx = 250 + zufall(100);
         drehpunkty = 250 + zufall(100);
-        drehwinkel = zufall(180);
+        // An angle that the set square's degree scale shows.
+        drehwinkel = 10 + zufall(161);
       }
     }
   }
@@ -298,32 +526,89 @@ void TForm10::aufgabestellen() {
   } while (achsex2 == achsex1 || std::abs(achsey2 - achsey1) <= 100);
 }
 
+void TForm10::ersatzaufgabe() {
+  if (spiegelmodus()) {
+    figur = {QPointF(2, 3), QPointF(10, 5), QPointF(4, 12)};
+    achsex1 = 260;
+    achsey1 = 30;
+    achsex2 = 330;
+    achsey2 = 480;
+  } else {
+    figur = {QPointF(12, 12), QPointF(20, 13), QPointF(14, 22)};
+    drehpunktx = 290;
+    drehpunkty = 280;
+    drehwinkel = 120;
+  }
+}
+
+std::array<QPoint, 3> TForm10::ecken() const {
+  std::array<QPoint, 3> e;
+  for (size_t i = 0; i < e.size(); ++i) e[i] = QPoint(pixel(figur[i].x()), pixel(figur[i].y()));
+  return e;
+}
+
+bool TForm10::loesbar() const {
+  const std::array<QPoint, 3> e = ecken();
+  const auto alleInnen = [&](auto bild) {
+    for (const QPoint& ecke : e)
+      if (!innen(ecke) || !innen(bild(QPointF(ecke)))) return false;
+    return true;
+  };
+  switch (modus()) {
+    case Modus::spiegelung:
+      return dreieckgut(e) && alleInnen([this](QPointF p) { return spiegelbild(p); });
+    case Modus::drehung:
+      return dreieckgut(e) && drehwinkel >= 10 && drehwinkel <= 170 && alleInnen([this](QPointF p) {
+               return drehung(p, QPointF(drehpunktx, drehpunkty), drehwinkel);
+             });
+    case Modus::mittelsenkrechte:
+      return laenge(QPointF(e[1] - e[0])) >= zweiZentimeter;
+    case Modus::winkelhalbierende: {
+      const QPointF arm1 = e[1] - e[0], arm2 = e[2] - e[0];
+      const double w = winkelzwischen(arm1, arm2);
+      return laenge(arm1) >= zweiZentimeter && laenge(arm2) >= zweiZentimeter && w >= 20 &&
+             w <= 160;
+    }
+    default:
+      return true;
+  }
+}
+
 // Drawn over what the drawing holds, so the pupil's lines stay.
 void TForm10::zeichnen() {
-  Canvas& c = Image1->canvas();
-  const QPoint p1(pixel(figur[0].x()), pixel(figur[0].y()));
-  const QPoint p2(pixel(figur[1].x()), pixel(figur[1].y()));
-  const QPoint p3(pixel(figur[2].x()), pixel(figur[2].y()));
-  if (spiegelmodus() || drehmodus()) {
-    c.setBrushClear(true);
-    c.polygon({p1, p2, p3});
-    if (spiegelmodus()) {
-      c.line(achsex1, achsey1, achsex2, achsey2);
-      // The marks lie on the window over the drawing, not in it.
-      for (const QPoint& punkt : punkte)
-        if (punkt.x() != 0) canvas().textOut(punkt.x() - 3, punkt.y() - 9, QStringLiteral("x"));
-    } else {
-      c.textOut(drehpunktx, drehpunkty, QStringLiteral("x"));
-    }
-  } else if (mittelsenkrechtemodus()) {
-    c.setBrushClear(true);
-    c.line(p1.x(), p1.y(), p2.x(), p2.y());
-  } else if (winkelhalbierendemodus()) {
-    c.setBrushClear(true);
-    c.line(p1.x(), p1.y(), p2.x(), p2.y());
-    c.line(p1.x(), p1.y(), p3.x(), p3.y());
-  }
+  if (modus() != Modus::keiner) verlauf->zeichne(figurart(modus()), figurzeichnung());
   aufgabezeigen();
+}
+
+// The task figure of the present mode; the vertices of a triangle are named A, B and C.
+// Without a mode (before the window was first opened) nothing is drawn.
+Verlauf::Zeichenschritt TForm10::figurzeichnung() const {
+  const Modus m = modus();
+  if (m == Modus::keiner) return [](Canvas&) {};
+  return [m, e = ecken(), achse = QLine(achsex1, achsey1, achsex2, achsey2),
+          zentrum = QPoint(drehpunktx, drehpunkty)](Canvas& c) {
+    c.setBrushClear(true);
+    switch (m) {
+      case Modus::spiegelung:
+      case Modus::drehung:
+        c.polygon({e[0], e[1], e[2]});
+        if (m == Modus::spiegelung)
+          c.line(achse.x1(), achse.y1(), achse.x2(), achse.y2());
+        else
+          marke(c, markenecke(c, zentrum));
+        beschriften(c, e, eckennamen);
+        break;
+      case Modus::mittelsenkrechte:
+        c.line(e[0].x(), e[0].y(), e[1].x(), e[1].y());
+        break;
+      case Modus::winkelhalbierende:
+        c.line(e[0].x(), e[0].y(), e[1].x(), e[1].y());
+        c.line(e[0].x(), e[0].y(), e[2].x(), e[2].y());
+        break;
+      default:
+        break;
+    }
+  };
 }
 
 void TForm10::spiegeln(int& x, int& y, QPoint punkt) const {
@@ -342,51 +627,69 @@ void TForm10::spiegeln(int& x, int& y, QPoint punkt) const {
   y = int(runden(k / l * (-u) + punkt.y()));
 }
 
-void TForm10::Button4Click() {
-  Canvas& c = Image1->canvas();
-  if (mittelsenkrechtemodus()) {
+QPointF TForm10::spiegelbild(QPointF punkt) const {
+  const QPointF a(achsex1, achsey1);
+  const QPointF richtung = QPointF(achsex2, achsey2) - a;
+  const double l2 = richtung.x() * richtung.x() + richtung.y() * richtung.y();
+  if (l2 == 0) return punkt;
+  const QPointF zu = punkt - a;
+  const QPointF fuss = a + richtung * ((zu.x() * richtung.x() + zu.y() * richtung.y()) / l2);
+  return 2 * fuss - punkt;
+}
+
+// The solution in red over the pupil's work and over its marks; the pen and the font
+// colour black again after it.
+void TForm10::loesung(Verlauf::Zeichenschritt schritt) {
+  verlauf->zeichne(loesungsart(modus()), [schritt = std::move(schritt)](Canvas& c) {
     c.setPenColor(colours::red);
-    mittelsenkrechte(figur[0], figur[1]);
+    c.setFontColor(colours::red);
+    schritt(c);
     c.setPenColor(colours::black);
-  }
+    c.setFontColor(colours::black);
+  });
+}
+
+void TForm10::Button4Click() {
+  if (mittelsenkrechtemodus())
+    loesung([this, p = figur[0], q = figur[1]](Canvas& c) { mittelsenkrechte(c, p, q); });
   if (spiegelmodus()) {
     for (size_t i = 0; i < figur.size(); ++i)
       spiegeln(bildpunkte[i].rx(), bildpunkte[i].ry(),
                QPoint(pixel(figur[i].x()), pixel(figur[i].y())));
-    if (punkte[2].x() != 0) {
-      c.setPenColor(colours::red);
-      dreieck(bildpunkte);
-    }
-    c.setPenColor(colours::black);
+    if (punkte[2].x() != 0)
+      loesung([bild = bildpunkte](Canvas& c) {
+        dreieck(c, bild);
+        beschriften(c, bild, bildnamen);
+      });
   } else if (drehmodus()) {
     drehungpruefen();
   } else if (winkelhalbierendemodus()) {
     winkelhalbierende();
   }
+  urteilen();
 }
 
-void TForm10::mittelsenkrechte(QPointF p, QPointF q) {
+void TForm10::mittelsenkrechte(Canvas& c, QPointF p, QPointF q) const {
   const QPointF m(0.5 * p.x() + 0.5 * q.x(), 0.5 * p.y() + 0.5 * q.y());
   const QPointF v(p.y() - q.y(), q.x() - p.x());
   const QPoint von = pixelpunkt(m - v);
   const QPoint bis = pixelpunkt(m + v);
-  Image1->canvas().line(von.x(), von.y(), bis.x(), bis.y());
+  c.line(von.x(), von.y(), bis.x(), bis.y());
 }
 
 // The image triangle turned about the centre by the task's angle, counter-clockwise on
 // the screen like the set square, shown as the reflection's image is: once the pupil
-// has marked three points. The centre is where its mark shows, taken the way a pupil's
-// mark stands for the point it was placed at.
+// has marked three points.
 void TForm10::drehungpruefen() {
   if (punkte[2].x() == 0) return;
-  const QPoint zentrum = drehzentrum();
+  const QPoint zentrum(drehpunktx, drehpunkty);
   std::array<QPoint, 3> bild;
-  for (size_t i = 0; i < figur.size(); ++i)
-    bild[i] = gedreht(QPoint(pixel(figur[i].x()), pixel(figur[i].y())), zentrum, drehwinkel);
-  Canvas& c = Image1->canvas();
-  c.setPenColor(colours::red);
-  dreieck(bild);
-  c.setPenColor(colours::black);
+  const std::array<QPoint, 3> e = ecken();
+  for (size_t i = 0; i < e.size(); ++i) bild[i] = gedreht(e[i], zentrum, drehwinkel);
+  loesung([bild](Canvas& c) {
+    dreieck(c, bild);
+    beschriften(c, bild, bildnamen);
+  });
 }
 
 // The bisector of the angle at P1, from P1 as long as the longer arm. An arm of length 0
@@ -396,22 +699,67 @@ void TForm10::winkelhalbierende() {
   const QPointF scheitel = figur[0];
   const QPointF arm1 = figur[1] - scheitel;
   const QPointF arm2 = figur[2] - scheitel;
-  const double laenge1 = std::hypot(arm1.x(), arm1.y());
-  const double laenge2 = std::hypot(arm2.x(), arm2.y());
+  const double laenge1 = laenge(arm1);
+  const double laenge2 = laenge(arm2);
   if (laenge1 == 0 || laenge2 == 0) return;
   QPointF richtung = arm1 / laenge1 + arm2 / laenge2;
-  double laenge = std::hypot(richtung.x(), richtung.y());
-  if (laenge < 1e-9) {
+  double l = laenge(richtung);
+  if (l < 1e-9) {
     richtung = QPointF(arm1.y(), -arm1.x()) / laenge1;
-    laenge = 1;
+    l = 1;
   }
-  const QPointF ende = scheitel + richtung * (std::max(laenge1, laenge2) / laenge);
-  const QPoint von = pixelpunkt(scheitel);
-  const QPoint bis = pixelpunkt(ende);
-  Canvas& c = Image1->canvas();
-  c.setPenColor(colours::red);
-  c.line(von.x(), von.y(), bis.x(), bis.y());
-  c.setPenColor(colours::black);
+  const QPointF ende = scheitel + richtung * (std::max(laenge1, laenge2) / l);
+  loesung([von = pixelpunkt(scheitel), bis = pixelpunkt(ende)](Canvas& c) {
+    c.line(von.x(), von.y(), bis.x(), bis.y());
+  });
+}
+
+// A verdict only on a task of the present mode and only when the pupil's answer is
+// there; otherwise the label says what is missing. Reflections and rotations are right
+// when each image point has a mark; bisectors when the pupil's last line keeps to the
+// true bisector along the stretch where it crosses the figure: a segment's length about
+// its midpoint, or from the vertex as far as the shorter arm.
+void TForm10::urteilen() {
+  const Modus m = modus();
+  if (m == Modus::keiner || m == Modus::frei) return;
+  if (aufgabenmodus != m) return fehlt(QStringLiteral("Wähle zuerst „Neue Aufgabe“"));
+  const std::array<QPoint, 3> e = ecken();
+  bool richtig = false;
+  if (m == Modus::spiegelung || m == Modus::drehung) {
+    if (punkte[2].x() == 0) {
+      const int fehlend = 3 - punktnr;
+      return fehlt(fehlend == 1 ? QStringLiteral("Markiere noch einen Bildpunkt")
+                                : QStringLiteral("Markiere noch %1 Bildpunkte").arg(fehlend));
+    }
+    std::array<QPointF, 3> bild;
+    for (size_t i = 0; i < e.size(); ++i)
+      bild[i] = m == Modus::spiegelung ? spiegelbild(e[i])
+                                       : drehung(e[i], QPointF(drehpunktx, drehpunkty), drehwinkel);
+    richtig = getroffen(punkte, bild);
+  } else {
+    if (!letzteLinie || letzteLinie->p1() == letzteLinie->p2())
+      return fehlt(QStringLiteral("Zeichne zuerst eine Linie mit „2 Punkte Linie“"));
+    QPointF von, bis;
+    if (m == Modus::mittelsenkrechte) {
+      const QPointF mitte = (QPointF(e[0]) + QPointF(e[1])) / 2;
+      const QPointF quer(e[0].y() - e[1].y(), e[1].x() - e[0].x());
+      von = mitte - quer / 2;
+      bis = mitte + quer / 2;
+    } else {
+      const QPointF arm1 = e[1] - e[0], arm2 = e[2] - e[0];
+      const QPointF richtung = arm1 / laenge(arm1) + arm2 / laenge(arm2);
+      von = e[0];
+      bis = von + richtung / laenge(richtung) * std::min(laenge(arm1), laenge(arm2));
+    }
+    const QPointF a = letzteLinie->p1(), b = letzteLinie->p2();
+    richtig = nahGenug(abstandZurGeraden(von, a, b)) && nahGenug(abstandZurGeraden(bis, a, b));
+  }
+  Label2->setCaption(ergebnisurteil(richtig));
+  zaehleFunktion(gebietGeometrie, richtig);
+}
+
+void TForm10::fehlt(const QString& was) {
+  Label2->setCaption(was);
 }
 
 int TForm10::pixel(double c) const {
@@ -422,339 +770,24 @@ QPoint TForm10::pixelpunkt(QPointF p) const {
   return QPoint(int(runden(einheit * p.x() + nullpunkt)), int(runden(einheit * p.y() + nullpunkt)));
 }
 
-QPoint TForm10::drehzentrum() const {
-  return QPoint(drehpunktx + 3, drehpunkty + 9);
-}
-
-// Turned counter-clockwise on the screen (rows count downwards), rounded half to even.
-QPoint TForm10::gedreht(QPoint punkt, QPoint zentrum, double grad) {
+QPointF TForm10::drehung(QPointF punkt, QPointF zentrum, double grad) {
   const double bogen = grad * 2 * std::numbers::pi / 360;
   const double rechts = punkt.x() - zentrum.x();
   const double hoch = zentrum.y() - punkt.y();
-  const double x = zentrum.x() + rechts * std::cos(bogen) - hoch * std::sin(bogen);
-  const double y = zentrum.y() - (rechts * std::sin(bogen) + hoch * std::cos(bogen));
-  return QPoint(int(runden(x)), int(runden(y)));
+  return QPointF(zentrum.x() + rechts * std::cos(bogen) - hoch * std::sin(bogen),
+                 zentrum.y() - (rechts * std::sin(bogen) + hoch * std::cos(bogen)));
 }
 
-void TForm10::dreieck(const std::array<QPoint, 3>& ecken) {
-  Canvas& c = Image1->canvas();
-  for (size_t i = 0; i < ecken.size(); ++i) {
-    const QPoint& von = ecken[i];
-    const QPoint& bis = ecken[(i + 1) % ecken.size()];
-    c.line(von.x(), von.y(), bis.x(), bis.y());
-  }
+// Rounded half to even.
+QPoint TForm10::gedreht(QPoint punkt, QPoint zentrum, double grad) {
+  const QPointF bild = drehung(punkt, zentrum, grad);
+  return QPoint(int(runden(bild.x())), int(runden(bild.y())));
 }
 
-// The whole drawing white; nothing on it is blue. The marks on the window go with it,
-// as the drawing beneath them is painted anew.
-void TForm10::weissmachen() {
-  Canvas& c = Image1->canvas();
-  c.setBrushColor(colours::white);
-  c.floodFill(0, 0, colours::blue);
-  repaintSurface();
-}
-
-// Without its angle a rotation task could not be solved.
+// The rotation says its angle and its direction; nothing is said of a rotation the
+// present task was not made for.
 void TForm10::aufgabezeigen() {
-  Label1->setCaption(drehmodus() ? QStringLiteral("Drehwinkel: %1°").arg(drehwinkel) : QString());
-}
-
-// ---------------------------------------------------------------------------------------
-// Set square and compass.
-
-namespace {
-
-// The direction of (x, y) seen from the centre (cx, cy), rows counted upwards; straight
-// down for the centre itself.
-double richtung(int x, int y, int cx, int cy) {
-  if (x != cx) {
-    const double phi = std::atan(double(cy - y) / double(x - cx));
-    return x < cx ? phi + std::numbers::pi : phi;
-  }
-  return y < cy ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2;
-}
-
-double abstand(int x, int y, int cx, int cy) {
-  const int64_t u = int64_t(x) - cx, v = int64_t(y) - cy;
-  return std::sqrt(double(u * u + v * v));
-}
-
-// Whole turns come off first, so that 360 and 0 (and -10 and 350) give the very same
-// pixels and not ones that differ in the last bit of a cosine. The rest lies between -180
-// and 180, so the scale's own angles at 0 (-170 to 0) stay as they are and a point that
-// lies exactly halfway between two pixels still goes to the even one.
-double bogen(double grad) {
-  double rest = std::remainder(grad, 360.0);
-  if (rest == -180) rest = 180;
-  return rest * 2 * std::numbers::pi / 360;
-}
-
-}  // namespace
-
-void TForm10::instrumenteVerbinden() {
-  connectGuarded(Button1, &QPushButton::clicked, this, &TForm10::Button1Click);
-  connectGuarded(Edit1, &Edit::changed, this, &TForm10::Edit1Change);
-  connectGuarded(UpDown1, &UpDown::clicked, this, &TForm10::UpDown1Click);
-  connectGuarded(shape3, &MouseControl::mouseDown, this, &TForm10::shape3MouseDown);
-  connectGuarded(shape3, &MouseControl::mouseMove, this, &TForm10::shape3MouseMove);
-  connectGuarded(shape3, &MouseControl::mouseUp, this, &TForm10::shape3MouseUp);
-  connectGuarded(shape3, &MouseControl::contextPopup, this, &TForm10::shape3ContextPopup);
-  connectGuarded(Button5, &QPushButton::clicked, this, &TForm10::Button5Click);
-  connectGuarded(Shape1, &MouseControl::mouseDown, this, &TForm10::Shape1MouseDown);
-  connectGuarded(Shape1, &MouseControl::mouseMove, this, &TForm10::Shape1MouseMove);
-  connectGuarded(Shape1, &MouseControl::mouseUp, this, &TForm10::Shape1MouseUp);
-  connectGuarded(Shape2, &MouseControl::mouseDown, this, &TForm10::Shape2MouseDown);
-}
-
-int TForm10::dx(int x, int y, double w) const {
-  return drehe(x, y, w).x();
-}
-
-int TForm10::dy(int x, int y, double w) const {
-  return drehe(x, y, w).y();
-}
-
-// Column and row at once: the set square turns every point in both, and the distance
-// and the direction need working out only once for the two.
-QPoint TForm10::drehe(int x, int y, double w) const {
-  const double r = abstand(x, y, zentrumx, zentrumy);
-  const double psi = richtung(x, y, zentrumx, zentrumy) + bogen(w);
-  return QPoint(int(runden(zentrumx + r * std::cos(psi))),
-                int(runden(zentrumy - r * std::sin(psi))));
-}
-
-void TForm10::line(int x1, int y1, int x2, int y2) {
-  Image2->canvas().line(x1, y1, x2, y2);
-}
-
-void TForm10::strecke(int x1, int y1, int x2, int y2, double w) {
-  const QPoint von = drehe(x1, y1, w);
-  const QPoint bis = drehe(x2, y2, w);
-  line(von.x(), von.y(), bis.x(), bis.y());
-}
-
-// Nothing in the picture is blue, so all of it becomes white.
-void TForm10::geoclear() {
-  Canvas& c = Image2->canvas();
-  c.setBrushColor(colours::white);
-  c.floodFill(0, 0, colours::blue);
-}
-
-// Text is written only at angle 0; there the black pixels of the number band are taken
-// up, and every other angle sets them turned, so that the numbers turn with the square.
-void TForm10::geodreieck() {
-  // A text that is no number stops here, before anything has changed.
-  winkel = textToFloat(Edit1->text());
-  zentrumx = 300;
-  zentrumy = 300;
-  geoclear();
-  strecke(20, 300, 580, 300, winkel);
-  if (!shape3gedrueckt) griffsetzen();
-  Canvas& c = Image2->canvas();
-  if (winkel != 0)
-    for (int i = 0; i <= letzterpixel; ++i) {
-      const QPoint& p = ziffernpixel[size_t(i)];
-      const QPoint bild = drehe(p.x(), p.y(), winkel);
-      c.setPixel(bild.x(), bild.y(), colours::black);
-    }
-  // The scale: centimetres of 30 pixels from -7 to 7, millimetres of 3.
-  for (int n = -7; n <= 7; ++n) {
-    const int x = 300 + 30 * n;
-    if (winkel == 0 && n != 0) c.textOut(n < 0 ? x - 6 : x - 3, 309, QString::number(n));
-    strecke(x, 300, x, 310, winkel);
-    if (n != 7)
-      for (int i = 1; i <= 9; ++i) strecke(x + 3 * i, 300, x + 3 * i, 305, winkel);
-  }
-  strecke(20, 300, 300, 580, winkel);
-  strecke(300, 580, 580, 300, winkel);
-  // The degree scale, 180 to 190 pixels from the centre, clockwise from the right.
-  for (int k = 1; k <= 17; ++k) strecke(480, 300, 490, 300, winkel - 10 * k);
-  for (int k = 10; k <= 170; ++k) strecke(480, 300, 485, 300, winkel - k);
-  strecke(300, 300, 300, 580, winkel);
-  for (int i = 8; i <= 50; ++i) {
-    const int y = 300 + 3 * i;
-    strecke(205, y, 215, y, winkel);
-    strecke(385, y, 395, y, winkel);
-  }
-  for (int i = 2; i <= 10; ++i) {
-    const int y = 300 + 15 * i;
-    strecke(220, y, 380, y, winkel);
-  }
-  if (winkel == 0) {
-    // At most 561 pixels; once the list is full each further one takes the last place.
-    letzterpixel = -1;
-    for (int x = 0; x <= 600; ++x)
-      for (int y = 311; y <= 319; ++y)
-        if (c.pixel(x, y) == colours::black) {
-          if (letzterpixel != 560) ++letzterpixel;
-          ziffernpixel[size_t(letzterpixel)] = QPoint(x, y);
-        }
-  }
-}
-
-void TForm10::griffsetzen() {
-  const QPoint ende = drehe(580, 300, winkel);
-  shape3->move(ende.x() + Image2->x() - 7, ende.y() + Image2->y() - 7);
-}
-
-// The centre of the set square under the pointer; the picture itself stays as it is.
-void TForm10::geoverschieben(int x, int y) {
-  Image2->move(x - 300, y - 300);
-}
-
-void TForm10::Button1Click() {
-  if (sichtbar(Image2)) {
-    Image2->hide();
-    shape3->hide();
-    zeichnen();
-    return;
-  }
-  punktmodus = false;
-  geodreieck();
-  Image2->show();
-  shape3->show();
-}
-
-// An emptied field stands for 0. The 0 is selected, so that what the pupil types next
-// takes its place instead of following it ("0-30").
-void TForm10::Edit1Change() {
-  if (Edit1->text().isEmpty()) {
-    Edit1->setText(QStringLiteral("0"));
-    Edit1->selectAll();
-  }
-  geodreieck();
-}
-
-// The angle always comes from the text, never from the spinner's own position.
-void TForm10::UpDown1Click(UpDown::Arrow arrow) {
-  int64_t v = abschneiden(textToFloat(Edit1->text()) / 10);
-  // Far beyond any angle ten times the number would not fit in a whole number.
-  if (v > std::numeric_limits<int64_t>::max() / 10 || v < std::numeric_limits<int64_t>::min() / 10)
-    throw FloatError::invalidOperation();
-  v *= 10;
-  if (arrow == UpDown::Arrow::Up && v < 360)
-    v += UpDown1->increment();
-  else if (arrow == UpDown::Arrow::Down && v > 0)
-    v -= 10;
-  if (v < 0) v = 0;
-  Edit1->setText(intToText(v));
-  geodreieck();
-}
-
-void TForm10::shape3MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  shape3gedrueckt = true;
-}
-
-// The set square turns towards the pointer in the right half, away from it in the left.
-// Straight above or below the centre the ratio has no value: the pointer's side gives 90
-// or -90; on the centre itself there is no direction and nothing turns.
-void TForm10::shape3MouseMove(Qt::KeyboardModifiers, int x, int y) {
-  if (!shape3gedrueckt) return;
-  const int a = (Image2->y() + 300) - (shape3->y() + y);
-  const int b = (shape3->x() + x) - (Image2->x() + 300);
-  double g = 0;
-  if (b != 0)
-    g = std::atan(double(a) / double(b)) * 180 / std::numbers::pi;
-  else if (a != 0)
-    g = a > 0 ? 90 : -90;
-  else
-    return;
-  Edit1->setText(intToText(runden(g)));
-  Edit2->setText(intToText(b));
-  Edit3->setText(intToText(y - shape3->y() - Image2->y() + 292));
-  Edit4->setText(festformat(g, 4, 2));
-  geodreieck();
-}
-
-void TForm10::shape3MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  shape3gedrueckt = false;
-}
-
-// No menu: while the handle is held the field takes the angle as the square has it.
-void TForm10::shape3ContextPopup() {
-  if (shape3gedrueckt) Edit1->setText(floatToText(winkel));
-}
-
-double TForm10::xtr(int c) {
-  return (c - 200) / 40.0;
-}
-
-QPoint TForm10::zirkelpunkt(double x, double y) {
-  return QPoint(int(runden(40 * x + 200)), int(runden(200 - 40 * y)));
-}
-
-// Both legs 5 units long: the knee lies h from the middle of the tips, on the left seen
-// from the needle. Opened wider than 10 units the legs give way and grow instead.
-void TForm10::zzeichnen(double p1, double p2, double p3, double p4) {
-  const double m = 25 - (p3 - p1) * (p3 - p1) / 4 - (p4 - p2) * (p4 - p2) / 4;
-  const double h = m > 0 ? std::sqrt(m) : std::sqrt(-m);
-  const double d = std::sqrt((p3 - p1) * (p3 - p1) + (p4 - p2) * (p4 - p2));
-  if (d == 0) return;
-  const double kx = (p1 + p3) / 2 + (h / d) * (p2 - p4);
-  const double ky = (p2 + p4) / 2 + (h / d) * (p3 - p1);
-  const QPoint knie = zirkelpunkt(kx, ky);
-  Image3->canvas().polyline({zirkelpunkt(p1, p2), knie, zirkelpunkt(p3, p4)});
-  Shape2->move(knie.x() + Image3->x() - 8, knie.y() + Image3->y() - 8);
-}
-
-void TForm10::Button5Click() {
-  Canvas& c = Image3->canvas();
-  if (sichtbar(Image3)) {
-    c.floodFill(0, 0, colours::blue);
-    Image3->hide();
-    Shape1->hide();
-    Shape2->hide();
-    return;
-  }
-  Image2->hide();
-  c.setPenColor(colours::black);
-  const QPoint stift = zirkelpunkt(1, 1);
-  stiftx = stift.x();
-  stifty = stift.y();
-  c.setBrushColor(colours::white);
-  c.floodFill(0, 0, colours::blue);
-  zzeichnen(-3, -1, 1, 1);
-  Shape1->move(Image3->x() + stiftx - 8, Image3->y() + stifty - 8);
-  Image3->show();
-  Shape1->show();
-  Shape2->show();
-}
-
-void TForm10::Shape1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  shape1gedrueckt = true;
-}
-
-// The handle's centre follows the pointer; the old compass is wiped out in white before
-// the new one is drawn.
-void TForm10::Shape1MouseMove(Qt::KeyboardModifiers, int x, int y) {
-  if (!shape1gedrueckt) return;
-  Shape1->move(Shape1->x() + x - 8, Shape1->y() + y - 8);
-  Canvas& c = Image3->canvas();
-  c.setPenColor(colours::white);
-  zzeichnen(-3, -1, xtr(stiftx), -xtr(stifty));
-  c.setPenColor(colours::black);
-  stiftx = Shape1->x() - Image3->x() + 8;
-  stifty = Shape1->y() - Image3->y() + 8;
-  zzeichnen(-3, -1, xtr(stiftx), -xtr(stifty));
-}
-
-void TForm10::Shape1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  shape1gedrueckt = false;
-}
-
-// The circle about the needle through the pencil, with the drawing's present pen and
-// brush: filled white after a clear, an outline after any figure drawing.
-void TForm10::Shape2MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  const int cx = 80 + Image3->x();
-  const int cy = 240 + Image3->y();
-  const int r = int(runden(abstand(stiftx, stifty, 80, 240)));
-  Image1->canvas().ellipse(cx - r, cy - r, cx + r, cy + r);
-}
-
-// The needle one pixel above the pointer; both handles keep their places on the compass.
-void TForm10::zirkelverschieben(int x, int y) {
-  const QPoint weg = QPoint(x - 80, y - 241) - Image3->pos();
-  Image3->move(Image3->pos() + weg);
-  Shape1->move(Shape1->pos() + weg);
-  Shape2->move(Shape2->pos() + weg);
+  Label1->setCaption(drehmodus() && aufgabenmodus == Modus::drehung
+                         ? QStringLiteral("Drehe um %1° gegen den Uhrzeigersinn").arg(drehwinkel)
+                         : QString());
 }

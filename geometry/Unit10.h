@@ -1,44 +1,44 @@
 #pragma once
 
+#include <QLine>
 #include <QPoint>
 #include <QPointF>
 #include <array>
+#include <memory>
+#include <optional>
 
+#include "geometry/geodreieck.h"
+#include "geometry/verlauf.h"
+#include "geometry/zirkel.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 // The geometry workbench: a white drawing with a movable set square and compass, tools
 // that mark points and join them, and four kinds of task told by the caption:
-// reflections, rotations, perpendicular bisectors and angle bisectors.
-class TForm10 : public Form {
+// reflections, rotations, perpendicular bisectors and angle bisectors, and free
+// construction without a task. The set square and the compass are parts of it of their
+// own (geometry/geodreieck.h, geometry/zirkel.h); what is drawn is kept in a Verlauf, so
+// that the pupil can take steps back.
+class TForm10 : public Form, public Geodreieck, public Zirkel {
   Q_OBJECT
 
  public:
   explicit TForm10(QWidget* parent = nullptr);
+  ~TForm10() override;
 
   Image* Image1;  // the drawing
-  Image* Image2;  // the set square
-  Image* Image3;  // the compass
-  Shape* Shape1;  // the compass's pencil handle
-  Shape* Shape2;  // the compass's knee handle
-  Shape* shape3;  // the set square's rotation handle
   Panel* Panel1;
   Button* button3;
   Button* Button2;
   BitBtn* HelpBtn;
   BitBtn* CancelBtn;
-  Button* Button1;
   Button* Button4;
   Button* Button6;
-  UpDown* UpDown1;
-  Edit* Edit1;
-  Button* Button5;
   Button* Button7;
   Button* Button8;
-  Edit* Edit2;
-  Edit* Edit3;
-  Edit* Edit4;
-  Label* Label1;  // the angle of a rotation task
+  Label* Label1;    // what to do in a rotation task
+  Label* Label2;    // the verdict, or what is missing for one
+  Button* Button9;  // "Rückgängig"
 
   void oeffnen(const QString& text);
   void FormCreate();
@@ -49,27 +49,51 @@ class TForm10 : public Form {
   void Button6Click();
   void Button7Click();
   void Button8Click();
+  void Button9Click();
 
   void button3Click();
   void aufgabestellen();
-  void zeichnen();
+  void zeichnen() override;
   void spiegeln(int& x, int& y, QPoint punkt) const;
   void Button4Click();
-  void mittelsenkrechte(QPointF p, QPointF q);
+  // Draws the perpendicular bisector of PQ, given in task units, with the canvas's pen.
+  void mittelsenkrechte(Canvas& c, QPointF p, QPointF q) const;
+
+  // Whether the present task can be finished in the present mode: a triangle with sides
+  // of at least 2 cm on the set square's scale and no angle below 15 degrees, its
+  // vertices and image points inside the smallest drawing with a margin, an angle the set
+  // square can show, a segment or arms of at least 2 cm.
+  bool loesbar() const;
+  // Marks within this distance of an image point, and a line within it of the true
+  // bisector, count as right: 3 pixels, one millimetre on the set square's scale and its
+  // finest division. A careful construction with the instruments lands within about a
+  // pixel; a point found by eye is off by more.
+  static constexpr double toleranz = 3;
+  // The drawing of the window at its restored size, the smallest the window is made for,
+  // and the margin kept free inside it.
+  static constexpr int kleinstebreite = 1017;
+  static constexpr int kleinstehoehe = 627;
+  static constexpr int zeichenrand = 20;
 
   // Drawing pixel of a task coordinate, cut towards zero; of a task point, rounded.
   int pixel(double c) const;
   QPoint pixelpunkt(QPointF p) const;
 
-  // The four modes, read from the caption's 13th and 30th characters.
+  // The modes, read from the caption's 13th and 30th characters.
+  enum class Modus { keiner, spiegelung, drehung, mittelsenkrechte, winkelhalbierende, frei };
+  Modus modus() const;
   bool spiegelmodus() const;
   bool drehmodus() const;
   bool mittelsenkrechtemodus() const;
   bool winkelhalbierendemodus() const;
+  bool freimodus() const;
 
   // The point turned about the centre by the angle in degrees, counter-clockwise on the
-  // screen.
+  // screen; exactly, and rounded to a pixel.
+  static QPointF drehung(QPointF punkt, QPointF zentrum, double grad);
   static QPoint gedreht(QPoint punkt, QPoint zentrum, double grad);
+  // The mirror image of a point at the axis, exactly.
+  QPointF spiegelbild(QPointF punkt) const;
 
   int drehpunktx = 0;
   int drehpunkty = 0;
@@ -79,64 +103,42 @@ class TForm10 : public Form {
   int achsey1 = 0;
   int achsex2 = 0;
   int achsey2 = 0;
+  // The mode in which the present task was made; none before the first.
+  Modus aufgabenmodus = Modus::keiner;
+  // The two points of the pupil's last line since the new task.
+  std::optional<QLine> letzteLinie;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void geodreieckVerbergen() override;
+  void kreis(int x1, int y1, int x2, int y2) override;
 
  private:
-  void weissmachen();
+  // What a step of the pupil's changes besides the drawing, put back when it is taken back.
+  struct Schuelerstand {
+    std::array<QPoint, 3> punkte;
+    int punktnr;
+    std::array<QPoint, 2> linienpunkte;
+    int liniennr;
+    int linienpunktzahl;
+    std::optional<QLine> letzteLinie;
+  };
+  Schuelerstand schuelerstand() const;
+  void schuelerschritt(Verlauf::Zeichenschritt schritt);
+
+  void ziehen();
+  void ersatzaufgabe();
+  void leeresBlatt();
   void aufgabezeigen();
-  void dreieck(const std::array<QPoint, 3>& ecken);
+  Verlauf::Zeichenschritt figurzeichnung() const;
+  std::array<QPoint, 3> ecken() const;
+  void loesung(Verlauf::Zeichenschritt schritt);
   void drehungpruefen();
   void winkelhalbierende();
-  QPoint drehzentrum() const;
+  void urteilen();
+  void fehlt(const QString& was);
 
-  // Set square and compass.
- public:
-  double winkel = 0;
-  int zentrumx = 0;
-  int zentrumy = 0;
-  int letzterpixel = -1;
-  bool shape1gedrueckt = false;
-  bool shape3gedrueckt = false;
-
-  // Steps of FormMouseMove: the rotation handle to the end of the long side, the set
-  // square's centre and the compass's needle to the pointer.
-  void griffsetzen();
-  void geoverschieben(int x, int y);
-  void zirkelverschieben(int x, int y);
-
-  // The set square, drawn into Image2 at the angle in Edit1 and turned about
-  // (zentrumx, zentrumy).
-  int dx(int x, int y, double w) const;
-  int dy(int x, int y, double w) const;
-  void line(int x1, int y1, int x2, int y2);
-  void geoclear();
-  void geodreieck();
-  void Button1Click();
-  void Edit1Change();
-  void UpDown1Click(UpDown::Arrow arrow);
-  void shape3MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void shape3MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-  void shape3MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void shape3ContextPopup();
-
-  // The compass, drawn into Image3 in units of 40 pixels about the compass pixel
-  // (200, 200), the unit y axis pointing up.
-  void zzeichnen(double p1, double p2, double p3, double p4);
-  static double xtr(int c);
-  static QPoint zirkelpunkt(double x, double y);
-  void Button5Click();
-  void Shape1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void Shape1MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-  void Shape1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void Shape2MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-
- private:
-  // A segment of the set square given at angle 0, turned by the angle in degrees.
-  QPoint drehe(int x, int y, double w) const;
-  void strecke(int x1, int y1, int x2, int y2, double w);
-  void instrumenteVerbinden();
+  std::unique_ptr<Verlauf> verlauf;
 };
 
 extern TForm10* Form10;
@@ -152,13 +154,6 @@ extern int liniennr;
 extern int linienpunktzahl;  // points placed in the run, counted up to 2
 extern std::array<QPoint, 3> bildpunkte;
 extern std::array<QPointF, 3> figur;  // the task's points in task units
-
-// Set square and compass.
-extern bool geoschieben;
-extern bool zirkelschieben;
-extern int stiftx;
-extern int stifty;
-extern std::array<QPoint, 561> ziffernpixel;
 
 // Every unit variable back to its first value, as at the start of a run.
 void geometrieNullen();

@@ -18,22 +18,48 @@ namespace {
 constexpr int bildbreite = 660;
 constexpr int bildhoehe = 130;
 
-// Column of the number n on the line: -10 at 20, 0 at 320, 10 at 620.
-double spalte(double n) {
-  return 30 * n + 320;
-}
-
 // A whole number -10..10, or in decimal mode tenths from -10.0 to 10.0.
 double zufallszahl() {
   if (dezimal) return (zufall(201) - 100) / 10.0;
   return zufall(21) - 10;
 }
 
-QString zahltext(double zahl) {
+}  // namespace
+
+double TForm9::spalte(double n) {
+  return 30 * n + 320;
+}
+
+QString TForm9::zahltext(double zahl) {
   return festformat(zahl, 3, 2);
 }
 
-}  // namespace
+void TForm9::strahlZeichnen(Canvas& c) {
+  c.setPenColor(colours::black);
+  c.textOut(647, 53, QStringLiteral(">"));
+  c.line(10, 60, 650, 60);
+  c.textOut(647, 65, QStringLiteral("x"));
+  for (int i = 0; i <= 20; ++i) {
+    const int x = 30 * i + 20;
+    c.line(x, 55, x, 65);
+    // "-10" is wider than the other numbers, so it starts further left of its tick.
+    c.textOut(i == 0 ? 12 : x - 3, 67, QString::number(i - 10));
+  }
+}
+
+void TForm9::pfeilZeichnen(Canvas& c, int x) {
+  c.line(x, 45, x, 55);
+  c.line(x - 5, 50, x, 55);
+  c.line(x + 5, 50, x, 55);
+}
+
+// The upper half of the ellipse between the two columns, from its right end to its left
+// end; the arrowhead stands at x2.
+void TForm9::bogenZeichnen(Canvas& c, int x1, int x2) {
+  c.arc(x1, 15, x2, 100, 800, 57, 0, 57);
+  c.line(x2, 57, x2 + 7, 50);
+  c.line(x2, 57, x2 - 7, 50);
+}
 
 TForm9::TForm9(QWidget* parent) : Form(parent) {
   setObjectName(QStringLiteral("Form9"));
@@ -105,36 +131,19 @@ void TForm9::FormCreate() {
 void TForm9::zahlenstrahl() {
   strahlx = 10;
   strahly = 60;
-  Canvas& c = Image1->canvas();
-  c.setPenColor(colours::black);
-  c.textOut(647, 53, QStringLiteral(">"));
-  c.line(strahlx, strahly, 650, strahly);
-  c.textOut(647, 65, QStringLiteral("x"));
-  for (int i = 0; i <= 20; ++i) {
-    const int x = 30 * i + 20;
-    c.line(x, 55, x, 65);
-    // "-10" is wider than the other numbers, so it starts further left of its tick.
-    c.textOut(i == 0 ? 12 : x - 3, 67, QString::number(i - 10));
-  }
+  strahlZeichnen(Image1->canvas());
 }
 
 void TForm9::pfeil(int x) {
-  Canvas& c = Image1->canvas();
-  c.line(x, 45, x, 55);
-  c.line(x - 5, 50, x, 55);
-  c.line(x + 5, 50, x, 55);
+  pfeilZeichnen(Image1->canvas(), x);
 }
 
-// The upper half of the ellipse between the two columns, from its right end to its left
-// end; the arrowhead stands at x2.
 void TForm9::rpfeil(int x1, int x2) {
-  Canvas& c = Image1->canvas();
-  c.arc(x1, 15, x2, 100, 800, 57, 0, 57);
-  c.line(x2, 57, x2 + 7, 50);
-  c.line(x2, 57, x2 - 7, 50);
+  bogenZeichnen(Image1->canvas(), x1, x2);
 }
 
 void TForm9::button3Click() {
+  geprueft = false;
   Image1->newBitmap(bildbreite, bildhoehe);
   zahlenstrahl();
   zufallsstart();
@@ -179,6 +188,7 @@ void TForm9::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
 }
 
 void TForm9::Button2Click() {
+  geprueft = true;
   Canvas& c = Image1->canvas();
   if (platzieren()) {
     const int p = int(runden(spalte(zahl1)));

@@ -38,11 +38,22 @@ class TForm9 : public Form {
   int zielx = 0;
   int strahlx = 0;
   int strahly = 0;
+  // The present task has been checked at least once, so its worked solution may be shown.
+  bool geprueft = false;
 
- private:
   // The mode stands in the first letter of the caption the menu set.
   bool platzieren() const;
   bool addieren() const;
+
+  // The column of the number n on the line: -10 at 20, 0 at 320, 10 at 620.
+  static double spalte(double n);
+  // A number as the tasks show it: two decimals and a point (-3.00, 7.50).
+  static QString zahltext(double zahl);
+  // The drawing on any canvas, the window's picture or a picture of the help: the line
+  // from -10 to 10, a downward arrow at a column, a hop with its arrowhead at x2.
+  static void strahlZeichnen(Canvas& c);
+  static void pfeilZeichnen(Canvas& c, int x);
+  static void bogenZeichnen(Canvas& c, int x1, int x2);
 };
 
 extern TForm9* Form9;

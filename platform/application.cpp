@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QThread>
 #include <QTranslator>
+#include <QWindow>
 
 #include "platform/fonts.h"
 
@@ -72,6 +73,40 @@ class BlockedMenus : public QObject {
   }
 };
 
+// A window that a window-modal window blocks can still be activated by the window manager
+// (Qt hands the activation on to the modal window only for application-modal ones); the
+// modal window takes it back at once, so that the keys go where the pupil works.
+class ModalKeepsActivation : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::WindowActivate) return false;
+    auto* fenster = qobject_cast<QWidget*>(watched);
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!fenster || !fenster->isWindow() || !modal || !blocks(modal, fenster)) return false;
+    QPointer<QWidget> ziel = modal;
+    QMetaObject::invokeMethod(
+        qApp,
+        [ziel] {
+          if (ziel && ziel->isVisible()) ziel->activateWindow();
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  // The windows a modal window belongs to, one above the other.
+  static bool blocks(const QWidget* modal, const QWidget* fenster) {
+    const QWindow* blockiert = fenster->windowHandle();
+    if (!blockiert || !modal->windowHandle()) return false;
+    for (const QWindow* w = modal->windowHandle()->transientParent(); w; w = w->transientParent())
+      if (w == blockiert) return true;
+    return false;
+  }
+};
+
 }  // namespace
 
 void initPlatform() {
@@ -82,6 +117,7 @@ void initPlatform() {
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
       QCoreApplication::installTranslator(translator);
     qApp->installEventFilter(new BlockedMenus(qApp));
+    qApp->installEventFilter(new ModalKeepsActivation(qApp));
   }
   installFontSubstitutes();
   QApplication::setFont(defaultFont());

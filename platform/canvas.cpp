@@ -43,20 +43,30 @@ class EllipseRaster {
     return {int(std::ceil(cx_ - half)), int(std::floor(cx_ + half))};
   }
 
-  // Calls paint(x, y, onOutline) for every pixel of the ellipse within the image's size.
-  template <typename Paint>
-  void forEach(const QSize& image, Paint paint) const {
+  // Calls row(y, left, right, innerLeft, innerRight) for every row of the ellipse within
+  // the image's height: its pixels run from left to right, and those from innerLeft to
+  // innerRight are inside the outline (none when innerLeft > innerRight). A pixel is on
+  // the outline when it ends its row's run or has none above or below it.
+  template <typename Row>
+  void forEachRow(const QSize& image, Row row) const {
     const int top = std::max(box_.top(), 0), bottom = std::min(box_.bottom(), image.height() - 1);
     for (int y = top; y <= bottom; ++y) {
       const auto [left, right] = run(y);
+      if (left > right) continue;
       const auto [aboveLeft, aboveRight] = run(y - 1);
       const auto [belowLeft, belowRight] = run(y + 1);
-      for (int x = std::max(left, 0); x <= std::min(right, image.width() - 1); ++x) {
-        const bool outline = x == left || x == right || x < aboveLeft || x > aboveRight ||
-                             x < belowLeft || x > belowRight;
-        paint(x, y, outline);
-      }
+      row(y, left, right, std::max({left + 1, aboveLeft, belowLeft}),
+          std::min({right - 1, aboveRight, belowRight}));
     }
+  }
+
+  // Calls paint(x, y, onOutline) for every pixel of the ellipse within the image's size.
+  template <typename Paint>
+  void forEach(const QSize& image, Paint paint) const {
+    forEachRow(image, [&](int y, int left, int right, int innerLeft, int innerRight) {
+      for (int x = std::max(left, 0); x <= std::min(right, image.width() - 1); ++x)
+        paint(x, y, x < innerLeft || x > innerRight);
+    });
   }
 
   // Angle in degrees, counterclockwise from the right, of the point (x, y) seen from the
@@ -187,12 +197,21 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
   const QRect box = pixelBox(x1, y1, x2, y2);
   if (box.isEmpty()) return;
   const QRgb pen = penColor_.rgb(), brush = brushColor_.rgb();
-  EllipseRaster(box).forEach(image_->size(), [&](int x, int y, bool outline) {
-    if (outline)
-      image_->setPixel(x, y, pen);
-    else if (!brushClear_)
-      image_->setPixel(x, y, brush);
-  });
+  const int width = image_->width();
+  // Row by row into the bitmap; with a clear brush the inside is not even visited.
+  auto paint = [width](QRgb* line, int from, int to, QRgb colour) {
+    from = std::max(from, 0);
+    to = std::min(to, width - 1);
+    if (from <= to) std::fill(line + from, line + to + 1, colour);
+  };
+  EllipseRaster(box).forEachRow(image_->size(),
+                                [&](int y, int left, int right, int innerLeft, int innerRight) {
+                                  QRgb* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
+                                  if (innerLeft > innerRight) return paint(line, left, right, pen);
+                                  paint(line, left, innerLeft - 1, pen);
+                                  if (!brushClear_) paint(line, innerLeft, innerRight, brush);
+                                  paint(line, innerRight + 1, right, pen);
+                                });
   done(box);
 }
 

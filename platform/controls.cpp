@@ -19,6 +19,7 @@
 #include "platform/accessible.h"
 #include "platform/boxes.h"
 #include "platform/form.h"
+#include "platform/help.h"
 
 namespace {
 
@@ -177,7 +178,10 @@ void BitBtn::clickStarts() {
 void BitBtn::clickEnds() {
   if (handler_ && !runGuarded(handler_)) return;
   if (failedHandlers() != failuresBefore_) return;
-  if (kind_ == Kind::Help) return;
+  if (kind_ == Kind::Help) {
+    showHelpFor(window());
+    return;
+  }
   if (auto* dialog = qobject_cast<QDialog*>(window()))
     dialog->done(kind_ == Kind::Ok ? mrOk : mrCancel);
 }

@@ -84,8 +84,9 @@ class Button : public QPushButton {
 
 // A button with a glyph. OK and Cancel close their modal window with their result after
 // every click handler has run (the one given to onClick and any connected to clicked),
-// unless one of them failed; Help without a help context does nothing. OK is the
-// window's default button (Enter), Cancel its cancel button (Escape).
+// unless one of them failed; Help opens the help at its window's page (platform/help.h),
+// and does nothing while the program has no help. OK is the window's default button
+// (Enter), Cancel its cancel button (Escape).
 class BitBtn : public QPushButton {
   Q_OBJECT
  public:

@@ -200,8 +200,10 @@ int Form::showModal() {
   placeOnScreen();
   setResult(mrNone);
   surfacePressed_ = false;
+  // Modal to the windows it belongs to, not to the whole program: a window that belongs to
+  // none of them, such as the help beside an exercise, keeps taking input.
+  setWindowModality(Qt::WindowModal);
   if (seams::testMode()) {
-    setWindowModality(Qt::ApplicationModal);
     show();
     // Focus moves (and so the exit events of edit fields) need the active window.
     activateWindow();

@@ -48,9 +48,11 @@ class Form : public QDialog {
   void setColor(const QColor& colour);
   QColor color() const { return palette().color(QPalette::Window); }
 
-  // Shows the window modally and returns its modal result once it is closed. In test
-  // mode it returns mrNone at once and the window stays open until it is closed. While
-  // the window is showing modally, a second call changes nothing and returns mrNone.
+  // Shows the window modally and returns its modal result once it is closed. It blocks
+  // the windows it belongs to (the modal window showing, or the main window), not a window
+  // beside them such as the help. In test mode it returns mrNone at once and the window
+  // stays open until it is closed. While the window is showing modally, a second call
+  // changes nothing and returns mrNone.
   int showModal();
   int modalResult() const { return result(); }
   // Ends the modal showing with this result.

@@ -11,12 +11,14 @@
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
 #include "geometry/Unit10.h"
+#include "hilfe/wegweiser.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/boxes.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/guard.h"
+#include "platform/help.h"
 #include "platform/icon.h"
 #include "platform/menubar.h"
 #include "shell/Funktionsauswertung.h"
@@ -122,6 +124,12 @@ void TForm1::erstelleMenue() {
   AuswertungRechnen1 =
       item(Auswertung1, "AuswertungRechnen1", QStringLiteral("Auswertung &Rechnen"));
 
+  Hilfe1 = submenu(MainMenu1, "Hilfe1", QStringLiteral("&Hilfe"));
+  Inhalt1 = item(Hilfe1, "Inhalt1", QStringLiteral("&Inhalt"));
+  // In a window of its own F1 opens that window's page (platform/help.h).
+  Inhalt1->setShortcut(QKeySequence(Qt::Key_F1));
+  UeberNumerobil1 = item(Hilfe1, "UeberNumerobil1", QStringLiteral("Ü&ber Numerobil"));
+
   connectGuarded(Schwierigkeitsgrad1, &QAction::triggered, this, &TForm1::Schwierigkeitsgrad1Click);
   connectGuarded(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
   connectGuarded(Wertetabellen1, &QAction::triggered, this, &TForm1::Wertetabellen1Click);
@@ -156,6 +164,8 @@ void TForm1::erstelleMenue() {
   connectGuarded(AuswertungFunktionen1, &QAction::triggered, this,
                  &TForm1::AuswertungFunktionen1Click);
   connectGuarded(AuswertungRechnen1, &QAction::triggered, this, &TForm1::AuswertungRechnen1Click);
+  connectGuarded(Inhalt1, &QAction::triggered, this, &TForm1::Inhalt1Click);
+  connectGuarded(UeberNumerobil1, &QAction::triggered, this, &TForm1::UeberNumerobil1Click);
 }
 
 // The settings dialog shows the selection it had when last closed.
@@ -349,7 +359,9 @@ void TForm1::Drehungen1Click() {
   Form10->oeffnen(QStringLiteral("Geometrie - Drehungen"));
 }
 
-void TForm1::FreiesKonstruieren1Click() {}
+void TForm1::FreiesKonstruieren1Click() {
+  Form10->oeffnen(QStringLiteral("Geometrie - Konstruktionen - Freies Konstruieren"));
+}
 
 void TForm1::Mittelsenkrechte1Click() {
   Form10->oeffnen(QStringLiteral("Geometrie - Konstruktionen - Mittelsenkrechte"));
@@ -367,4 +379,12 @@ void TForm1::AuswertungFunktionen1Click() {
 void TForm1::AuswertungRechnen1Click() {
   BtnBottomDlg3->fill();
   BtnBottomDlg3->showModal();
+}
+
+void TForm1::Inhalt1Click() {
+  showHelpPage(hilfeseite(QStringLiteral("inhalt")));
+}
+
+void TForm1::UeberNumerobil1Click() {
+  showHelpPage(hilfeseite(QStringLiteral("ueber")));
 }

@@ -54,6 +54,9 @@ class TForm1 : public QMainWindow {
   QMenu* Auswertung1;
   QAction* AuswertungFunktionen1;
   QAction* AuswertungRechnen1;
+  QMenu* Hilfe1;
+  QAction* Inhalt1;
+  QAction* UeberNumerobil1;
 
   void Schwierigkeitsgrad1Click();
   void Exit1Click();
@@ -84,6 +87,8 @@ class TForm1 : public QMainWindow {
   void Winkelhalbierende1Click();
   void AuswertungFunktionen1Click();
   void AuswertungRechnen1Click();
+  void Inhalt1Click();
+  void UeberNumerobil1Click();
 
  private:
   void erstelleMenue();

@@ -12,6 +12,7 @@
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
 #include "geometry/Unit10.h"
+#include "hilfe/wegweiser.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/accessible.h"
@@ -63,9 +64,12 @@ void programmstart() {
   erzeuge(BtnBottomDlg6);
   erzeuge(Zahlenordnen);
   erzeuge(Funktionsauswertung);
+  // The help beside them, for every window of the run.
+  hilfeEinrichten();
 }
 
 void programmende() {
+  hilfeBeenden();
   zerstoere(Funktionsauswertung);
   zerstoere(Zahlenordnen);
   zerstoere(BtnBottomDlg6);

@@ -101,6 +101,7 @@ QString TForm11::vorzeichen(const QString& text) {
 }
 
 void TForm11::button3Click() {
+  geprueft = false;
   Edit2->clear();
   Edit3->clear();
   Label4->setCaption(QString());
@@ -116,8 +117,7 @@ void TForm11::button3Click() {
   koeff[2] = zufallszahl();
   koeff[3] = zufallszahl();
 
-  Edit1->setText(koeff[0] + mal + "a" + mal + "(" + koeff[1] + mal + "b+" + summand1 + ")" + "+(" +
-                 summand2 + "+" + koeff[3] + mal + "a)" + mal + koeff[2] + mal + "b");
+  Edit1->setText(loesung().term);
 }
 
 TForm11::Loesung TForm11::loesung() const {
@@ -131,6 +131,7 @@ TForm11::Loesung TForm11::loesung() const {
   const QString b = mal + "b";
 
   Loesung l;
+  l.term = k0 + a + mal + "(" + k1 + b + "+" + s1 + ")+(" + s2 + "+" + k3 + a + ")" + mal + k2 + b;
   const QString ersteZeile = k0 + a + mal + k1 + b + "+" + k0 + a + mal + s1;
   l.form1 = ersteZeile + "+" + s2 + mal + k2 + b + "+" + k3 + a + mal + k2 + b;
   l.form2 = ersteZeile + "+" + k2 + b + mal + s2 + "+" + k2 + b + mal + k3 + a;
@@ -140,6 +141,7 @@ TForm11::Loesung TForm11::loesung() const {
   const QString r2 = floatToText(wert(k0) * wert(s1));
   const QString r3 = floatToText(wert(s2) * wert(k2));
   const QString r4 = floatToText(wert(k3) * wert(k2));
+  l.produkte = {r1, r2, r3, r4};
   l.endergebnis = vorzeichen(r1 + a + b + "+" + r2 + a + "+" + r3 + b + "+" + r4 + a + b);
   return l;
 }
@@ -159,6 +161,8 @@ void TForm11::Button4Click() {
     Label5->setCaption(ende == erwartet.endergebnis ? QStringLiteral("Das Endergebnis ist richtig")
                                                     : QStringLiteral("Das Endergebnis ist falsch"));
   }
+  // Only an answer judged counts as a try.
+  if (!zwischen.isEmpty() || !ende.isEmpty()) geprueft = true;
 }
 
 void TForm11::Button1Click() {

@@ -44,11 +44,14 @@ class TForm11 : public Form {
   tarray koeff;  // k0 to k3
   QString summand1;
   QString summand2;
+  // The present task has been checked at least once, so its worked solution may be shown.
+  bool geprueft = false;
 
- private:
   struct Loesung {
+    QString term;  // the task as it stands in Edit1
     QString form1;
     QString form2;  // form 1 with the factors of the second product in another order
+    std::array<QString, 4> produkte;  // k0·k1, k0·s1, s2·k2 and k3·k2 worked out
     QString endergebnis;
   };
   // The accepted and shown texts, built from the coefficient texts as they stand.

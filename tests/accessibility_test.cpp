@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextEdit>
 #include <array>
 #include <ostream>
 #include <utility>
@@ -26,6 +27,7 @@
 #include "percent/Unit8.h"
 #include "platform/accessible.h"
 #include "platform/form.h"
+#include "platform/help.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
 #include "terms/Unit11.h"
@@ -42,11 +44,13 @@ QString pfad(const QWidget* w) {
   return w->window()->objectName() + QLatin1Char('.') + w->objectName();
 }
 
-// Every window of the program: the main window and the forms, whatever windows there are.
+// Every window of the program: the main window, the forms and the help, whatever windows
+// there are.
 std::vector<QWidget*> fenster() {
   std::vector<QWidget*> alle;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (qobject_cast<Form*>(w) || qobject_cast<QMainWindow*>(w)) alle.push_back(w);
+    if (qobject_cast<Form*>(w) || qobject_cast<QMainWindow*>(w) || qobject_cast<HelpWindow*>(w))
+      alle.push_back(w);
   return alle;
 }
 
@@ -108,7 +112,7 @@ TEST_F(Zugang, JedesBedienelementJedesFenstersHatEinenNamenOhneZugriffstaste) {
   for (QWidget* f : alle) {
     for (QWidget* w : f->findChildren<QWidget*>()) {
       const bool bedient = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
-                           qobject_cast<MouseControl*>(w);
+                           qobject_cast<MouseControl*>(w) || qobject_cast<QTextEdit*>(w);
       // Qt's own hidden helpers (the menu bar's overflow button) are not the program's.
       const bool qtHelfer = w->objectName().startsWith(QLatin1String("qt_"));
       if (!bedient || qtHelfer) continue;
@@ -208,9 +212,9 @@ TEST_F(Zugang, FelderKnoepfeUndBilderTragenDieNamenIhrerBeschriftung) {
       {Form10->Edit1, QStringLiteral("Geodreieck, Winkel in Grad")},
       {Form10->UpDown1, QStringLiteral("Geodreieck, Winkel")},
       {Form10->UpDown1->upButton(), QStringLiteral("Nach oben")},
-      {Form10->Edit2, QStringLiteral("Drehgriff, waagerecht")},
-      {Form10->Edit3, QStringLiteral("Drehgriff, senkrecht")},
-      {Form10->Edit4, QStringLiteral("Drehgriff, Winkel in Grad")},
+      {Form10->Edit2, QStringLiteral("Drehgriff, waagerechter Abstand zur Mitte in Pixeln")},
+      {Form10->Edit3, QStringLiteral("Drehgriff, senkrechte Lage in Pixeln")},
+      {Form10->Edit4, QStringLiteral("Drehgriff, Winkel in Grad mit zwei Nachkommastellen")},
       {Form10->Button1, QStringLiteral("Geodreieck")},
       {Form10->Button5, QStringLiteral("Zirkel")},
       {Form10->Button8, QStringLiteral("Bildschirm löschen")},
@@ -219,6 +223,7 @@ TEST_F(Zugang, FelderKnoepfeUndBilderTragenDieNamenIhrerBeschriftung) {
       {Zahlenordnen->Edit4, QStringLiteral("4. Zahl")},
       {Zahlenordnen->Edit5, QStringLiteral("5. Zahl, die größte")},
       {Zahlenordnen->Button2, QStringLiteral("Kontrolle")},
+      {Form10->Button9, QStringLiteral("Rückgängig")},
   };
   for (const Fall& fall : faelle)
     EXPECT_EQ(accessibleName(fall.steuerelement), fall.name)
@@ -584,6 +589,24 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
        []() -> QAbstractButton* { return Zahlenordnen->Button2; },
        {{Zahlenordnen->Label11,
          QStringLiteral("Das Ergebnis ist falsch, die 2. Zahl stimmt nicht")}}},
+      {"Geometrie",
+       [] {
+         waehle(Form1->Mittelsenkrechte1);
+         // The segment (310, 310)-(370, 310); the pupil's line is its bisector x = 340.
+         std::vector<int> ziehungen;
+         for (int koordinate : {11, 11, 17, 11, 20, 20})
+           ziehungen.insert(ziehungen.end(), {30 - koordinate, 50, 50, 80});
+         ziehungen.insert(ziehungen.end(), {0, 0, 10, 0});
+         ziehe(ziehungen);
+         klicke(Form10->button3);
+         for (int zeile : {250, 400}) {
+           klicke(Form10->Button2);
+           Form10->FormMouseDown(Qt::LeftButton, Qt::NoModifier, 340, zeile);
+         }
+         klicke(Form10->Button7);
+       },
+       []() -> QAbstractButton* { return Form10->Button4; },
+       {{Form10->Label2, QStringLiteral("Das Ergebnis ist richtig")}}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);

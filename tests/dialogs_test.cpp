@@ -26,6 +26,7 @@
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/help.h"
 #include "platform/menubar.h"
 #include "platform/seams.h"
 #include "shell/Funktionsauswertung.h"
@@ -275,6 +276,27 @@ TEST_F(Lauf, ModalWindowsBelongToTheMainWindowAndKeepTheirBorder) {
   }
 }
 
+// The window manager may activate the main window on a click while an exercise shows; the
+// exercise takes the activation back, so that the keys the pupil types reach it. A window
+// beside it, which it does not block, keeps its activation.
+TEST_F(Lauf, AWindowBlockedByAModalWindowHandsItsActivationBack) {
+  zeigeHauptfenster();
+  waehle(Form1->AddierenundSubtrahieren1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(BtnBottomDlg));
+  Form1->activateWindow();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), BtnBottomDlg);
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+  EXPECT_EQ(BtnBottomDlg->Edit1->text(), QStringLiteral("7"));
+
+  klicke(BtnBottomDlg->HelpBtn);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(helpWindow()));
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), helpWindow());
+}
+
 TEST_F(Fenster, AWindowOpenedFromAModalWindowBelongsToIt) {
   Form* erstes = neu();
   Form* zweites = neu();
@@ -460,7 +482,7 @@ TEST_F(Lauf, EveryMenuStaysReachableInTheRestoredMainWindow) {
   auto* leiste = qobject_cast<MenuBar*>(Form1->MainMenu1);
   ASSERT_NE(leiste, nullptr);
   const QList<QAction*> alle = leiste->menus();
-  ASSERT_EQ(alle.size(), 7);
+  ASSERT_EQ(alle.size(), 8);
   Form1->setWindowState(Qt::WindowNoState);
   Form1->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
@@ -485,7 +507,8 @@ TEST_F(Lauf, EveryMenuStaysReachableInTheRestoredMainWindow) {
   Form1->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
   for (const auto& [taste, menue] :
-       {std::pair{Qt::Key_G, Form1->Geometrie1}, std::pair{Qt::Key_A, Form1->Auswertung1}}) {
+       {std::pair{Qt::Key_G, Form1->Geometrie1}, std::pair{Qt::Key_A, Form1->Auswertung1},
+        std::pair{Qt::Key_H, Form1->Hilfe1}}) {
     QTest::keyClick(Form1, taste, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), menue);
     if (QWidget* offen = QApplication::activePopupWidget()) offen->close();

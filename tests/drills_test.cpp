@@ -483,8 +483,8 @@ TEST_F(Lauf, LeerenLeertDieLabelsUndBehaeltDieAufgabe) {
 }
 
 // Both drill windows close with "&Abbruch" and with Escape from an answer field; "Hilfe"
-// does nothing. Closing counts nothing.
-TEST_F(Lauf, AbbruchUndEscapeSchliessenDieDrillfensterHilfeTutNichts) {
+// leaves them open beside the help. Neither counts anything.
+TEST_F(Lauf, AbbruchUndEscapeSchliessenDieDrillfensterHilfeLaesstSieOffen) {
   const struct {
     int auswahl;
     Form* fenster;

@@ -14,97 +14,10 @@
 #include "platform/colours.h"
 #include "platform/seams.h"
 #include "shell/Unit1.h"
+#include "tests/support/geometrie.h"
 #include "tests/support/testlauf.h"
 
 namespace {
-
-const QString spiegelung = QStringLiteral("Geometrie - Spiegelungen");
-const QString drehung = QStringLiteral("Geometrie - Drehungen");
-const QString mittelsenkrechte = QStringLiteral("Geometrie - Konstruktionen - Mittelsenkrechte");
-const QString winkelhalbierende = QStringLiteral("Geometrie - Konstruktionen - Winkelhalbierende");
-
-QColor punkt(int x, int y) {
-  return Form10->Image1->canvas().pixel(x, y);
-}
-QColor punkt(QPoint p) {
-  return punkt(p.x(), p.y());
-}
-// The window's own surface, over the drawing; the window's white where nothing is drawn.
-QColor fensterpunkt(int x, int y) {
-  return Form10->canvas().pixel(x, y);
-}
-
-void oeffne(QAction* befehl) {
-  waehle(befehl);
-  ASSERT_TRUE(Form10->isVisible());
-}
-
-// The draws of a reflection task: six coordinates from -14 to 25, then the axis.
-std::vector<int> spiegelaufgabe(const std::array<QPoint, 3>& ecken, QPoint oben, QPoint unten) {
-  std::vector<int> werte;
-  for (const QPoint& ecke : ecken) {
-    werte.push_back(25 - ecke.x());
-    werte.push_back(25 - ecke.y());
-  }
-  werte.insert(werte.end(), {oben.x() - 150, oben.y() - 25, unten.x() - 150, 500 - unten.y()});
-  return werte;
-}
-
-// The draws of any other task: each coordinate from 11 to 30 followed by the centre and
-// the angle, the last of which stay; then an axis, which these modes do not use.
-std::vector<int> andereaufgabe(const std::array<QPoint, 3>& ecken, QPoint zentrum = {300, 300},
-                               int winkel = 90) {
-  std::vector<int> werte;
-  for (const QPoint& ecke : ecken)
-    for (int koordinate : {ecke.x(), ecke.y()})
-      werte.insert(werte.end(), {30 - koordinate, zentrum.x() - 250, zentrum.y() - 250, winkel});
-  werte.insert(werte.end(), {0, 0, 10, 0});
-  return werte;
-}
-
-void neueAufgabe(const std::vector<int>& werte) {
-  ziehe(werte);
-  klicke(Form10->button3);
-}
-
-// Like a pupil: "Punkte zeichnen", then a press where the point goes.
-void setzePunkt(QPoint p, Qt::MouseButton taste = Qt::LeftButton) {
-  klicke(Form10->Button2);
-  QTest::mousePress(Form10, taste, {}, p);
-  QTest::mouseRelease(Form10, taste, {}, p);
-}
-
-// The pixels of a segment as the canvas draws it, end pixel left out.
-std::vector<QPoint> strecke(QPoint a, QPoint b) {
-  QImage bild(1100, 700, QImage::Format_RGB32);
-  bild.fill(Qt::white);
-  Canvas(&bild).line(a.x(), a.y(), b.x(), b.y());
-  std::vector<QPoint> pixel;
-  for (int y = 0; y < bild.height(); ++y)
-    for (int x = 0; x < bild.width(); ++x)
-      if (bild.pixel(x, y) != 0xffffffffu) pixel.emplace_back(x, y);
-  return pixel;
-}
-
-void erwarteStrecke(QPoint a, QPoint b, const QColor& farbe) {
-  SCOPED_TRACE(testing::Message() << "segment (" << a.x() << ", " << a.y() << ")-(" << b.x() << ", "
-                                  << b.y() << ")");
-  const std::vector<QPoint> pixel = strecke(a, b);
-  ASSERT_FALSE(pixel.empty());
-  int falsch = 0;
-  for (const QPoint& p : pixel)
-    if (punkt(p) != farbe) ++falsch;
-  EXPECT_EQ(falsch, 0) << "of " << pixel.size() << " pixels";
-}
-
-int zaehle(const QColor& farbe) {
-  const QImage& bild = Form10->Image1->bitmap();
-  int anzahl = 0;
-  for (int y = 0; y < bild.height(); ++y)
-    for (int x = 0; x < bild.width(); ++x)
-      if (QColor(bild.pixel(x, y)) == farbe) ++anzahl;
-  return anzahl;
-}
 
 class Geometrie : public Lauf {};
 
@@ -204,6 +117,7 @@ TEST_F(Geometrie, MenuCommandsOpenTheWindowInTheirMode) {
       {Form1->Drehungen1, drehung, false, true, false, false},
       {Form1->Mittelsenkrechte1, mittelsenkrechte, false, false, true, false},
       {Form1->Winkelhalbierende1, winkelhalbierende, false, false, false, true},
+      {Form1->FreiesKonstruieren1, freiesKonstruieren, false, false, false, false},
   };
   for (const Befehl& b : befehle) {
     SCOPED_TRACE(b.caption.toStdString());
@@ -221,6 +135,13 @@ TEST_F(Geometrie, MenuCommandsOpenTheWindowInTheirMode) {
     EXPECT_EQ(Form10->drehmodus(), b.drehen);
     EXPECT_EQ(Form10->mittelsenkrechtemodus(), b.senkrechte);
     EXPECT_EQ(Form10->winkelhalbierendemodus(), b.halbierende);
+    // Free construction has no task to ask for or to check.
+    const bool frei = b.caption == freiesKonstruieren;
+    EXPECT_EQ(Form10->freimodus(), frei);
+    EXPECT_EQ(Form10->button3->isVisible(), !frei);
+    EXPECT_EQ(Form10->Button4->isVisible(), !frei);
+    EXPECT_TRUE(Form10->Button9->isVisible());
+    EXPECT_TRUE(Form10->Label2->caption().isEmpty());
     Form10->CancelBtn->click();
     EXPECT_FALSE(Form10->isVisible());
   }
@@ -232,6 +153,8 @@ TEST_F(Geometrie, ModeFollowsTheCaptionsCharacters) {
   EXPECT_TRUE(Form10->spiegelmodus());
   Form10->setCaption(QStringLiteral("............K................W"));
   EXPECT_TRUE(Form10->winkelhalbierendemodus());
+  Form10->setCaption(QStringLiteral("............K................F"));
+  EXPECT_TRUE(Form10->freimodus());
   Form10->setCaption(QStringLiteral("............K"));
   EXPECT_FALSE(Form10->mittelsenkrechtemodus());
   EXPECT_FALSE(Form10->winkelhalbierendemodus());
@@ -243,13 +166,13 @@ TEST_F(Geometrie, DrawsOfAReflectionTaskInTheirOrder) {
   oeffne(Form1->Spiegelungen1);
   seams::zufallZuruecksetzen();
   // The first second end of the axis lies straight below the first: drawn again.
-  ziehe({0, 1, 2, 3, 4, 5, 50, 10, 50, 20, 60, 30});
+  ziehe({23, 22, 15, 20, 21, 13, 50, 10, 50, 20, 60, 30});
   klicke(Form10->button3);
   EXPECT_EQ(seams::zufallsstarts(), 1);
   const std::vector<int> erwartet = {40, 40, 40, 40, 40, 40, 200, 25, 200, 50, 200, 50};
   EXPECT_EQ(seams::zufallsanfragen(), erwartet);
-  EXPECT_EQ(figur[0], QPointF(25, 24));
-  EXPECT_EQ(figur[2], QPointF(21, 20));
+  EXPECT_EQ(figur[0], QPointF(2, 3));
+  EXPECT_EQ(figur[2], QPointF(4, 12));
   EXPECT_EQ(Form10->achsex1, 200);
   EXPECT_EQ(Form10->achsey1, 35);
   EXPECT_EQ(Form10->achsex2, 210);
@@ -259,24 +182,28 @@ TEST_F(Geometrie, DrawsOfAReflectionTaskInTheirOrder) {
 TEST_F(Geometrie, DrawsOfARotationTaskRenewCentreAndAngleWithEachCoordinate) {
   oeffne(Form1->Drehungen1);
   seams::zufallZuruecksetzen();
+  // The triangle (12, 12), (20, 13), (14, 22); the last centre (300, 275), the last angle
+  // 10 + 100.
+  const std::array<int, 6> koordinaten = {12, 12, 20, 13, 14, 22};
   std::vector<int> werte;
-  for (int i = 0; i < 6; ++i) werte.insert(werte.end(), {i, 10 * i, 20 * i, 30 * i});
+  for (int i = 0; i < 6; ++i)
+    werte.insert(werte.end(), {30 - koordinaten[size_t(i)], 10 * i, 5 * i, 20 * i});
   werte.insert(werte.end(), {0, 0, 1, 0});
   ziehe(werte);
   Form10->winkel = 12;
   klicke(Form10->button3);
   std::vector<int> erwartet;
-  for (int i = 0; i < 6; ++i) erwartet.insert(erwartet.end(), {20, 100, 100, 180});
+  for (int i = 0; i < 6; ++i) erwartet.insert(erwartet.end(), {20, 100, 100, 161});
   erwartet.insert(erwartet.end(), {200, 25, 200, 50});
   EXPECT_EQ(seams::zufallsanfragen(), erwartet);
-  EXPECT_EQ(figur[0], QPointF(30, 29));
-  EXPECT_EQ(figur[2], QPointF(26, 25));
+  EXPECT_EQ(figur[0], QPointF(12, 12));
+  EXPECT_EQ(figur[2], QPointF(14, 22));
   EXPECT_EQ(Form10->drehpunktx, 300);
-  EXPECT_EQ(Form10->drehpunkty, 350);
-  EXPECT_EQ(Form10->drehwinkel, 150);
+  EXPECT_EQ(Form10->drehpunkty, 275);
+  EXPECT_EQ(Form10->drehwinkel, 110);
   // The set square keeps its own angle.
   EXPECT_EQ(Form10->winkel, 12.0);
-  EXPECT_EQ(Form10->Label1->caption(), QStringLiteral("Drehwinkel: 150°"));
+  EXPECT_EQ(Form10->Label1->caption(), QStringLiteral("Drehe um 110° gegen den Uhrzeigersinn"));
 }
 
 // Over many real draws: vertices, centre, angle and axis in their ranges, never vertical.
@@ -297,7 +224,7 @@ TEST_F(Geometrie, RandomTasksStayInTheirRanges) {
       EXPECT_TRUE(Form10->achsex2 >= 150 && Form10->achsex2 <= 349);
       EXPECT_NE(Form10->achsex1, Form10->achsex2);
       if (caption == drehung) {
-        EXPECT_TRUE(Form10->drehwinkel >= 0 && Form10->drehwinkel <= 179);
+        EXPECT_TRUE(Form10->drehwinkel >= 10 && Form10->drehwinkel <= 170);
         EXPECT_TRUE(Form10->drehpunktx >= 250 && Form10->drehpunktx <= 349);
       }
     }
@@ -341,7 +268,8 @@ TEST_F(Geometrie, PixelOfATaskCoordinate) {
   EXPECT_EQ(Form10->pixelpunkt({-0.75, 0.25}), QPoint(192, 202));
 }
 
-// The figure of a reflection task: only the triangle and the axis, black, on white.
+// The figure of a reflection task: the triangle with its vertices named and the axis,
+// black, on white.
 TEST_F(Geometrie, ReflectionTaskShowsTriangleAndAxis) {
   oeffne(Form1->Spiegelungen1);
   neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
@@ -350,8 +278,13 @@ TEST_F(Geometrie, ReflectionTaskShowsTriangleAndAxis) {
   erwarteStrecke({200, 300}, {200, 200}, colours::black);
   erwarteStrecke({180, 30}, {200, 480}, colours::black);
   EXPECT_EQ(punkt(200, 480), colours::white) << "the axis leaves its end out";
-  const int dreieck = 100 + 100 + 100;
-  EXPECT_EQ(zaehle(colours::black), dreieck + int(strecke({180, 30}, {200, 480}).size()));
+  erwarteNamen({QPoint(200, 200), QPoint(300, 200), QPoint(200, 300)},
+               {strecke({200, 200}, {300, 200}),
+                strecke({300, 200}, {200, 300}),
+                strecke({200, 300}, {200, 200}),
+                {{200, 200}, {300, 200}, {200, 300}},
+                strecke({180, 30}, {200, 480})},
+               colours::black);
   EXPECT_EQ(zaehle(colours::red), 0);
   EXPECT_TRUE(Form10->Label1->caption().isEmpty());
 }
@@ -362,82 +295,133 @@ TEST_F(Geometrie, RotationTaskShowsTriangleCentreMarkAndAngle) {
   erwarteStrecke({310, 310}, {410, 310}, colours::black);
   erwarteStrecke({410, 310}, {310, 410}, colours::black);
   erwarteStrecke({310, 410}, {310, 310}, colours::black);
-  // The "x" stands with its top-left corner at the centre, on nothing else.
-  int mark = 0;
-  for (int y = 270; y < 290; ++y)
-    for (int x = 260; x < 275; ++x)
-      if (punkt(x, y) == colours::black) ++mark;
-  EXPECT_GT(mark, 4);
-  for (int y = 250; y < 270; ++y)
-    for (int x = 250; x < 300; ++x) ASSERT_EQ(punkt(x, y), colours::white);
-  EXPECT_EQ(Form10->Label1->caption(), QStringLiteral("Drehwinkel: 120°"));
+  // The "x" has its crossing on the centre, as near as whole pixels allow.
+  const QPointF mitte = tintenmitte(QRect(250, 258, 21, 25));
+  EXPECT_LE(std::abs(mitte.x() - 260), 0.5);
+  EXPECT_LE(std::abs(mitte.y() - 270), 0.5);
+  EXPECT_EQ(tinte(QRect(240, 240, 60, 60)), tinte(QRect(250, 258, 21, 25)))
+      << "nothing else near the centre";
+  EXPECT_EQ(Form10->Label1->caption(), QStringLiteral("Drehe um 120° gegen den Uhrzeigersinn"));
   EXPECT_TRUE(Form10->Label1->isVisible());
 }
 
 TEST_F(Geometrie, ConstructionFigures) {
   oeffne(Form1->Mittelsenkrechte1);
-  neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(15, 11), QPoint(20, 20)}));
-  erwarteStrecke({310, 310}, {350, 310}, colours::black);
-  EXPECT_EQ(zaehle(colours::black), 40);
+  neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(19, 11), QPoint(20, 20)}));
+  erwarteStrecke({310, 310}, {390, 310}, colours::black);
+  EXPECT_EQ(zaehle(colours::black), 80);
   EXPECT_TRUE(Form10->Label1->caption().isEmpty());
   Form10->CancelBtn->click();
 
   oeffne(Form1->Winkelhalbierende1);
-  neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(15, 11), QPoint(11, 20)}));
-  erwarteStrecke({310, 310}, {350, 310}, colours::black);
+  neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(19, 11), QPoint(11, 20)}));
+  erwarteStrecke({310, 310}, {390, 310}, colours::black);
   erwarteStrecke({310, 310}, {310, 400}, colours::black);
-  EXPECT_EQ(zaehle(colours::black), 40 + 90 - 1);
+  EXPECT_EQ(zaehle(colours::black), 80 + 90 - 1);
 }
 
 TEST_F(Geometrie, PerpendicularBisectorCheck) {
   oeffne(Form1->Mittelsenkrechte1);
-  neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(15, 11), QPoint(20, 20)}));
+  neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(17, 11), QPoint(20, 20)}));
   klicke(Form10->Button4);
-  erwarteStrecke({330, 270}, {330, 350}, colours::red);
-  EXPECT_EQ(punkt(330, 350), colours::white);
-  EXPECT_EQ(zaehle(colours::red), 80);
+  erwarteStrecke({340, 250}, {340, 370}, colours::red);
+  EXPECT_EQ(punkt(340, 370), colours::white);
+  EXPECT_EQ(zaehle(colours::red), 120);
   EXPECT_EQ(Form10->Image1->canvas().penColor(), colours::black);
   // Again and again: the same red line, nothing else changes.
   klicke(Form10->Button4);
-  EXPECT_EQ(zaehle(colours::red), 80);
+  EXPECT_EQ(zaehle(colours::red), 120);
   // The figure over the red crossing: the crossing pixel is black again.
   klicke(Form10->Button6);
-  EXPECT_EQ(punkt(330, 310), colours::black);
+  EXPECT_EQ(punkt(340, 310), colours::black);
 }
 
-TEST_F(Geometrie, EqualEndsGiveNeitherSegmentNorBisector) {
-  oeffne(Form1->Mittelsenkrechte1);
-  neueAufgabe(andereaufgabe({QPoint(17, 13), QPoint(17, 13), QPoint(20, 20)}));
-  klicke(Form10->Button4);
-  EXPECT_EQ(zaehle(colours::black), 0);
-  EXPECT_EQ(zaehle(colours::red), 0);
+// A try that a pupil could not finish is drawn again from the draws that follow it.
+TEST_F(Geometrie, DegenerateTasksAreDrawnAgain) {
+  struct Fall {
+    const char* name;
+    QAction* befehl;
+    std::vector<int> erster;
+  };
+  const std::array<QPoint, 3> gut = {QPoint(12, 12), QPoint(20, 13), QPoint(14, 22)};
+  const std::vector<Fall> faelle = {
+      {"equal ends", Form1->Mittelsenkrechte1,
+       andereaufgabe({QPoint(17, 13), QPoint(17, 13), QPoint(20, 20)})},
+      {"segment under 2 cm", Form1->Mittelsenkrechte1,
+       andereaufgabe({QPoint(11, 11), QPoint(16, 11), QPoint(20, 20)})},
+      {"arm under 2 cm", Form1->Winkelhalbierende1,
+       andereaufgabe({QPoint(11, 11), QPoint(19, 11), QPoint(11, 15)})},
+      {"angle under 20 degrees", Form1->Winkelhalbierende1,
+       andereaufgabe({QPoint(11, 11), QPoint(30, 11), QPoint(30, 16)})},
+      {"angle over 160 degrees", Form1->Winkelhalbierende1,
+       andereaufgabe({QPoint(20, 20), QPoint(28, 20), QPoint(12, 19)})},
+      {"straight angle", Form1->Winkelhalbierende1,
+       andereaufgabe({QPoint(20, 20), QPoint(28, 20), QPoint(12, 20)})},
+      {"vertices on a line", Form1->Drehungen1,
+       andereaufgabe({QPoint(11, 11), QPoint(17, 11), QPoint(23, 11)})},
+      {"side under 2 cm", Form1->Drehungen1,
+       andereaufgabe({QPoint(11, 11), QPoint(13, 11), QPoint(11, 20)})},
+      {"image above the drawing", Form1->Drehungen1,
+       andereaufgabe({QPoint(28, 28), QPoint(30, 22), QPoint(22, 30)}, {250, 250}, 135)},
+      {"angle the scale cannot show", Form1->Drehungen1, andereaufgabe(gut, {300, 300}, 175)},
+      {"vertices on a line", Form1->Spiegelungen1,
+       spiegelaufgabe({QPoint(0, 0), QPoint(6, 6), QPoint(12, 12)}, {150, 30}, {160, 480})},
+      {"image left of the drawing", Form1->Spiegelungen1,
+       spiegelaufgabe({QPoint(25, 0), QPoint(18, 10), QPoint(25, 15)}, {150, 30}, {160, 480})},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    oeffne(f.befehl);
+    const bool spiegeln = Form10->spiegelmodus();
+    ziehe(f.erster);
+    neueAufgabe(spiegeln ? spiegelaufgabe({QPoint(2, 3), QPoint(10, 5), QPoint(4, 12)}, {260, 30},
+                                          {330, 480})
+                         : andereaufgabe(gut, {290, 280}, 120));
+    EXPECT_EQ(figur[0], spiegeln ? QPointF(2, 3) : QPointF(12, 12));
+    EXPECT_EQ(figur[2], spiegeln ? QPointF(4, 12) : QPointF(14, 22));
+    EXPECT_TRUE(Form10->loesbar());
+    Form10->CancelBtn->click();
+  }
 }
 
 TEST_F(Geometrie, AngleBisectorCheck) {
   struct Fall {
     const char* name;
+    QAction* aufgabenbefehl;  // the mode that made the task
     std::array<QPoint, 3> figur;
     QPoint von, bis;  // expected red segment; von == bis for none
   };
   const std::vector<Fall> faelle = {
       // A right angle: the diagonal, as long as the longer arm (9 units).
       {"right angle",
-       {QPoint(11, 11), QPoint(15, 11), QPoint(11, 20)},
+       Form1->Winkelhalbierende1,
+       {QPoint(11, 11), QPoint(19, 11), QPoint(11, 20)},
        {310, 310},
        QPoint(310 + 64, 310 + 64)},
       {"arms of equal length",
+       Form1->Winkelhalbierende1,
        {QPoint(20, 20), QPoint(26, 20), QPoint(20, 14)},
        {400, 400},
        QPoint(400 + 42, 400 - 42)},
-      // A straight angle: the perpendicular, turned counter-clockwise from P1-P2.
-      {"straight angle", {QPoint(20, 20), QPoint(25, 20), QPoint(12, 20)}, {400, 400}, {400, 320}},
-      {"arm of length 0", {QPoint(20, 20), QPoint(20, 20), QPoint(25, 25)}, {}, {}},
-      {"other arm of length 0", {QPoint(20, 20), QPoint(25, 25), QPoint(20, 20)}, {}, {}},
+      // The task of a perpendicular bisector, whose third point is free, drawn as an
+      // angle. A straight angle: the perpendicular, turned counter-clockwise from P1-P2.
+      {"straight angle",
+       Form1->Mittelsenkrechte1,
+       {QPoint(20, 20), QPoint(26, 20), QPoint(12, 20)},
+       {400, 400},
+       {400, 320}},
+      {"arm of length 0",
+       Form1->Mittelsenkrechte1,
+       {QPoint(20, 20), QPoint(26, 20), QPoint(20, 20)},
+       {},
+       {}},
   };
-  oeffne(Form1->Winkelhalbierende1);
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
+    oeffne(f.aufgabenbefehl);
     neueAufgabe(andereaufgabe(f.figur));
+    Form10->CancelBtn->click();
+    oeffne(Form1->Winkelhalbierende1);
     klicke(Form10->Button4);
     if (f.von == f.bis) {
       EXPECT_EQ(zaehle(colours::red), 0);
@@ -446,6 +430,7 @@ TEST_F(Geometrie, AngleBisectorCheck) {
       EXPECT_EQ(zaehle(colours::red), int(strecke(f.von, f.bis).size()));
     }
     EXPECT_EQ(Form10->Image1->canvas().penColor(), colours::black);
+    Form10->CancelBtn->click();
   }
 }
 
@@ -540,20 +525,25 @@ TEST_F(Geometrie, TurningIsCounterClockwiseOnTheScreen) {
 
 TEST_F(Geometrie, RotationCheckTurnsTheTriangleAboutTheMarkedCentre) {
   oeffne(Form1->Drehungen1);
-  // Centre mark at (287, 291): the centre is (290, 300), where the mark shows.
-  neueAufgabe(andereaufgabe({QPoint(14, 11), QPoint(19, 11), QPoint(14, 16)}, {287, 291}, 90));
+  // The mark's crossing lies on the centre (290, 300), and the triangle turns about it.
+  neueAufgabe(andereaufgabe({QPoint(14, 11), QPoint(20, 11), QPoint(14, 17)}, {290, 300}, 90));
   klicke(Form10->Button4);
   EXPECT_EQ(zaehle(colours::red), 0) << "nothing before three points";
   setzePunkt({600, 100});
   setzePunkt({620, 100});
   setzePunkt({640, 120});
   klicke(Form10->Button4);
-  // (340, 310) -> (300, 250), (390, 310) -> (300, 200), (340, 360) -> (350, 250).
-  erwarteStrecke({300, 250}, {300, 200}, colours::red);
-  erwarteStrecke({300, 200}, {350, 250}, colours::red);
-  erwarteStrecke({350, 250}, {300, 250}, colours::red);
-  EXPECT_EQ(zaehle(colours::red), 50 + 50 + 50);
+  // (340, 310) -> (300, 250), (400, 310) -> (300, 190), (340, 370) -> (360, 250), named A',
+  // B' and C'.
+  const std::array<QPoint, 3> bild = {QPoint(300, 250), QPoint(300, 190), QPoint(360, 250)};
+  erwarteStrecke(bild[0], bild[1], colours::red);
+  erwarteStrecke(bild[1], bild[2], colours::red);
+  erwarteStrecke(bild[2], bild[0], colours::red);
+  erwarteNamen(bild,
+               {strecke(bild[0], bild[1]), strecke(bild[1], bild[2]), strecke(bild[2], bild[0])},
+               colours::red);
   EXPECT_EQ(Form10->Image1->canvas().penColor(), colours::black);
+  EXPECT_EQ(Form10->Image1->canvas().fontColor(), colours::black);
   // The set square's angle plays no part.
   EXPECT_EQ(Form10->winkel, 0.0);
 }
@@ -581,37 +571,52 @@ TEST_F(Geometrie, PointsModeEndsAfterOnePress) {
   EXPECT_EQ(zaehle(colours::black), schwarz);
 }
 
-TEST_F(Geometrie, PointMarksInTheDrawingAndOnTheWindow) {
-  oeffne(Form1->Spiegelungen1);
-  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
-  setzePunkt({500, 400});
-  // The "x" in the drawing with its top-left corner at (497, 391).
-  int inZeichnung = 0;
-  for (int y = 391; y < 391 + 13; ++y)
-    for (int x = 497; x < 497 + 8; ++x)
-      if (punkt(x, y) == colours::black) ++inZeichnung;
-  EXPECT_GT(inZeichnung, 4);
-  for (int y = 380; y < 391; ++y) EXPECT_EQ(punkt(499, y), colours::white);
-  // The reflection figure marks the point again on the window's surface.
-  int aufFenster = 0;
-  for (int y = 391; y < 391 + 13; ++y)
-    for (int x = 497; x < 497 + 8; ++x)
-      if (fensterpunkt(x, y) == colours::black) ++aufFenster;
-  EXPECT_EQ(aufFenster, inZeichnung);
-  // Clearing the drawing takes the window's marks, too; the next figure brings them back.
-  klicke(Form10->Button8);
-  EXPECT_EQ(fensterpunkt(499, 397), colours::white);
-  klicke(Form10->Button6);
-  int wieder = 0;
-  for (int y = 391; y < 391 + 13; ++y)
-    for (int x = 497; x < 497 + 8; ++x)
-      if (fensterpunkt(x, y) == colours::black) ++wieder;
-  EXPECT_EQ(wieder, inZeichnung);
+// Read back from the drawing, each "x" has its crossing on the point pressed, as near as
+// whole pixels allow, in every mode; the marks lie in the drawing only, so "Bildschirm
+// löschen" takes them and no figure brings them back.
+TEST_F(Geometrie, MarksSitOnTheirPoints) {
+  for (QAction* befehl : {Form1->Spiegelungen1, Form1->Drehungen1, Form1->Mittelsenkrechte1}) {
+    SCOPED_TRACE(befehl->text().toStdString());
+    oeffne(befehl);
+    klicke(Form10->Button8);
+    for (const QPoint& p : {QPoint(700, 400), QPoint(801, 123), QPoint(655, 520)}) {
+      setzePunkt(p);
+      const QRect umgebung(p.x() - 10, p.y() - 12, 21, 25);
+      const QPointF mitte = tintenmitte(umgebung);
+      EXPECT_LE(std::abs(mitte.x() - p.x()), 0.5) << p.x() << ", " << p.y();
+      EXPECT_LE(std::abs(mitte.y() - p.y()), 0.5) << p.x() << ", " << p.y();
+      EXPECT_EQ(punkt(p), colours::black) << "the crossing itself";
+      EXPECT_TRUE(Form10->canvas().pixel(p.x(), p.y()) != colours::black) << "not on the window";
+    }
+    klicke(Form10->Button8);
+    // Hiding the set square draws the figure.
+    klicke(Form10->Button1);
+    klicke(Form10->Button1);
+    EXPECT_TRUE(tinte(QRect(640, 100, 200, 440)).isNull());
+    Form10->CancelBtn->click();
+  }
+}
+
+// The corner of an "x" whose crossing lies on the point, measured from the drawing's font.
+QPoint markenecke(QPoint marke) {
+  QImage bild(64, 64, QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  Canvas c(&bild);
+  c.setFont(Form10->Image1->canvas().font());
+  c.setBrushClear(true);
+  c.textOut(16, 16, QStringLiteral("x"));
+  QRect rahmen;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      if (bild.pixel(x, y) != 0xffffffffu) rahmen |= QRect(x, y, 1, 1);
+  const double mx = (rahmen.left() + rahmen.right()) / 2.0 - 16;
+  const double my = (rahmen.top() + rahmen.bottom()) / 2.0 - 16;
+  return marke - QPoint(int(std::nearbyint(mx)), int(std::nearbyint(my)));
 }
 
 // The pixels of a segment that lie in the rows of a mark's box above its glyph.
 std::vector<QPoint> unterDerMarke(QPoint a, QPoint b, QPoint marke) {
-  const QPoint ecke = marke - QPoint(3, 9);
+  const QPoint ecke = markenecke(marke);
   const int breite = Form10->Image1->canvas().textWidth(QStringLiteral("x"));
   std::vector<QPoint> pixel;
   for (const QPoint& p : strecke(a, b))
@@ -624,12 +629,14 @@ std::vector<QPoint> unterDerMarke(QPoint a, QPoint b, QPoint marke) {
 // after "Bildschirm löschen" the brush is solid and the mark's white box covers it.
 TEST_F(Geometrie, MarksAreWhiteBackedOnlyWhileTheBrushIsSolid) {
   oeffne(Form1->Mittelsenkrechte1);
-  neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(12, 11), QPoint(20, 20)}));
+  neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(18, 11), QPoint(20, 20)}));
   EXPECT_TRUE(Form10->Image1->canvas().brushClear());
   setzePunkt({500, 100});
   setzePunkt({600, 100});
   klicke(Form10->Button7);
-  const QPoint c(520, 107);
+  // Marks placed so that the lines run through the top rows of their boxes.
+  const QPoint kreuzung = -markenecke({0, 0});
+  const QPoint c = QPoint(520, 99) + kreuzung;
   const std::vector<QPoint> gerade = unterDerMarke({500, 100}, {600, 100}, c);
   ASSERT_FALSE(gerade.empty());
   setzePunkt(c);
@@ -641,7 +648,8 @@ TEST_F(Geometrie, MarksAreWhiteBackedOnlyWhileTheBrushIsSolid) {
   EXPECT_EQ(zaehle(colours::black), 0);
   // The two newest points now are (600, 100) and c.
   klicke(Form10->Button7);
-  const QPoint d(570, 112);
+  const std::vector<QPoint> linie = strecke(c, {600, 100});
+  const QPoint d = linie[linie.size() / 2] + kreuzung - QPoint(0, 1);
   const std::vector<QPoint> schraeg = unterDerMarke(c, {600, 100}, d);
   ASSERT_FALSE(schraeg.empty());
   for (const QPoint& p : schraeg) ASSERT_EQ(punkt(p), colours::black);
@@ -732,16 +740,13 @@ TEST_F(Geometrie, ReopeningKeepsTheTaskAndTheDrawing) {
   EXPECT_EQ(punkte[0], QPoint(500, 100));
   EXPECT_EQ(Form10->achsex1, 180);
   // In another mode the old task is drawn that mode's way: the triangle and the centre
-  // mark at (0, 0), where no rotation task has put it yet.
+  // mark on (0, 0), where no rotation task has put it yet. Nothing is said of a rotation.
   Form10->CancelBtn->click();
   oeffne(Form1->Drehungen1);
-  EXPECT_EQ(Form10->Label1->caption(), QStringLiteral("Drehwinkel: 0°"));
+  EXPECT_TRUE(Form10->Label1->caption().isEmpty());
   klicke(Form10->Button6);
-  int mark = 0;
-  for (int y = 0; y < 13; ++y)
-    for (int x = 0; x < 8; ++x)
-      if (punkt(x, y) == colours::black) ++mark;
-  EXPECT_GT(mark, 4);
+  EXPECT_EQ(punkt(0, 0), colours::black);
+  EXPECT_EQ(tinte(QRect(0, 0, 8, 8)).topLeft(), QPoint(0, 0));
 }
 
 // Presses on the drawing and the pictures reach the window; presses on a shown handle

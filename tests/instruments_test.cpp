@@ -286,24 +286,74 @@ TEST_F(Instrumente, OpeningDrawsTheHiddenSetSquareAtZero) {
 // ---------------------------------------------------------------------------------------
 // The angle field and the spinner
 
-TEST_F(Instrumente, EmptiedFieldBecomesZeroAndTypingGoesOnFromThere) {
-  ueberschreibe(Form10->Edit1, QStringLiteral("45"));
+// While the pupil types, a text that is no number yet waits without a box, which would
+// take the keys that follow; every key goes into the field and the set square follows
+// each number the text becomes.
+TEST_F(Instrumente, TypingAnAngleWaitsWithoutABox) {
+  struct Fall {
+    QString tasten;
+    QChar trenner;
+    double winkel;
+  };
+  const QChar punkt = QLatin1Char('.'), komma = QLatin1Char(',');
+  const std::vector<Fall> faelle = {
+      {"-30", punkt, -30}, {" 45", punkt, 45},   {"+20", punkt, 20},
+      {",5", komma, 0.5},  {"-,5", komma, -0.5}, {"12,5", komma, 12.5},
+  };
   klicke(Form10->Button1);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.tasten.toStdString());
+    setDezimaltrenner(f.trenner);
+    tippe(Form10->Edit1, f.tasten);
+    EXPECT_EQ(Form10->Edit1->text(), f.tasten);
+    EXPECT_EQ(Form10->winkel, f.winkel);
+    EXPECT_TRUE(seams::shownErrors().isEmpty());
+  }
+  // A field emptied by the pupil waits, too: the set square stays at the last angle.
   tippe(Form10->Edit1, QString());
-  EXPECT_EQ(Form10->Edit1->text(), QStringLiteral("0"));
-  EXPECT_EQ(Form10->winkel, 0.0);
-  EXPECT_GT(Form10->letzterpixel, 100) << "drawn at 0, numbers written";
-  // The 0 is marked, so the pupil's next keys replace it: "-" is no number yet and shows
-  // its one box, then the angle follows the keys.
-  QTest::keyClicks(Form10->Edit1, QStringLiteral("-30"));
-  EXPECT_EQ(Form10->Edit1->text(), QStringLiteral("-30"));
-  EXPECT_EQ(Form10->winkel, -30.0);
-  EXPECT_EQ(seams::shownErrors(),
-            QStringList{QStringLiteral("'-' ist kein gültiger Gleitkommawert")});
+  EXPECT_EQ(Form10->Edit1->text(), QString());
+  EXPECT_EQ(Form10->winkel, 12.5);
+  EXPECT_TRUE(seams::shownErrors().isEmpty());
 }
 
-// A text that is no number shows the conversion error once and changes nothing: the
-// angle, the picture and a hidden set square stay as they were.
+// Once the pupil has finished (left the field or pressed Return), an empty field stands
+// for 0 and a text that is no number shows its error box once; nothing else changes.
+TEST_F(Instrumente, FinishedTextThatIsNoNumberShowsItsBoxOnce) {
+  klicke(Form10->Button1);
+  tippe(Form10->Edit1, QStringLiteral("30"));
+  tippe(Form10->Edit1, QString());
+  QTest::keyClick(Form10->Edit1, Qt::Key_Tab);
+  EXPECT_EQ(Form10->Edit1->text(), QStringLiteral("0"));
+  EXPECT_EQ(Form10->winkel, 0.0);
+
+  tippe(Form10->Edit1, QStringLiteral("30"));
+  const QImage vorher = Form10->Image2->bitmap().copy();
+  tippe(Form10->Edit1, QStringLiteral("3x5"));
+  EXPECT_EQ(Form10->Edit1->text(), QStringLiteral("3x5")) << "no key lost";
+  EXPECT_EQ(Form10->winkel, 3.0) << "the last number the text was";
+  EXPECT_TRUE(seams::shownErrors().isEmpty());
+  QTest::keyClick(Form10->Edit1, Qt::Key_Return);
+  EXPECT_EQ(seams::shownErrors(),
+            QStringList{QStringLiteral("'3x5' ist kein gültiger Gleitkommawert")});
+  EXPECT_EQ(Form10->winkel, 3.0);
+  // Leaving the field, showing the set square again or the spinner: no second box for it.
+  QTest::keyClick(Form10->Edit1, Qt::Key_Tab);
+  klicke(Form10->Button1);
+  klicke(Form10->Button1);
+  QTest::mouseClick(Form10->UpDown1->upButton(), Qt::LeftButton);
+  EXPECT_EQ(seams::shownErrors().size(), 1);
+  EXPECT_EQ(Form10->Edit1->text(), QStringLiteral("3x5"));
+  // A new text that is no number gets its own box.
+  tippe(Form10->Edit1, QStringLiteral("-"));
+  QTest::keyClick(Form10->Edit1, Qt::Key_Tab);
+  EXPECT_EQ(seams::shownErrors().size(), 2);
+  EXPECT_EQ(seams::shownErrors().last(), QStringLiteral("'-' ist kein gültiger Gleitkommawert"));
+  tippe(Form10->Edit1, QStringLiteral("30"));
+  EXPECT_EQ(Form10->Image2->bitmap(), vorher);
+}
+
+// A text that is no number changes nothing: the angle, the picture and a hidden set
+// square stay as they were; showing the set square shows the conversion error.
 TEST_F(Instrumente, TextThatIsNoNumberChangesNothing) {
   setDezimaltrenner(QLatin1Char(','));
   klicke(Form10->Button1);
@@ -313,17 +363,16 @@ TEST_F(Instrumente, TextThatIsNoNumberChangesNothing) {
   const QPoint griff = Form10->shape3->pos();
 
   Form10->Edit1->setText(QStringLiteral("12.5"));
-  EXPECT_EQ(seams::shownErrors(),
-            QStringList{QStringLiteral("'12.5' ist kein gültiger Gleitkommawert")});
+  EXPECT_TRUE(seams::shownErrors().isEmpty());
   EXPECT_EQ(Form10->winkel, 12.5);
   EXPECT_EQ(Form10->Image2->bitmap(), vorher);
   EXPECT_EQ(Form10->shape3->pos(), griff);
 
   klicke(Form10->Button1);
   EXPECT_TRUE(Form10->Image2->isHidden());
-  seams::clearBoxes();
   klicke(Form10->Button1);
-  EXPECT_EQ(seams::shownErrors().size(), 1);
+  EXPECT_EQ(seams::shownErrors(),
+            QStringList{QStringLiteral("'12.5' ist kein gültiger Gleitkommawert")});
   EXPECT_TRUE(Form10->Image2->isHidden());
   EXPECT_TRUE(Form10->shape3->isHidden());
 

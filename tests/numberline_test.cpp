@@ -127,7 +127,7 @@ TEST_F(Lauf, FensterStehtAmEntwurfsplatzMitSeinenSteuerelementen) {
   EXPECT_TRUE(Form9->Label2->caption().isEmpty());
 }
 
-TEST_F(Lauf, AbbruchUndEscapeSchliessenHilfeTutNichts) {
+TEST_F(Lauf, AbbruchUndEscapeSchliessenHilfeLaesstDasFensterOffen) {
   platzieren();
   klicke(Form9->HelpBtn);
   EXPECT_TRUE(Form9->isVisible());

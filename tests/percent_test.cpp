@@ -137,7 +137,7 @@ TEST_F(Prozentfenster, CancelHoldsTheFocusWheneverTheWindowOpens) {
   EXPECT_EQ(dlg()->modalResult(), mrCancel);
 }
 
-TEST_F(Prozentfenster, CancelClosesHelpDoesNothing) {
+TEST_F(Prozentfenster, CancelClosesHelpLeavesTheWindowOpen) {
   klicke(dlg()->HelpBtn);
   EXPECT_TRUE(dlg()->isVisible());
   klicke(dlg()->CancelBtn);

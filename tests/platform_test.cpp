@@ -233,6 +233,43 @@ TEST(Canvas, FilledEllipseIsSymmetricAndLeavesTheCornersOut) {
   }
 }
 
+// Pixel by pixel: inside when its centre lies in the ellipse through the box's outer
+// edges; on the outline when it ends its row's run or has no pixel above or below it.
+// Boxes reaching over the image's edges are cut there.
+TEST(Canvas, EllipsePixelsFollowTheRowRule) {
+  const std::vector<QRect> boxen = {{10, 10, 20, 10},  {5, 5, 21, 21},   {3, 40, 1, 7},
+                                    {-15, -8, 40, 30}, {50, 30, 30, 45}, {20, 20, 2, 2}};
+  for (const QRect& box : boxen) {
+    for (const bool klar : {false, true}) {
+      SCOPED_TRACE(testing::Message() << box.x() << ", " << box.y() << ", " << box.width() << " x "
+                                      << box.height() << (klar ? ", clear" : ", solid"));
+      QImage bild = weissesBild(70, 60);
+      Canvas canvas(&bild);
+      canvas.setBrushColor(colours::red);
+      canvas.setBrushClear(klar);
+      canvas.ellipse(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+      const double cx = box.left() + (box.width() - 1) / 2.0,
+                   cy = box.top() + (box.height() - 1) / 2.0;
+      const double a = box.width() / 2.0, b = box.height() / 2.0;
+      auto innen = [&](int x, int y) {
+        if (y < box.top() || y > box.bottom()) return false;
+        const double u = (x - cx) / a, v = (y - cy) / b;
+        return u * u + v * v <= 1 + 1e-12;
+      };
+      for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+          QColor erwartet = colours::white;
+          if (innen(x, y)) {
+            const bool umriss =
+                !innen(x - 1, y) || !innen(x + 1, y) || !innen(x, y - 1) || !innen(x, y + 1);
+            erwartet = umriss ? colours::black : klar ? colours::white : colours::red;
+          }
+          ASSERT_EQ(canvas.pixel(x, y), erwartet) << x << ", " << y;
+        }
+    }
+  }
+}
+
 struct Bogen {
   const char* name;
   QPoint start, ende;

@@ -143,7 +143,7 @@ TEST_F(Lauf, DreisatzfensterStehtWieEntworfen) {
   EXPECT_LT(d->Button2->x(), d->Button1->x()) << "\"&Prüfen\" stands left of \"&Neu\"";
 }
 
-TEST_F(Lauf, DreisatzCancelAndEscapeCloseHelpDoesNothing) {
+TEST_F(Lauf, DreisatzCancelAndEscapeCloseHelpLeavesTheWindowOpen) {
   waehle(Form1->Dreisatz2);
   klicke(dlg()->HelpBtn);
   EXPECT_TRUE(dlg()->isVisible());

@@ -10,8 +10,10 @@
 #include "drills/Unit6.h"
 #include "drills/Zahlenordnen.h"
 #include "functions/Unit4.h"
+#include "hilfe/wegweiser.h"
 #include "numberline/Unit9.h"
 #include "platform/form.h"
+#include "platform/help.h"
 #include "platform/icon.h"
 #include "platform/seams.h"
 #include "shell/Funktionsauswertung.h"
@@ -147,8 +149,11 @@ TEST_F(Lauf, MenuTreeInDisplayOrder) {
       {0, "Auswertung1", QStringLiteral("&Auswertung")},
       {1, "AuswertungFunktionen1", QStringLiteral("Auswertung &Funktionen")},
       {1, "AuswertungRechnen1", QStringLiteral("Auswertung &Rechnen")},
+      {0, "Hilfe1", QStringLiteral("&Hilfe")},
+      {1, "Inhalt1", QStringLiteral("&Inhalt")},
+      {1, "UeberNumerobil1", QStringLiteral("Ü&ber Numerobil")},
   };
-  ASSERT_EQ(erwartet.size(), 40u);
+  ASSERT_EQ(erwartet.size(), 43u);
 
   std::vector<QAction*> aktionen;
   std::vector<int> tiefen;
@@ -174,7 +179,9 @@ TEST_F(Lauf, MenuTreeInDisplayOrder) {
       EXPECT_FALSE(aktion->isSeparator());
       EXPECT_EQ(aktion->text(), erwartet[i].caption);
     }
-    EXPECT_TRUE(aktion->shortcut().isEmpty());
+    // Only the help's contents has a key: F1.
+    EXPECT_EQ(aktion->shortcut(),
+              aktion == Form1->Inhalt1 ? QKeySequence(Qt::Key_F1) : QKeySequence());
     EXPECT_FALSE(aktion->isCheckable());
     EXPECT_TRUE(aktion->isEnabled());
     EXPECT_EQ(aktion->actionGroup(), nullptr);
@@ -198,17 +205,27 @@ TEST_F(Lauf, MenuTreeInDisplayOrder) {
   }
 }
 
-TEST_F(Lauf, ItemsWithoutHandlerChangeNothingAndOpenNothing) {
-  setzeZustand(belegterZustand());
-  BtnBottomDlg1->RadioGroup1->setItemIndex(2);
-  for (QAction* aktion : {Form1->FreiesKonstruieren1}) {
+// No command of the menu is a dead end: each one but "&Exit" opens a window.
+TEST_F(Lauf, EveryMenuCommandOpensAWindow) {
+  std::vector<QAction*> befehle;
+  std::function<void(const QList<QAction*>&)> sammle = [&](const QList<QAction*>& liste) {
+    for (QAction* aktion : liste) {
+      if (aktion->menu())
+        sammle(aktion->menu()->actions());
+      else if (!aktion->isSeparator() && aktion != Form1->Exit1)
+        befehle.push_back(aktion);
+    }
+  };
+  sammle(Form1->MainMenu1->actions());
+  ASSERT_EQ(befehle.size(), 32u);
+  for (QAction* aktion : befehle) {
     SCOPED_TRACE(aktion->objectName().toStdString());
     waehle(aktion);
-    EXPECT_EQ(zustand(), belegterZustand());
-    EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), 2);
-    EXPECT_TRUE(sichtbareFenster().isEmpty()) << sichtbareFenster().join(' ').toStdString();
+    EXPECT_FALSE(sichtbareFenster().isEmpty());
     EXPECT_TRUE(seams::shownMessages().empty());
     EXPECT_TRUE(seams::shownErrors().isEmpty());
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+      if (fenster != Form1) fenster->close();
   }
 }
 
@@ -404,10 +421,13 @@ TEST_F(Lauf, SettingsDialogOkReappliesTheShownLevel) {
   EXPECT_EQ(dezfaktor, 100);
 }
 
-TEST_F(Lauf, SettingsDialogHelpDoesNothing) {
+TEST_F(Lauf, SettingsDialogHelpOpensItsPageAndChangesNothing) {
   waehle(Form1->Schwierigkeitsgrad1);
   klickeStufe(1);
   klicke(BtnBottomDlg1->HelpBtn);
+  ASSERT_NE(helpWindow(), nullptr);
+  EXPECT_TRUE(helpWindow()->isVisible());
+  EXPECT_EQ(helpWindow()->page(), hilfeseite(QStringLiteral("voreinstellungen")));
   EXPECT_TRUE(BtnBottomDlg1->isVisible());
   EXPECT_EQ(zustand(), (Zustand{0, false, 0, 0, 0, {}}));
   EXPECT_TRUE(seams::shownMessages().empty());
@@ -1033,6 +1053,19 @@ TEST_F(Lauf, MenuItemsAreChosenWithTheirAccessKeys) {
     }
     EXPECT_EQ(BtnBottomDlg->Label3->caption(), fall.zeichen);
     EXPECT_TRUE(seams::shownMessages().empty());
+  }
+}
+
+TEST_F(Lauf, HelpMenuItemsAreChosenWithTheirAccessKeys) {
+  for (const auto& [taste, seite] :
+       {std::pair{Qt::Key_I, "inhalt"}, std::pair{Qt::Key_B, "ueber"}}) {
+    SCOPED_TRACE(seite);
+    tippeMenue(Qt::Key_H, {taste});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu closes";
+    ASSERT_NE(helpWindow(), nullptr);
+    EXPECT_TRUE(helpWindow()->isVisible());
+    EXPECT_EQ(helpWindow()->page(), hilfeseite(QLatin1String(seite)));
+    helpWindow()->close();
   }
 }
 

@@ -129,7 +129,7 @@ TEST_F(Termfenster, WindowMatchesItsTable) {
   EXPECT_EQ(Form11->Panel1->geometry(), QRect(0, 600 - 77, 900, 77));
 }
 
-TEST_F(Termfenster, CancelAndEscapeCloseTheWindowHelpDoesNothing) {
+TEST_F(Termfenster, CancelAndEscapeCloseTheWindowHelpLeavesItOpen) {
   klicke(Form11->HelpBtn);
   EXPECT_TRUE(Form11->isVisible());
   klicke(Form11->CancelBtn);

@@ -225,7 +225,7 @@ TEST_F(Wertetabelle, ANewRunStartsWithoutATable) {
   EXPECT_EQ(label1(), zuerstNeuDruecken);
 }
 
-TEST_F(Wertetabelle, CancelEscapeAndCloseKeepTheTableHelpDoesNothing) {
+TEST_F(Wertetabelle, CancelEscapeAndCloseKeepTheTableHelpLeavesItOpen) {
   beispielProportional();
   klicke(d()->HelpBtn);
   EXPECT_TRUE(d()->isVisible());

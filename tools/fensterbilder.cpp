@@ -6,7 +6,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QPainter>
+#include <QTextDocument>
 #include <QTextStream>
 #include <vector>
 
@@ -19,9 +23,12 @@
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
 #include "geometry/Unit10.h"
+#include "hilfe/bilder.h"
+#include "hilfe/wegweiser.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/application.h"
+#include "platform/help.h"
 #include "platform/seams.h"
 #include "shell/Funktionsauswertung.h"
 #include "shell/Unit1.h"
@@ -331,17 +338,17 @@ void markiere(int x, int y) {
 }
 
 // Draws of a task in every mode but the reflection mode: each coordinate with the centre
-// (290, 280) and the angle 120 after it; then an axis, unused there.
+// (290, 280) and the angle 10 + 110 after it; then an axis, unused there.
 std::vector<int> geometrieaufgabe(const std::vector<int>& koordinaten) {
   std::vector<int> werte;
-  for (int koordinate : koordinaten) werte.insert(werte.end(), {30 - koordinate, 40, 30, 120});
+  for (int koordinate : koordinaten) werte.insert(werte.end(), {30 - koordinate, 40, 30, 110});
   werte.insert(werte.end(), {0, 0, 10, 0});
   return werte;
 }
 
 void geometrie() {
   // The triangle (2, 3), (10, 5), (4, 12) and the axis (260, 30)-(330, 480); the pupil's
-  // triangle lies a few pixels beside the red image.
+  // triangle lies a few pixels beside the red image, too far: wrong.
   Form1->Spiegelungen1->trigger();
   seams::scriptZufall({23, 22, 15, 20, 21, 13, 110, 5, 180, 20});
   Form10->button3->click();
@@ -353,13 +360,14 @@ void geometrie() {
   speichere(Form10, QStringLiteral("spiegelungen"));
   Form10->CancelBtn->click();
 
-  // The triangle (12, 12), (20, 13), (14, 22) turned by 120 degrees about the marked centre.
+  // The triangle (12, 12), (20, 13), (14, 22) turned by 120 degrees about the marked centre,
+  // its image marked right.
   Form1->Drehungen1->trigger();
   seams::scriptZufall(geometrieaufgabe({12, 12, 20, 13, 14, 22}));
   Form10->button3->click();
-  markiere(308, 252);
-  markiere(272, 178);
-  markiere(380, 186);
+  markiere(310, 234);
+  markiere(278, 160);
+  markiere(386, 167);
   Form10->Button6->click();
   Form10->Button4->click();
   speichere(Form10, QStringLiteral("drehungen"));
@@ -390,6 +398,24 @@ void geometrie() {
 
 // The set square at 0 and at 30 degrees over a reflection task, then the compass opened
 // and its circle drawn.
+// Free construction: points, a line, a triangle and a circle on a blank drawing, one
+// step taken back.
+void freiesKonstruieren() {
+  Form1->FreiesKonstruieren1->trigger();
+  markiere(200, 150);
+  markiere(420, 120);
+  Form10->Button7->click();
+  markiere(300, 330);
+  Form10->Button6->click();
+  markiere(700, 300);
+  Form10->Button9->click();
+  Form10->Button5->click();
+  Form10->Shape2MouseDown(Qt::LeftButton, Qt::NoModifier, 8, 8);
+  speichere(Form10, QStringLiteral("frei"));
+  Form10->Button5->click();
+  Form10->CancelBtn->click();
+}
+
 void instrumente() {
   Form1->Spiegelungen1->trigger();
   seams::scriptZufall({23, 22, 15, 20, 21, 13, 110, 5, 180, 20});
@@ -474,6 +500,88 @@ void prozent() {
   }
 }
 
+// The whole text of the page shown in the help window, however long, as it would scroll by.
+void speichereSeite(const QString& name) {
+  QTextDocument* text = helpWindow()->browser()->document();
+  QImage bild(text->size().toSize(), QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  QPainter maler(&bild);
+  text->drawContents(&maler);
+  const QString datei =
+      ausgabe.filePath(QStringLiteral("Hilfe-seite-") + name + QStringLiteral(".png"));
+  meldung << (bild.save(datei) ? datei : QStringLiteral("could not write ") + datei) << '\n';
+}
+
+// The help window beside the exercises: the contents, pages with the worked solution of a
+// task after it was checked, and every page in full.
+void hilfe() {
+  HelpWindow* fenster = helpWindow();
+  showHelpPage(hilfeseite(QStringLiteral("inhalt")));
+  // As on a screen of 1280 pixels, where the help takes two fifths of the width.
+  fenster->resize(512, 760);
+  speichere(fenster, QStringLiteral("inhalt"));
+  for (const QString& name : hilfebildnamen()) {
+    const QString datei =
+        ausgabe.filePath(QStringLiteral("Hilfe-bild-") + name + QStringLiteral(".png"));
+    meldung << (hilfebild(QUrl(QStringLiteral("bild:") + name)).save(datei)
+                    ? datei
+                    : QStringLiteral("could not write ") + datei)
+            << '\n';
+  }
+
+  // (-35) + (12) answered -47: the sign rule of different signs.
+  stelleEin(0);
+  Form1->AddierenundSubtrahieren1->trigger();
+  seams::scriptZufall({1, 0, 0, 35, 12});
+  BtnBottomDlg->Button1->click();
+  BtnBottomDlg->Edit1->setText(QStringLiteral("-47"));
+  BtnBottomDlg->Button2->click();
+  BtnBottomDlg->HelpBtn->click();
+  speichere(fenster, QStringLiteral("rechnen-ganz-addieren"));
+  speichereSeite(QStringLiteral("loesung-rechnen-ganz-addieren"));
+  BtnBottomDlg->CancelBtn->click();
+
+  // -2 7/9 - (-1 3/5), answered wrong.
+  stelleEin(3);
+  Form1->AddierenundSubtrahieren1->trigger();
+  seams::scriptZufall({2, 1, 1, 1, 1, 8, 4, 6, 2});
+  BtnBottomDlg4->Button1->click();
+  BtnBottomDlg4->Button2->click();
+  BtnBottomDlg4->HelpBtn->click();
+  speichereSeite(QStringLiteral("loesung-brueche-addieren"));
+  BtnBottomDlg4->CancelBtn->click();
+  stelleEin(0);
+
+  // 4 - 6 on the number line, checked.
+  Form1->AddierenamZahlenstrahl1->trigger();
+  seams::scriptZufall({14, 16, 1});
+  Form9->button3->click();
+  Form9->Button2->click();
+  Form9->HelpBtn->click();
+  speichereSeite(QStringLiteral("loesung-zahlenstrahl-addieren"));
+  Form9->CancelBtn->click();
+
+  // The term of the example, checked with a wrong final result.
+  Form1->Termberechnung1->trigger();
+  seams::scriptZufall({82, 10, 70, 35, 62, 55});
+  Form11->button3->click();
+  Form11->Edit3->setText(QStringLiteral("-3·a·b"));
+  Form11->Button4->click();
+  Form11->HelpBtn->click();
+  speichereSeite(QStringLiteral("loesung-terme"));
+  Form11->CancelBtn->click();
+
+  QDirIterator seiten(QStringLiteral(":/hilfe"), {QStringLiteral("*.html")});
+  while (seiten.hasNext()) {
+    const QString name = QFileInfo(seiten.next()).completeBaseName();
+    showHelpPage(hilfeseite(name));
+    speichereSeite(name);
+  }
+  showHelpPage(hilfeseite(QStringLiteral("geometrie-spiegelungen")));
+  speichere(fenster, QStringLiteral("geometrie-spiegelungen"));
+  fenster->close();
+}
+
 // The offscreen platform complains about every window it cannot raise or grab for.
 QtMessageHandler standardMeldungen = nullptr;
 
@@ -511,11 +619,13 @@ int main(int argc, char* argv[]) {
   zahlenstrahl();
   koordinatensystem();
   geometrie();
+  freiesKonstruieren();
   instrumente();
   terme();
   dreisatz();
   prozent();
   funktionsauswertung();
+  hilfe();
 
   for (const seams::ShownMessage& box : seams::shownMessages())
     meldung << "message box: " << box.title << ": " << box.text << '\n';

@@ -1,0 +1,170 @@
+#include "hilfe/wegweiser.h"
+
+#include <QWidget>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "app/programm.h"
+#include "common/programmzustand.h"
+#include "drills/Unit2.h"
+#include "drills/Unit6.h"
+#include "hilfe/bilder.h"
+#include "hilfe/loesungswege.h"
+#include "numberline/Unit9.h"
+#include "platform/help.h"
+#include "shell/Unit1.h"
+#include "terms/Unit11.h"
+
+namespace {
+
+const QString ordner = QStringLiteral("qrc:/hilfe/");
+const QString endung = QStringLiteral(".html");
+// Where a page takes the worked solution of the present task, and the build's version.
+const QString loesungsmarke = QStringLiteral("<!-- loesungsweg -->");
+const QString versionsmarke = QStringLiteral("<!-- version -->");
+
+// The windows that serve one exercise, or whose caption alone tells the exercise.
+const std::vector<std::pair<QString, QString>>& seitenNachTitel() {
+  static const std::vector<std::pair<QString, QString>> tabelle = {
+      {QStringLiteral("Numerobil"), QStringLiteral("inhalt")},
+      {QStringLiteral("Voreinstellungen"), QStringLiteral("voreinstellungen")},
+      {QStringLiteral("Auswertung"), QStringLiteral("auswertung-rechnen")},
+      {QStringLiteral("Auswertung Funktionen"), QStringLiteral("auswertung-funktionen")},
+      {QStringLiteral("Zahlen ordnen"), QStringLiteral("zahlen-ordnen")},
+      {QStringLiteral("Zahlenstrahl"), QStringLiteral("zahlenstrahl-zahlen")},
+      {QStringLiteral("Zahlen am Zahlenstrahl"), QStringLiteral("zahlenstrahl-zahlen")},
+      {QStringLiteral("Addieren und Subtrahieren am Zahlenstrahl"),
+       QStringLiteral("zahlenstrahl-addieren")},
+      {QStringLiteral("Koordinatensystem"), QStringLiteral("punkte-erster-quadrant")},
+      {QStringLiteral("Vollständiges Koordinatensystem"), QStringLiteral("punkte-alle-quadranten")},
+      {QStringLiteral("Graphen Proportionaler Funktionen"), QStringLiteral("graphen-proportional")},
+      {QStringLiteral("Graphen Antiproportionaler Funktionen"),
+       QStringLiteral("graphen-antiproportional")},
+      {QStringLiteral("Zuordnungsvorschrift von Graphen proportionaler Funktionen"),
+       QStringLiteral("vorschrift-proportional")},
+      {QStringLiteral("Zuordnungsvorschrift von Graphen antiproportionaler Funktionen"),
+       QStringLiteral("vorschrift-antiproportional")},
+      {QStringLiteral("Proportionale Funktionen Wertetabellen berechnen"),
+       QStringLiteral("wertetabellen-proportional-berechnen")},
+      {QStringLiteral("Proportionale Funktionen Wertetabellen testen"),
+       QStringLiteral("wertetabellen-proportional-testen")},
+      {QStringLiteral("Antiproportionale Funktionen Wertetabellen berechnen"),
+       QStringLiteral("wertetabellen-antiproportional-berechnen")},
+      {QStringLiteral("Antiproportionale Funktionen Wertetabellen testen"),
+       QStringLiteral("wertetabellen-antiproportional-testen")},
+      {QStringLiteral("Proportionaler Dreisatz"), QStringLiteral("dreisatz-proportional")},
+      {QStringLiteral("Antiproportionaler Dreisatz"), QStringLiteral("dreisatz-antiproportional")},
+      {QStringLiteral("Prozentrechnung"), QStringLiteral("prozentrechnung")},
+      {QStringLiteral("Termeberechnung"), QStringLiteral("terme")},
+      {QStringLiteral("Geometrie - Spiegelungen"), QStringLiteral("geometrie-spiegelungen")},
+      {QStringLiteral("Geometrie - Drehungen"), QStringLiteral("geometrie-drehungen")},
+      {QStringLiteral("Geometrie - Konstruktionen - Mittelsenkrechte"),
+       QStringLiteral("geometrie-mittelsenkrechte")},
+      {QStringLiteral("Geometrie - Konstruktionen - Winkelhalbierende"),
+       QStringLiteral("geometrie-winkelhalbierende")},
+      {QStringLiteral("Geometrie - Konstruktionen - Freies Konstruieren"),
+       QStringLiteral("geometrie-freies-konstruieren")},
+  };
+  return tabelle;
+}
+
+// The drill of integers and decimals by the kind of number and the operation: the setting
+// `dezimal`, the selector `rechenart` and the division mode of its caption.
+QString drillseite() {
+  const QString art =
+      dezimal ? QStringLiteral("rechnen-dezimal-") : QStringLiteral("rechnen-ganz-");
+  if (BtnBottomDlg->caption() == QStringLiteral("Division"))
+    return art + QStringLiteral("division");
+  return art + (rechenart == 0 ? QStringLiteral("addieren") : QStringLiteral("multiplizieren"));
+}
+
+// The windows whose help shows the worked solution of their present task once the pupil
+// has checked it: the flag their check sets, the check button's name, the solution.
+struct MitLoesungsweg {
+  const QWidget* fenster;
+  bool geprueft;
+  QString pruefknopf;
+  std::function<Loesungsweg()> weg;
+};
+
+std::vector<MitLoesungsweg> fensterMitLoesungsweg() {
+  std::vector<MitLoesungsweg> alle;
+  const QString kontrolle = QStringLiteral("Kontrolle");
+  const QString pruefen = QStringLiteral("Prüfen");
+  if (BtnBottomDlg)
+    alle.push_back({BtnBottomDlg, BtnBottomDlg->geprueft, kontrolle,
+                    [] { return loesungsweg(*BtnBottomDlg); }});
+  if (BtnBottomDlg4)
+    alle.push_back({BtnBottomDlg4, BtnBottomDlg4->geprueft, kontrolle,
+                    [] { return loesungsweg(*BtnBottomDlg4); }});
+  if (Form11)
+    alle.push_back({Form11, Form11->geprueft, pruefen, [] { return loesungsweg(*Form11); }});
+  if (Form9) alle.push_back({Form9, Form9->geprueft, pruefen, [] { return loesungsweg(*Form9); }});
+  return alle;
+}
+
+QString erstSelbstProbieren(const QString& pruefknopf) {
+  return QStringLiteral(
+             "<h2>Lösungsweg deiner Aufgabe</h2><p>Probiere deine Aufgabe zuerst selbst und "
+             "drücke „%1“. Danach steht hier der Lösungsweg genau deiner Aufgabe: Drücke dann "
+             "noch einmal „Hilfe“ oder F1.</p>")
+      .arg(pruefknopf);
+}
+
+}  // namespace
+
+QUrl hilfeseite(const QString& name) {
+  return QUrl(ordner + name + endung);
+}
+
+QString seitenname(const QUrl& seite) {
+  const QString adresse = seite.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery).toString();
+  if (!adresse.startsWith(ordner) || !adresse.endsWith(endung)) return {};
+  return adresse.mid(ordner.size(), adresse.size() - ordner.size() - endung.size());
+}
+
+QString seiteFuer(const QWidget* fenster) {
+  if (!fenster) return {};
+  if (fenster == BtnBottomDlg) return drillseite();
+  // After "Division" this window, too, poses multiplications.
+  if (fenster == BtnBottomDlg4)
+    return rechenart == 0 ? QStringLiteral("brueche-addieren")
+                          : QStringLiteral("brueche-multiplizieren");
+  const QString titel = fenster->windowTitle();
+  for (const auto& [caption, seite] : seitenNachTitel())
+    if (titel == caption) return seite;
+  if (const QWidget* besitzer = fenster->parentWidget()) return seiteFuer(besitzer->window());
+  return {};
+}
+
+QString seiteFuellen(const QUrl& seite, const QString& text) {
+  QString gefuellt = text;
+  gefuellt.replace(versionsmarke, programmversion);
+  if (!gefuellt.contains(loesungsmarke)) return gefuellt;
+  // Only on the page of the window's present mode: the solution belongs to its task.
+  QString teil;
+  const QString name = seitenname(seite);
+  for (const MitLoesungsweg& f : fensterMitLoesungsweg()) {
+    if (seiteFuer(f.fenster) != name) continue;
+    teil = f.geprueft ? f.weg().html : erstSelbstProbieren(f.pruefknopf);
+    break;
+  }
+  return gefuellt.replace(loesungsmarke, teil);
+}
+
+void hilfeEinrichten() {
+  HelpContent inhalt;
+  inhalt.contents = hilfeseite(QStringLiteral("inhalt"));
+  inhalt.pageFor = [](const QWidget* fenster) {
+    const QString name = seiteFuer(fenster);
+    return name.isEmpty() ? QUrl() : hilfeseite(name);
+  };
+  inhalt.fill = seiteFuellen;
+  inhalt.picture = hilfebild;
+  setHelpContent(std::move(inhalt));
+}
+
+void hilfeBeenden() {
+  setHelpContent({});
+}

@@ -1,0 +1,474 @@
+// The geometry window as a pupil finishes its tasks: every random task can be done, the
+// check gives its verdict in words and counts it, steps are taken back one by one, and
+// free construction has no task at all.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "common/programmzustand.h"
+#include "common/zufall.h"
+#include "geometry/Unit10.h"
+#include "platform/colours.h"
+#include "platform/seams.h"
+#include "shell/Unit1.h"
+#include "tests/support/geometrie.h"
+#include "tests/support/testlauf.h"
+
+namespace {
+
+class Aufgaben : public Lauf {};
+
+const QString richtig = QStringLiteral("Das Ergebnis ist richtig");
+const QString falsch = QStringLiteral("Das Ergebnis ist falsch");
+
+double abstand(QPointF a, QPointF b) {
+  return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+// The drawing at the window's restored size, less a margin of 20 pixels.
+bool sichtbar(QPointF p) {
+  return p.x() >= 20 && p.y() >= 20 && p.x() <= 1017 - 21 && p.y() <= 627 - 21;
+}
+
+// The angle at a between the rays to b and c, in degrees.
+double winkelBei(QPointF a, QPointF b, QPointF c) {
+  const QPointF u = b - a, v = c - a;
+  return std::acos((u.x() * v.x() + u.y() * v.y()) / (abstand(b, a) * abstand(c, a))) * 180 /
+         std::numbers::pi;
+}
+
+// Reflection at the line through a and b, worked out in the test's own way.
+QPointF gespiegelt(QPointF p, QPointF a, QPointF b) {
+  const double winkel = std::atan2(b.y() - a.y(), b.x() - a.x());
+  const QPointF q = p - a;
+  const double c = std::cos(2 * winkel), s = std::sin(2 * winkel);
+  return a + QPointF(c * q.x() + s * q.y(), s * q.x() - c * q.y());
+}
+
+// Turned counter-clockwise as the pupil sees it, rows counting downwards.
+QPointF gedreht(QPointF p, QPointF z, double grad) {
+  const double b = -grad * std::numbers::pi / 180;
+  const QPointF q = p - z;
+  return z + QPointF(q.x() * std::cos(b) - q.y() * std::sin(b),
+                     q.x() * std::sin(b) + q.y() * std::cos(b));
+}
+
+std::array<QPointF, 3> ecken() {
+  std::array<QPointF, 3> e;
+  for (size_t i = 0; i < 3; ++i) e[i] = QPointF(10 * figur[i].x() + 200, 10 * figur[i].y() + 200);
+  return e;
+}
+
+// A triangle a pupil can work with: sides of 2 cm (60 pixels) and more, no angle below
+// 15 degrees, so no two vertices equal and no three on a line.
+void erwarteDreieck(const std::array<QPointF, 3>& e) {
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_GE(abstand(e[i], e[(i + 1) % 3]), 60);
+    EXPECT_GE(winkelBei(e[i], e[(i + 1) % 3], e[(i + 2) % 3]), 15);
+  }
+}
+
+// Ten thousand tasks of each mode from as many clock readings, checked against the
+// conditions under which a pupil can finish them.
+TEST_F(Aufgaben, EveryTaskCanBeFinished) {
+  for (const QString& caption : {spiegelung, drehung, mittelsenkrechte, winkelhalbierende}) {
+    SCOPED_TRACE(caption.toStdString());
+    Form10->setCaption(caption);
+    long long anfragen = 0;
+    for (int n = 0; n < 10000; ++n) {
+      const int uhr = int((n * 8641LL) % 86400000);
+      seams::zufallZuruecksetzen();
+      seams::setZufallsuhr([uhr] { return uhr; });
+      Form10->aufgabestellen();
+      anfragen += qsizetype(seams::zufallsanfragen().size());
+      const std::array<QPointF, 3> e = ecken();
+      if (caption == spiegelung) {
+        for (const QPointF& p : figur)
+          ASSERT_TRUE(p.x() >= -14 && p.x() <= 25 && p.y() >= -14 && p.y() <= 25);
+      } else {
+        for (const QPointF& p : figur)
+          ASSERT_TRUE(p.x() >= 11 && p.x() <= 30 && p.y() >= 11 && p.y() <= 30);
+      }
+      if (caption == spiegelung || caption == drehung) {
+        erwarteDreieck(e);
+        for (const QPointF& ecke : e) {
+          const QPointF bild = caption == spiegelung
+                                   ? gespiegelt(ecke, QPointF(Form10->achsex1, Form10->achsey1),
+                                                QPointF(Form10->achsex2, Form10->achsey2))
+                                   : gedreht(ecke, QPointF(Form10->drehpunktx, Form10->drehpunkty),
+                                             Form10->drehwinkel);
+          ASSERT_TRUE(sichtbar(ecke)) << n;
+          ASSERT_TRUE(sichtbar(bild)) << n << ": " << bild.x() << ", " << bild.y();
+        }
+      }
+      if (caption == drehung) {
+        ASSERT_GE(Form10->drehwinkel, 10);
+        ASSERT_LE(Form10->drehwinkel, 170);
+      }
+      if (caption == mittelsenkrechte) {
+        ASSERT_GE(abstand(e[0], e[1]), 60) << n;
+      }
+      if (caption == winkelhalbierende) {
+        ASSERT_GE(abstand(e[0], e[1]), 60) << n;
+        ASSERT_GE(abstand(e[0], e[2]), 60) << n;
+        const double w = winkelBei(e[0], e[1], e[2]);
+        ASSERT_TRUE(w >= 20 && w <= 160) << n << ": " << w;
+      }
+    }
+    // Most tasks come at the first or second try.
+    const int jeVersuch = caption == spiegelung ? 10 : 28;
+    EXPECT_LT(double(anfragen) / 10000 / jeVersuch, 4);
+  }
+}
+
+// However the draws fall, the tries end: after 200 tries that cannot be finished the
+// window poses a fixed task that can.
+TEST_F(Aufgaben, TriesAreBounded) {
+  for (const QString& caption : {spiegelung, drehung, mittelsenkrechte, winkelhalbierende}) {
+    SCOPED_TRACE(caption.toStdString());
+    Form10->setCaption(caption);
+    seams::zufallZuruecksetzen();
+    // Every try draws three equal vertices; the axis is taken at once.
+    std::vector<int> ziehungen;
+    for (int versuch = 0; versuch < 200; ++versuch) {
+      if (caption == spiegelung)
+        ziehungen.insert(ziehungen.end(), {0, 0, 0, 0, 0, 0});
+      else
+        ziehungen.insert(ziehungen.end(), 24, 0);
+      ziehungen.insert(ziehungen.end(), {0, 0, 10, 0});
+    }
+    ziehe(ziehungen);
+    Form10->aufgabestellen();
+    EXPECT_EQ(seams::zufallsanfragen().size(), ziehungen.size());
+    EXPECT_TRUE(Form10->loesbar());
+    EXPECT_NE(figur[0], figur[1]);
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// The verdict
+
+// Marks within 3 pixels of the image points are right, in any order.
+TEST_F(Aufgaben, ReflectionAndRotationVerdictsAtTheTolerance) {
+  struct Fall {
+    const char* name;
+    std::array<QPoint, 3> verschoben;  // each mark off its image point by this
+    std::array<size_t, 3> reihe;       // the image points in the order they are marked
+    bool stimmt;
+  };
+  const std::vector<Fall> faelle = {
+      {"on the points", {}, {0, 1, 2}, true},
+      {"in another order", {}, {2, 0, 1}, true},
+      {"3 pixels off", {QPoint(3, 0), QPoint(0, -3), QPoint(-3, 0)}, {0, 1, 2}, true},
+      {"2.8 pixels off", {QPoint(2, 2), QPoint(-2, 2), QPoint(0, 0)}, {1, 2, 0}, true},
+      {"3.2 pixels off", {QPoint(0, 0), QPoint(3, 1), QPoint(0, 0)}, {0, 1, 2}, false},
+      {"4 pixels off", {QPoint(0, 0), QPoint(0, 0), QPoint(0, 4)}, {0, 1, 2}, false},
+      {"two marks on one point", {}, {0, 0, 2}, false},
+  };
+  struct Modus {
+    QAction* befehl;
+    std::vector<int> ziehungen;
+    std::array<QPoint, 3> bild;
+  };
+  // A vertical axis at x = 400 (set after the task is made) mirrors (200, 200),
+  // (300, 200), (200, 300) into whole pixels; a right angle about (290, 300) turns
+  // (340, 310), (400, 310), (340, 370) into whole pixels, too.
+  const std::vector<Modus> modi = {
+      {Form1->Spiegelungen1,
+       spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}),
+       {QPoint(600, 200), QPoint(500, 200), QPoint(600, 300)}},
+      {Form1->Drehungen1,
+       andereaufgabe({QPoint(14, 11), QPoint(20, 11), QPoint(14, 17)}, {290, 300}, 90),
+       {QPoint(300, 250), QPoint(300, 190), QPoint(360, 250)}},
+  };
+  for (const Modus& modus : modi) {
+    oeffne(modus.befehl);
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(Form10->caption().toStdString() + ": " + f.name);
+      neueAufgabe(modus.ziehungen);
+      if (Form10->spiegelmodus()) {
+        Form10->achsex1 = Form10->achsex2 = 400;
+        Form10->achsey1 = 25;
+        Form10->achsey2 = 500;
+      }
+      for (size_t i = 0; i < 3; ++i) setzePunkt(modus.bild[f.reihe[i]] + f.verschoben[i]);
+      klicke(Form10->Button4);
+      EXPECT_EQ(Form10->Label2->caption(), f.stimmt ? richtig : falsch);
+    }
+    Form10->CancelBtn->click();
+  }
+}
+
+// The pupil's last line is right when it keeps within 3 pixels of the true bisector
+// where that crosses the figure: for the segment (310, 310)-(370, 310) the bisector
+// x = 340 from row 280 to row 340, for the right angle at (310, 310) with arms of 80
+// and 90 pixels the diagonal from the vertex to (366.6, 366.6).
+TEST_F(Aufgaben, BisectorVerdictsAtTheTolerance) {
+  struct Fall {
+    QAction* befehl;
+    QPoint a, b;  // the pupil's line
+    bool stimmt;
+  };
+  const std::vector<Fall> faelle = {
+      {Form1->Mittelsenkrechte1, {340, 250}, {340, 400}, true},
+      {Form1->Mittelsenkrechte1, {343, 200}, {343, 300}, true},
+      {Form1->Mittelsenkrechte1, {344, 200}, {344, 300}, false},
+      {Form1->Mittelsenkrechte1, {337, 280}, {343, 340}, true},   // 2.99 at both ends
+      {Form1->Mittelsenkrechte1, {336, 280}, {344, 340}, false},  // 3.97 at both ends
+      {Form1->Mittelsenkrechte1, {335, 280}, {345, 340}, false},  // through the midpoint
+      {Form1->Mittelsenkrechte1, {310, 310}, {370, 310}, false},  // the segment itself
+      {Form1->Winkelhalbierende1, {310, 310}, {400, 400}, true},
+      {Form1->Winkelhalbierende1, {420, 420}, {330, 330}, true},
+      {Form1->Winkelhalbierende1, {314, 310}, {404, 400}, true},   // 2.83 off
+      {Form1->Winkelhalbierende1, {315, 310}, {405, 400}, false},  // 3.54 off
+      {Form1->Winkelhalbierende1, {310, 310}, {400, 380}, false},  // through the vertex
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(testing::Message() << f.befehl->text().toStdString() << " (" << f.a.x() << ", "
+                                    << f.a.y() << ")-(" << f.b.x() << ", " << f.b.y() << ")");
+    oeffne(f.befehl);
+    neueAufgabe(andereaufgabe(Form10->mittelsenkrechtemodus()
+                                  ? std::array{QPoint(11, 11), QPoint(17, 11), QPoint(20, 20)}
+                                  : std::array{QPoint(11, 11), QPoint(19, 11), QPoint(11, 20)}));
+    // Another line before the last one does not count.
+    zieheLinie({700, 100}, {800, 150});
+    zieheLinie(f.a, f.b);
+    klicke(Form10->Button4);
+    EXPECT_EQ(Form10->Label2->caption(), f.stimmt ? richtig : falsch);
+    Form10->CancelBtn->click();
+  }
+}
+
+// Without a task of the mode, enough marks or a line the label says what is missing, and
+// nothing is judged or counted.
+TEST_F(Aufgaben, WhatIsMissingInsteadOfAVerdict) {
+  const QString aufgabe = QStringLiteral("Wähle zuerst „Neue Aufgabe“");
+  const QString linie = QStringLiteral("Zeichne zuerst eine Linie mit „2 Punkte Linie“");
+  oeffne(Form1->Spiegelungen1);
+  klicke(Form10->Button4);
+  EXPECT_EQ(Form10->Label2->caption(), aufgabe);
+  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
+  EXPECT_TRUE(Form10->Label2->caption().isEmpty());
+  const QStringList fehlend = {QStringLiteral("Markiere noch 3 Bildpunkte"),
+                               QStringLiteral("Markiere noch 2 Bildpunkte"),
+                               QStringLiteral("Markiere noch einen Bildpunkt")};
+  for (const QString& text : fehlend) {
+    klicke(Form10->Button4);
+    EXPECT_EQ(Form10->Label2->caption(), text);
+    setzePunkt({600, 100 + 50 * int(fehlend.indexOf(text))});
+  }
+  // The reflection task in another mode is no task of that mode.
+  Form10->CancelBtn->click();
+  oeffne(Form1->Drehungen1);
+  klicke(Form10->Button4);
+  EXPECT_EQ(Form10->Label2->caption(), aufgabe);
+  Form10->CancelBtn->click();
+
+  oeffne(Form1->Winkelhalbierende1);
+  neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(19, 11), QPoint(11, 20)}));
+  setzePunkt({600, 100});
+  klicke(Form10->Button4);
+  EXPECT_EQ(Form10->Label2->caption(), linie);
+  // The longest text stays clear of "Bildschirm löschen".
+  EXPECT_LT(Form10->Label2->geometry().right(), Form10->Button8->x());
+  // Both points of the line in one place make no line.
+  setzePunkt({600, 100});
+  klicke(Form10->Button7);
+  klicke(Form10->Button4);
+  EXPECT_EQ(Form10->Label2->caption(), linie);
+
+  for (const auto& zeile : funktionsergebnisse) EXPECT_EQ(zeile, (std::array<int32_t, 2>{0, 0}));
+}
+
+// Every verdict counts one right or one wrong answer in the geometry row, once; checking
+// again counts again, as a new verdict is shown.
+TEST_F(Aufgaben, EachVerdictCountsOnce) {
+  oeffne(Form1->Mittelsenkrechte1);
+  neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(17, 11), QPoint(20, 20)}));
+  zieheLinie({340, 250}, {340, 400});
+  klicke(Form10->Button4);
+  EXPECT_EQ(funktionsergebnisse[gebietGeometrie], (std::array<int32_t, 2>{1, 0}));
+  klicke(Form10->Button4);
+  EXPECT_EQ(funktionsergebnisse[gebietGeometrie], (std::array<int32_t, 2>{2, 0}));
+  zieheLinie({350, 250}, {350, 400});
+  klicke(Form10->Button4);
+  EXPECT_EQ(funktionsergebnisse[gebietGeometrie], (std::array<int32_t, 2>{2, 1}));
+  EXPECT_EQ(Form10->Label2->caption(), falsch);
+  for (int gebiet = 0; gebiet < funktionsgebiete; ++gebiet)
+    if (gebiet != gebietGeometrie) {
+      EXPECT_EQ(funktionsergebnisse[size_t(gebiet)], (std::array<int32_t, 2>{0, 0}));
+    }
+  const Ergebnistabelle leer{};
+  EXPECT_EQ(ergebnisse, leer);
+}
+
+// The solution lies over the pupil's marks, right up to each image point, and names the
+// image's vertices A', B' and C'.
+TEST_F(Aufgaben, SolutionLiesOverTheMarks) {
+  oeffne(Form1->Spiegelungen1);
+  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
+  klicke(Form10->Button8);  // the brush solid: the marks with their white boxes
+  std::array<QPoint, 3> bild;
+  const std::array<QPoint, 3> e = {QPoint(200, 200), QPoint(300, 200), QPoint(200, 300)};
+  for (size_t i = 0; i < 3; ++i) Form10->spiegeln(bild[i].rx(), bild[i].ry(), e[i]);
+  for (const QPoint& p : bild) setzePunkt(p);
+  klicke(Form10->Button4);
+  EXPECT_EQ(Form10->Label2->caption(), richtig);
+  for (size_t i = 0; i < 3; ++i) {
+    erwarteStrecke(bild[i], bild[(i + 1) % 3], colours::red);
+    EXPECT_EQ(punkt(bild[i]), colours::red);
+  }
+  std::vector<std::vector<QPoint>> linien;
+  for (size_t i = 0; i < 3; ++i) linien.push_back(strecke(bild[i], bild[(i + 1) % 3]));
+  erwarteNamen(bild, linien, colours::red);
+}
+
+// ---------------------------------------------------------------------------------------
+// Taking back
+
+// Each press of "Rückgängig" (or Ctrl+Z) takes back one step of the pupil's: the drawing
+// and the point slots are as they were before it, down to the task as drawn.
+TEST_F(Aufgaben, UndoGoesBackStepByStepToTheTask) {
+  struct Stand {
+    QImage bild;
+    std::array<QPoint, 3> punkte;
+    int punktnr;
+    std::array<QPoint, 2> linienpunkte;
+    std::optional<QLine> linie;
+  };
+  auto stand = [] {
+    return Stand{Form10->Image1->bitmap().copy(), punkte, punktnr, linienpunkte,
+                 Form10->letzteLinie};
+  };
+  oeffne(Form1->Spiegelungen1);
+  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
+  std::vector<Stand> vorher;
+  auto schritt = [&](auto tun) {
+    vorher.push_back(stand());
+    tun();
+    ASSERT_NE(Form10->Image1->bitmap(), vorher.back().bild);
+  };
+  schritt([] { setzePunkt({500, 150}); });
+  schritt([] { setzePunkt({620, 220}); });
+  schritt([] { klicke(Form10->Button7); });
+  schritt([] {
+    klicke(Form10->Button5);
+    QTest::mouseClick(Form10->Shape2, Qt::LeftButton);
+  });
+  schritt([] { setzePunkt({560, 330}); });
+  schritt([] { klicke(Form10->Button6); });
+  // Moving the set square draws the figure again and again, over the pupil's work.
+  klicke(Form10->Button1);
+  QTest::mousePress(Form10, Qt::LeftButton, {}, QPoint(700, 500));
+  QTest::mouseMove(Form10, QPoint(650, 450));
+  QTest::mouseMove(Form10, QPoint(640, 440));
+  QTest::mouseRelease(Form10, Qt::LeftButton, {}, QPoint(640, 440));
+  klicke(Form10->Button1);
+  schritt([] { klicke(Form10->Button8); });
+  schritt([] { setzePunkt({450, 450}); });
+
+  bool mitTasten = false;
+  while (!vorher.empty()) {
+    SCOPED_TRACE(vorher.size());
+    if (mitTasten)
+      QTest::keyClick(Form10, Qt::Key_Z, Qt::ControlModifier);
+    else
+      klicke(Form10->Button9);
+    mitTasten = !mitTasten;
+    const Stand& s = vorher.back();
+    EXPECT_EQ(Form10->Image1->bitmap(), s.bild);
+    EXPECT_EQ(punkte, s.punkte);
+    EXPECT_EQ(punktnr, s.punktnr);
+    EXPECT_EQ(linienpunkte, s.linienpunkte);
+    EXPECT_EQ(Form10->letzteLinie, s.linie);
+    vorher.pop_back();
+  }
+  // The task as drawn stays.
+  const QImage aufgabe = Form10->Image1->bitmap().copy();
+  klicke(Form10->Button9);
+  EXPECT_EQ(Form10->Image1->bitmap(), aufgabe);
+  EXPECT_GT(zaehle(colours::black), 300);
+  EXPECT_TRUE(seams::shownErrors().isEmpty());
+}
+
+// Taking back a mark after a check leaves the solution drawn, takes the verdict away and
+// the mark out of the slots, so the next check misses it.
+TEST_F(Aufgaben, UndoAfterACheck) {
+  oeffne(Form1->Drehungen1);
+  neueAufgabe(andereaufgabe({QPoint(14, 11), QPoint(20, 11), QPoint(14, 17)}, {290, 300}, 90));
+  for (const QPoint& p : {QPoint(300, 250), QPoint(300, 190), QPoint(360, 250)}) setzePunkt(p);
+  klicke(Form10->Button4);
+  ASSERT_EQ(Form10->Label2->caption(), richtig);
+  const int rot = zaehle(colours::red);
+  klicke(Form10->Button9);
+  EXPECT_TRUE(Form10->Label2->caption().isEmpty());
+  EXPECT_EQ(zaehle(colours::red), rot);
+  EXPECT_EQ(punktnr, 2);
+  klicke(Form10->Button4);
+  EXPECT_EQ(Form10->Label2->caption(), QStringLiteral("Markiere noch einen Bildpunkt"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Free construction
+
+TEST_F(Aufgaben, FreeConstructionStartsBlankWithEveryTool) {
+  oeffne(Form1->Spiegelungen1);
+  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
+  setzePunkt({500, 100});
+  const std::array<QPointF, 3> aufgabe = figur;
+  Form10->CancelBtn->click();
+
+  oeffne(Form1->FreiesKonstruieren1);
+  EXPECT_EQ(Form10->caption(), freiesKonstruieren);
+  EXPECT_EQ(zaehle(colours::black), 0) << "a blank drawing";
+  EXPECT_FALSE(Form10->button3->isVisible());
+  EXPECT_FALSE(Form10->Button4->isVisible());
+  EXPECT_TRUE(Form10->Label1->caption().isEmpty());
+  for (QAbstractButton* werkzeug : std::initializer_list<QAbstractButton*>{
+           Form10->Button1, Form10->Button2, Form10->Button5, Form10->Button6, Form10->Button7,
+           Form10->Button8, Form10->Button9})
+    EXPECT_TRUE(werkzeug->isVisible()) << werkzeug->objectName().toStdString();
+  // Points, a line, a triangle, a circle; the brush stays clear, so the circle is an
+  // outline over the triangle.
+  setzePunkt({400, 100});
+  setzePunkt({500, 300});
+  klicke(Form10->Button7);
+  // The line tool's slots go on from the task's point: the newest is in slot 1.
+  erwarteStrecke({500, 300}, {400, 100}, colours::black);
+  setzePunkt({300, 300});
+  klicke(Form10->Button6);
+  erwarteStrecke({500, 300}, {300, 300}, colours::black);
+  klicke(Form10->Button5);
+  QTest::mouseClick(Form10->Shape2, Qt::LeftButton);
+  erwarteStrecke({500, 300}, {300, 300}, colours::black);
+  klicke(Form10->Button1);
+  EXPECT_FALSE(Form10->Image2->isHidden());
+  EXPECT_EQ(zaehle(colours::red), 0);
+  // Taken back step by step to the blank drawing.
+  for (int i = 0; i < 6; ++i) klicke(Form10->Button9);
+  EXPECT_EQ(zaehle(colours::black), 0);
+
+  // Closed and opened again it keeps its drawing; no task was made or changed.
+  for (int i = 0; i < 3; ++i) setzePunkt({100 + 100 * i, 500});
+  const QImage wieder = Form10->Image1->bitmap().copy();
+  Form10->CancelBtn->click();
+  oeffne(Form1->FreiesKonstruieren1);
+  EXPECT_EQ(Form10->Image1->bitmap(), wieder);
+  EXPECT_EQ(figur, aufgabe);
+  Form10->CancelBtn->click();
+
+  // Another mode afterwards: its buttons again, the old task to check or a new one.
+  oeffne(Form1->Spiegelungen1);
+  EXPECT_TRUE(Form10->button3->isVisible());
+  EXPECT_TRUE(Form10->Button4->isVisible());
+  klicke(Form10->Button4);
+  EXPECT_EQ(Form10->Label2->caption(), falsch);
+  neueAufgabe(spiegelaufgabe({QPoint(2, 3), QPoint(10, 5), QPoint(4, 12)}, {260, 30}, {330, 480}));
+  EXPECT_EQ(figur[0], QPointF(2, 3));
+}
+
+}  // namespace
