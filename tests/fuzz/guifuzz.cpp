@@ -750,7 +750,7 @@ Ziel Fuzzer::waehleZiel() {
   for (QWidget* fenster : erreichbar)
     if (fenster != oben && fenster != mainWindow()) andere.push_back(fenster);
   QWidget* gewaehlt = oben;
-  if (!andere.empty() && prozent(35)) gewaehlt = eins(andere);
+  if (!andere.empty() && prozent(15)) gewaehlt = eins(andere);
   if (!gewaehlt && !erreichbar.empty()) gewaehlt = erreichbar.front();
   return {gewaehlt, fensterName(gewaehlt), aufgabeVon(gewaehlt)};
 }
@@ -976,7 +976,7 @@ void Fuzzer::popupEreignis(QWidget* popup) {
 // ---- Any other window ----
 
 void Fuzzer::fensterEreignis(QWidget* fenster) {
-  switch (gewichtet({8, 280, 70, 130, 35, 200, 40, 140, 50, 15, 32})) {
+  switch (gewichtet({20, 280, 70, 130, 35, 200, 40, 140, 50, 15, 32})) {
     case 0:
       return verlassen(fenster);
     case 1:
