@@ -499,6 +499,7 @@ class Fuzzer {
   void maus(QWidget* fenster, QEvent::Type typ, Qt::MouseButton knopf, QPoint p,
             Qt::KeyboardModifiers umschalt, bool doppelt = false);
   void loslassenAlle();
+  void aktiviere(QWindow* ziel);
   void tasteSenden(QWidget* fenster, int code, Qt::KeyboardModifiers umschalt,
                    const QString& text = {});
   void tippeZeichen(QWidget* fenster, const QString& zeichen);
@@ -776,7 +777,9 @@ void Fuzzer::pruefe(const Ergebnistabelle& vorher, const Funktionstabelle& vorhe
     const QString muster = fehlerboxMuster(text);
     const auto schluessel = std::make_pair(ziel.aufgabe, muster);
     if (++bericht_.fehlerboxen[schluessel] == 1)
-      bericht_.fehlerboxBeispiel[schluessel] = zeichenkette(text);
+      bericht_.fehlerboxBeispiel[schluessel] =
+          zeichenkette(text) +
+          QStringLiteral(" (Seed %1, Ereignis %2)").arg(einstellung_.seed).arg(nummer_);
     if (!bekannteFehlerbox(text))
       fehlschlag(QStringLiteral("Fehlerbox mit einem Text, der keine Meldung der Plattform ist: ") +
                  zeichenkette(text));
@@ -1397,6 +1400,7 @@ void Fuzzer::maus(QWidget* fenster, QEvent::Type typ, Qt::MouseButton knopf, QPo
   const QPoint lokal = ziel->mapFromGlobal(global);
   const int abstand = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
   if (typ == QEvent::MouseButtonPress) {
+    aktiviere(ziel);
     zeit_ += doppelt ? 20 : abstand;
     gedrueckt_ |= knopf;
     gedruecktIn_ = ziel;
@@ -1407,6 +1411,20 @@ void Fuzzer::maus(QWidget* fenster, QEvent::Type typ, Qt::MouseButton knopf, QPo
   if (zeit_ > 2'000'000'000) zeit_ = 10'000'000;
   qt_handleMouseEvent(ziel, lokal, global, gedrueckt_,
                       typ == QEvent::MouseMove ? Qt::NoButton : knopf, typ, umschalt, zeit_);
+  QCoreApplication::processEvents();
+}
+
+// A press in a window, or keys typed into it, come after the window manager has made it
+// the active window: the pupil clicks it or switches to it. Without this a window beside
+// the active one (an exercise beside the help) would take clicks and keys while its
+// fields never gain or lose the focus, which no display allows.
+void Fuzzer::aktiviere(QWindow* ziel) {
+  if (!ziel || ziel->type() == Qt::Popup || QApplication::activePopupWidget() ||
+      QGuiApplication::focusWindow() == ziel ||
+      QGuiApplicationPrivate::instance()->isWindowBlocked(ziel))
+    return;
+  QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+      ziel, Qt::ActiveWindowFocusReason);
   QCoreApplication::processEvents();
 }
 
@@ -1421,6 +1439,8 @@ void Fuzzer::loslassenAlle() {
 void Fuzzer::tasteSenden(QWidget* fenster, int code, Qt::KeyboardModifiers umschalt,
                          const QString& text) {
   QPointer<QWindow> ziel = fenster->windowHandle();
+  if (!ziel) return;
+  aktiviere(ziel);
   if (!ziel) return;
   const std::pair<Qt::KeyboardModifier, int> umschalttasten[] = {
       {Qt::ShiftModifier, Qt::Key_Shift},

@@ -49,7 +49,7 @@ struct Bericht {
   std::map<QString, int64_t> proAufgabe;
   std::map<QString, int64_t> proArt;  // per kind of event
   // Error boxes reached: (window and caption, text with the quoted part as '%s') -> count,
-  // and one text as it was shown.
+  // and one text as it was shown, with the seed and event that first reached it.
   std::map<std::pair<QString, QString>, int64_t> fehlerboxen;
   std::map<std::pair<QString, QString>, QString> fehlerboxBeispiel;
   // Message boxes shown: (window and caption, title: text) -> count.
