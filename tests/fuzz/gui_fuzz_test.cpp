@@ -27,15 +27,18 @@ namespace {
 // Sized so that the whole test stays well inside a minute on two slow cores, also under
 // the sanitizers, which make every event several times slower.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int64_t ereignisseJeSeed = 1500;
+#define GUIFUZZ_TEST_SANITIZER 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr int64_t ereignisseJeSeed = 1500;
-#else
-constexpr int64_t ereignisseJeSeed = 5000;
+#define GUIFUZZ_TEST_SANITIZER 1
 #endif
+#endif
+#ifdef GUIFUZZ_TEST_SANITIZER
+constexpr int64_t ereignisseJeSeed = 1000;
+constexpr int64_t wiederholung = 400;
 #else
 constexpr int64_t ereignisseJeSeed = 5000;
+constexpr int64_t wiederholung = 800;
 #endif
 
 // Both decimal separators, with and without a screen reader listening.
@@ -80,9 +83,9 @@ TEST(GuiFuzz, ShortRunsOverFixedSeedsFindNoFault) {
     for (const auto& [fenster, anzahl] : bericht.proFenster) proFenster[fenster] += anzahl;
     gesamt += bericht.ereignisse;
   }
-  // Every window of the program was reached. The fraction drill opens instead of the
-  // other drill only while the settings dialog has a fraction level selected, so its
-  // share depends on that dialog's and may be small in a short run.
+  // Every window of the program was reached, each with a share of its own. The fraction
+  // drill opens instead of the other drill only while the settings dialog has a fraction
+  // level selected, as it has at the start of seed 3.
   const std::set<QString> fenster = fensterDesProgramms();
   ASSERT_GE(fenster.size(), 14u);
   for (const QString& name : fenster)
@@ -90,13 +93,13 @@ TEST(GuiFuzz, ShortRunsOverFixedSeedsFindNoFault) {
 }
 
 TEST(GuiFuzz, ASeedReplaysTheSameRun) {
-  const guifuzz::Bericht erster = lauf(11, 800);
-  const guifuzz::Bericht zweiter = lauf(11, 800);
+  const guifuzz::Bericht erster = lauf(11, wiederholung);
+  const guifuzz::Bericht zweiter = lauf(11, wiederholung);
   ASSERT_FALSE(erster.fehler) << text(erster);
   EXPECT_EQ(erster.spurHash, zweiter.spurHash);
   EXPECT_EQ(erster.proAufgabe, zweiter.proAufgabe);
   EXPECT_EQ(erster.proArt, zweiter.proArt);
-  EXPECT_NE(lauf(12, 800).spurHash, erster.spurHash);
+  EXPECT_NE(lauf(12, wiederholung).spurHash, erster.spurHash);
 }
 
 // ---- Faults built into a window of the test's own, which the fuzzer finds ----

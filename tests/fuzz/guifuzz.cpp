@@ -50,6 +50,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/seams.h"
+#include "shell/Unit3.h"
 #include "shell/start.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -559,6 +560,12 @@ void Fuzzer::starte() {
   // The generator lives on from an earlier run; the seed decides where it starts.
   zufallsstart();
   programmstart();
+  // Every third seed starts with a fraction level selected (not confirmed) in the settings
+  // dialog, as a pupil leaves it who chose one and cancelled: the drill commands then open
+  // the fraction drill, which a run reaches otherwise only once a random click has chosen
+  // that level.
+  if (einstellung_.seed % 3 == 0 && BtnBottomDlg1)
+    BtnBottomDlg1->RadioGroup1->setItemIndex(einstellung_.seed % 2 ? 3 : 4);
   if (einstellung_.nachStart) einstellung_.nachStart();
   if (QWidget* haupt = mainWindow()) haupt->showMaximized();
   QCoreApplication::processEvents();
