@@ -33,12 +33,16 @@ namespace {
 #define GUIFUZZ_TEST_SANITIZER 1
 #endif
 #endif
+// Under the sanitizers the runs are too short for each window's share to say much: they
+// look for memory and undefined-behaviour faults, and the plain build checks the shares.
 #ifdef GUIFUZZ_TEST_SANITIZER
 constexpr int64_t ereignisseJeSeed = 1000;
 constexpr int64_t wiederholung = 400;
+constexpr bool anteilePruefen = false;
 #else
 constexpr int64_t ereignisseJeSeed = 5000;
 constexpr int64_t wiederholung = 800;
+constexpr bool anteilePruefen = true;
 #endif
 
 // Both decimal separators, with and without a screen reader listening.
@@ -88,6 +92,7 @@ TEST(GuiFuzz, ShortRunsOverFixedSeedsFindNoFault) {
   // level selected, as it has at the start of seed 3.
   const std::set<QString> fenster = fensterDesProgramms();
   ASSERT_GE(fenster.size(), 14u);
+  if (!anteilePruefen) return;
   for (const QString& name : fenster)
     EXPECT_GE(proFenster[name], gesamt / 1000) << name.toStdString() << " got too few events";
 }
