@@ -217,11 +217,13 @@ TEST_F(Lauf, EveryMenuCommandOpensAWindow) {
     }
   };
   sammle(Form1->MainMenu1->actions());
-  ASSERT_EQ(befehle.size(), 32u);
+  ASSERT_EQ(befehle.size(), 30u);
   for (QAction* aktion : befehle) {
     SCOPED_TRACE(aktion->objectName().toStdString());
     waehle(aktion);
-    EXPECT_FALSE(sichtbareFenster().isEmpty());
+    QStringList fenster = sichtbareFenster();
+    fenster.removeAll(Form1->objectName());
+    EXPECT_EQ(fenster.size(), 1) << fenster.join(' ').toStdString();
     EXPECT_TRUE(seams::shownMessages().empty());
     EXPECT_TRUE(seams::shownErrors().isEmpty());
     for (QWidget* fenster : QApplication::topLevelWidgets())
