@@ -24,8 +24,13 @@ struct Stueck {
 
 bool istZeichen(QChar c) {
   static const QString zeichen =
-      QStringLiteral("+-\u2212*\u00b7\u00d7:\u00f7/=<>\u2264\u2265\u00a6|");
+      QStringLiteral("+-\u2212*\u00b7\u00d7:\u00f7/=<>\u2264\u2265\u00a6|\u2192\u21a6");
   return zeichen.contains(c);
+}
+
+bool istPfeil(const QString& zeichen) {
+  return zeichen == QLatin1String("->") || zeichen == QLatin1String("-->") ||
+         zeichen == QStringLiteral("\u2192") || zeichen == QStringLiteral("\u21a6");
 }
 
 std::vector<Stueck> zerlege(const QString& text) {
@@ -61,6 +66,12 @@ std::vector<Stueck> zerlege(const QString& text) {
     } else if (c == QLatin1Char(')')) {
       art = Art::Zu;
     } else if (istZeichen(c)) {
+      // An arrow typed as "->" or "-->" is one sign.
+      for (const QLatin1String pfeil : {QLatin1String("-->"), QLatin1String("->")})
+        if (QStringView(text).mid(i).startsWith(pfeil)) {
+          j = i + pfeil.size();
+          break;
+        }
       art = Art::Zeichen;
     }
     Stueck s;
@@ -249,7 +260,10 @@ class Vorleser {
       if (ist(i - 1, Art::Sonst) && at(i - 1).text == QLatin1String("\"") &&
           ist(i + 1, Art::Sonst) && at(i + 1).text == QLatin1String("\""))
         continue;
-      if (z == QLatin1String("-") || z == QStringLiteral("\u2212")) {
+      if (istPfeil(z)) {
+        // The rule of a function, x -> 3 · x, as it is read in school.
+        mathe(i, QStringLiteral("zugeordnet"));
+      } else if (z == QLatin1String("-") || z == QStringLiteral("\u2212")) {
         // A hyphen joins words ("x-Wert"); between two single letters it is a minus.
         const bool bindestrich = ist(i - 1, Art::Wort) && ist(i + 1, Art::Wort) &&
                                  !(istBuchstabe(i - 1) && istBuchstabe(i + 1));

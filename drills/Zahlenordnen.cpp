@@ -1,5 +1,6 @@
 #include "drills/Zahlenordnen.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -80,8 +81,10 @@ TZahlenordnen::TZahlenordnen(QWidget* parent) : Form(parent) {
   CancelBtn->setFont(platformFont(QStringLiteral("System"), 11, true));
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TZahlenordnen::Button1Click);
+  announceTask(Button1, [this] { return aufgabentext(); });
   connectGuarded(Button2, &QPushButton::clicked, this, &TZahlenordnen::Button2Click);
   CancelBtn->onClick(this, &TZahlenordnen::CancelBtnClick);
+  setCheckButton(Button2);
   setActiveControl(Edit1);
 
   setCaption(QStringLiteral("Zahlen ordnen"));
@@ -110,6 +113,15 @@ void TZahlenordnen::Button1Click() {
   for (int einheiten : ordnungsaufgabe(grenze)) zahlen.push_back(double(einheiten) / faktor);
   for (size_t i = 0; i < zahlen.size(); ++i)
     zahlenlabels_[i]->setCaption(festformat(zahlen[i], 0, stellen));
+}
+
+// The numbers to order, with commas between them so that "-12, 0, 3" is heard as three.
+QString TZahlenordnen::aufgabentext() const {
+  QStringList gezeigt;
+  for (const Label* zahl : zahlenlabels_)
+    if (!zahl->caption().isEmpty()) gezeigt << zahl->caption();
+  if (gezeigt.isEmpty()) return {};
+  return Label6->caption() + QLatin1Char(' ') + gezeigt.join(QStringLiteral(", "));
 }
 
 void TZahlenordnen::Button2Click() {

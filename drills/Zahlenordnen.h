@@ -52,6 +52,8 @@ class TZahlenordnen : public Form {
   static const QString ersterSchritt;  // the hint of a check without a task
 
  private:
+  QString aufgabentext() const;
+
   std::array<Label*, 5> zahlenlabels_{};
   std::array<Edit*, 5> felder_{};
 };

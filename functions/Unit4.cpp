@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QShowEvent>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -24,6 +25,15 @@ namespace {
 const QString knopfPunkt = QStringLiteral("Neuer &Punkt");
 const QString knopfFunktion = QStringLiteral("&Neue Funktion");
 const QString knopfGraph = QStringLiteral("Neuer &Graph");
+
+// The prompts of the message line, which say what to do; a verdict replaces them.
+const QString punktAnklicken =
+    QStringLiteral("Klicke den angegebenen Punkt mit der linken Maustaste an");
+const QString vorschriftAngeben =
+    QStringLiteral("Gebe die Zuordnungsvorschrift an, die zu dem Graphen gehört");
+const QStringList hinweise = {QStringLiteral("Markiere 5 Punkte im Koordinatensystem"),
+                              QStringLiteral("Markiere 2 Punkte im Koordinatensystem"),
+                              punktAnklicken, vorschriftAngeben};
 
 // The first-quadrant system: origin at (50, 320), 30 pixels to the unit.
 constexpr int links = 50;
@@ -108,8 +118,9 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
   HelpBtn->setCaption(QStringLiteral("Hilfe"));
   Button2 =
       new Button(Panel1, QStringLiteral("Button2"), {456, 55, 113, 31}, QStringLiteral("&Prüfen"));
-  // The message line shows the prompts and the verdicts on presses and on the factor.
-  markVerdict(Label2);
+  // The message line shows the prompts and the verdicts on presses and on the factor; a
+  // prompt is no news, the task that comes with it is announced instead.
+  markVerdict(Label2, hinweise);
   connect(Label2, &Label::captionSet, this, &TFunktion::meldungszeile);
   feldnamen();
 
@@ -117,6 +128,7 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
   connectGuarded(this, &Form::mouseMove, this, &TFunktion::FormMouseMove);
   connectGuarded(this, &Form::mouseUp, this, &TFunktion::FormMouseUp);
   connectGuarded(button3, &QPushButton::clicked, this, &TFunktion::button3Click);
+  announceTask(button3, [this] { return aufgabentext(); });
   connectGuarded(Button1, &QPushButton::clicked, this, &TFunktion::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TFunktion::Button2Click);
   CancelBtn->onClick(this, &TFunktion::CancelBtnClick);
@@ -164,6 +176,25 @@ void TFunktion::meldungszeile() {
   const QWidget* rechts = Button2->isVisibleTo(Panel1) ? static_cast<QWidget*>(Button2) : HelpBtn;
   Label2->setWrapWidth(rechts->x() - Label2->x() - 8);
   Label2->move(Label2->x(), std::min(55, Panel1->height() - Label2->height() - 2));
+}
+
+// The task as a screen reader announces it: the point to find, the rule whose graph the
+// pupil marks, or the prompt to read the drawn graph's rule, which is all it shows in words.
+QString TFunktion::aufgabentext() const {
+  const QString aufgabe = button3->caption();
+  if (aufgabe == knopfPunkt)
+    return QStringLiteral("Punkt: x ") + Edit1->text() + QStringLiteral(", y ") + Edit2->text();
+  if (aufgabe == knopfFunktion) {
+    // The factor stands in the gap after the arrow: "x ->  3  * x"; the blanks around it
+    // are tidied when it is announced.
+    const QString regel = Label4->caption();
+    const qsizetype pfeil = regel.indexOf(QLatin1String("->"));
+    if (pfeil < 0) return regel;
+    return regel.left(pfeil + 2) + QLatin1Char(' ') + Edit1->text() + QLatin1Char(' ') +
+           regel.mid(pfeil + 2);
+  }
+  if (aufgabe == knopfGraph) return Label2->caption();
+  return {};
 }
 
 bool TFunktion::punktaufgabe() const {
@@ -412,7 +443,7 @@ void TFunktion::naechsterPunkt() {
   }
   ++punktnummer;
   Label2->setVisible(true);
-  Label2->setCaption(QStringLiteral("Klicke den angegebenen Punkt mit der linken Maustaste an"));
+  Label2->setCaption(punktAnklicken);
   Edit1->clear();
   Edit2->clear();
 
@@ -464,7 +495,7 @@ void TFunktion::neueFunktion() {
 }
 
 void TFunktion::neuerGraph() {
-  Label2->setCaption(QStringLiteral("Gebe die Zuordnungsvorschrift an, die zu dem Graphen gehört"));
+  Label2->setCaption(vorschriftAngeben);
   zufallsstart();
   // One half less than in the graph-drawing mode.
   if (dezimal)

@@ -66,6 +66,7 @@ class TFunktion : public Form {
 
  private:
   bool punktaufgabe() const;
+  QString aufgabentext() const;
   void feldnamen();
   void meldungszeile();
   bool ersterQuadrant() const;

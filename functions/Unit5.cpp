@@ -1,5 +1,6 @@
 #include "functions/Unit5.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <tuple>
 #include <utility>
@@ -21,6 +22,9 @@ QString zahltext(int64_t zahl) {
   return QString::number(zahl);
 }
 
+// The line under a new table, until the pupil's first check replaces it.
+const QString alleWerte = QStringLiteral("Bitte alle Werte eingeben");
+
 }  // namespace
 
 TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent) : Form(parent) {
@@ -37,7 +41,7 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent) : Form(parent) {
   };
   Bevel1 = new Bevel(this, QStringLiteral("Bevel1"), {8, 8, 353, 209});
   Label1 = label("Label1", {16, 264, 5, 16});
-  markVerdict(Label1);
+  markVerdict(Label1, {alleWerte});
   Label2 = label("Label2", {32, 72, 5, 16}, QStringLiteral("x"));
   Label3 = label("Label3", {32, 104, 5, 16}, QStringLiteral("y"));
   Label4 = label("Label4", {32, 136, 5, 16}, QStringLiteral("q"));
@@ -79,6 +83,7 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent) : Form(parent) {
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg2::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg2::Button2Click);
+  announceTask(Button2, [this] { return aufgabentext(); });
   setCheckButton(Button1);
   // The pupil starts in the third row: q or p first when completing a table, the
   // quotients or products when testing one.
@@ -122,7 +127,7 @@ void TBtnBottomDlg2::falscheSpalte() {
 
 void TBtnBottomDlg2::Button2Click() {
   reset();
-  Label1->setCaption(QStringLiteral("Bitte alle Werte eingeben"));
+  Label1->setCaption(alleWerte);
   zufallsstart();
   if (proportional()) {
     faktor = zufall(20) + 1;
@@ -155,6 +160,26 @@ void TBtnBottomDlg2::Button2Click() {
     }
   }
   tabelleGezeigt = true;
+}
+
+// The table as a screen reader announces it: the x row and the y values given, the whole
+// y row of a table to test, "x 3, 14, 25, 36, 47; y in Spalte 2: 98" of one to complete.
+QString TBtnBottomDlg2::aufgabentext() const {
+  auto zeile = [](const Label* titel, const std::array<Edit*, 5>& zellen) {
+    QStringList werte;
+    for (const Edit* zelle : zellen) werte << zelle->text();
+    return titel->caption() + QLatin1Char(' ') + werte.join(QStringLiteral(", "));
+  };
+  const QString text = zeile(Label2, xzeile()) + QStringLiteral("; ");
+  const std::array<Edit*, 5> y = yzeile();
+  if (std::none_of(y.begin(), y.end(), [](const Edit* zelle) { return zelle->text().isEmpty(); }))
+    return text + zeile(Label3, y);
+  QStringList gegeben;
+  for (size_t i = 0; i < y.size(); ++i)
+    if (!y[i]->text().isEmpty())
+      gegeben << QStringLiteral("%1 in Spalte %2: %3")
+                     .arg(Label3->caption(), QString::number(i + 1), y[i]->text());
+  return text + gegeben.join(QStringLiteral(", "));
 }
 
 // Over the primes up to 23, each with the highest exponent among the x values; for x

@@ -73,6 +73,7 @@ class TBtnBottomDlg2 : public Form {
   int32_t x(int i) const { return xwerte[size_t(i - 1)]; }
   int32_t y(int i) const { return ywerte[size_t(i - 1)]; }
   void zeigeX(int i, int32_t wert);
+  QString aufgabentext() const;
   void falscheSpalte();
   bool zeilePruefen(const std::array<Edit*, 5>& zeile, const Zeilentexte& erwartet);
 };

@@ -86,6 +86,10 @@ TBtnBottomDlg5::TBtnBottomDlg5(QWidget* parent) : Form(parent) {
       new Button(this, QStringLiteral("Button2"), {120, 276, 59, 27}, QStringLiteral("&Prüfen"));
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg5::Button1Click);
+  // The given pair and the x value whose y value is sought, with "entspricht" for the sign
+  // that the two labels of a row draw.
+  announceTask(Button1, {"Gegeben:", Edit1, "entspricht", Edit2, ", gesucht:", Edit5,
+                         "entspricht wie viel"});
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg5::Button2Click);
   setCheckButton(Button2);
   // The pupil starts on the intermediate step, the first field to fill.

@@ -272,6 +272,8 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
   connectGuarded(this, &Form::mouseMove, this, &TForm10::FormMouseMove);
   connectGuarded(this, &Form::mouseUp, this, &TForm10::FormMouseUp);
   connectGuarded(button3, &QPushButton::clicked, this, &TForm10::button3Click);
+  // A rotation task says in words what to do; the other tasks are only drawn.
+  announceTask(button3, {Label1});
   connectGuarded(Button2, &QPushButton::clicked, this, &TForm10::Button2Click);
   connectGuarded(Button4, &QPushButton::clicked, this, &TForm10::Button4Click);
   connectGuarded(Button6, &QPushButton::clicked, this, &TForm10::Button6Click);

@@ -1,6 +1,8 @@
 #include "percent/Unit8.h"
 
+#include <QStringList>
 #include <optional>
+#include <utility>
 
 #include "common/lesen.h"
 #include "common/programmzustand.h"
@@ -33,7 +35,8 @@ TBtnBottomDlg6::TBtnBottomDlg6(QWidget* parent) : Form(parent) {
   Label2 = zeilenkopf("Label2", {72, 56, 90, 20}, QStringLiteral("Grundwert:"));
   Label3 = zeilenkopf("Label3", {72, 80, 102, 20}, QStringLiteral("Prozentwert:"));
   Label4 = new Label(this, QStringLiteral("Label4"), {8, 144, 5, 13});
-  markVerdict(Label4);
+  // The hint comes back with every task: no news, the task is announced instead.
+  markVerdict(Label4, {hinweis});
   CancelBtn =
       new BitBtn(this, QStringLiteral("CancelBtn"), {172, 180, 89, 27}, BitBtn::Kind::Cancel);
   HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {266, 180, 77, 27}, BitBtn::Kind::Help);
@@ -53,6 +56,7 @@ TBtnBottomDlg6::TBtnBottomDlg6(QWidget* parent) : Form(parent) {
   nameAfter(Edit3, {Label3});
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg6::Button1Click);
+  announceTask(Button1, [this] { return aufgabentext(); });
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg6::Button2Click);
   setCheckButton(Button2);
   setActiveControl(CancelBtn);
@@ -77,6 +81,22 @@ void TBtnBottomDlg6::neueaufgabe() {
   Edit1->setText(aufgabenart == 3 ? QString() : intToText(p));
   Edit2->setText(aufgabenart == 2 ? QString() : intToText(g));
   Edit3->setText(aufgabenart == 1 ? QString() : intToText(w));
+}
+
+// The two given numbers and the one sought, as a screen reader announces the task:
+// "Prozentsatz 25, Grundwert 40, gesucht: Prozentwert".
+QString TBtnBottomDlg6::aufgabentext() const {
+  QStringList gegeben;
+  QString gesucht;
+  for (const auto& [titel, feld] : {std::pair{Label1, Edit1}, {Label2, Edit2}, {Label3, Edit3}}) {
+    const QString name = NamePart(titel).text();
+    if (feld->text().trimmed().isEmpty())
+      gesucht = name;
+    else
+      gegeben << name + QLatin1Char(' ') + feld->text().trimmed();
+  }
+  if (!gesucht.isEmpty()) gegeben << QStringLiteral("gesucht: ") + gesucht;
+  return gegeben.join(QStringLiteral(", "));
 }
 
 void TBtnBottomDlg6::Button2Click() {

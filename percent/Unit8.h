@@ -36,6 +36,9 @@ class TBtnBottomDlg6 : public Form {
   // 1 Prozentwert sought, 2 Grundwert sought, 3 Prozentsatz sought; 0 before the first
   // task of the run.
   int32_t aufgabenart = 0;
+
+ private:
+  QString aufgabentext() const;
 };
 
 extern TBtnBottomDlg6* BtnBottomDlg6;

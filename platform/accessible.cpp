@@ -147,10 +147,14 @@ bool isVerdict(const Label* label) {
 }
 
 void announceTask(QAbstractButton* newTask, const std::vector<NamePart>& parts) {
+  announceTask(newTask, [parts] { return joined(parts); });
+}
+
+void announceTask(QAbstractButton* newTask, std::function<QString()> task) {
   installLabelAccessibility();
   Announcer* announcer = announcerOf(newTask->window());
-  QObject::connect(newTask, &QAbstractButton::clicked, announcer, [announcer, parts] {
-    const QString aufgabe = joined(parts);
+  QObject::connect(newTask, &QAbstractButton::clicked, announcer, [announcer, task] {
+    const QString aufgabe = task().simplified();
     if (!aufgabe.isEmpty()) announcer->announce(spokenForm(aufgabe));
   });
 }

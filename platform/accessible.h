@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "platform/controls.h"
@@ -67,6 +68,11 @@ bool isVerdict(const Label* label);
 // are, by a notification of the button's window that shows nothing. An empty task is not
 // announced.
 void announceTask(QAbstractButton* newTask, const std::vector<NamePart>& parts);
+// The same for a task that the window puts into words itself, where the words differ from
+// task to task more than parts can say (a window serving several exercises, a list of
+// numbers with commas between them): `task` is asked for the text after each click, once
+// the handlers connected before have run.
+void announceTask(QAbstractButton* newTask, std::function<QString()> task);
 
 // Gives labels and task announcements their accessibility above; every Label calls it
 // when it is created.

@@ -41,6 +41,8 @@ Auswertungsdialog::Auswertungsdialog(const QString& name, const QString& caption
 
   connectGuarded(Button1, &QPushButton::clicked, this, &Auswertungsdialog::Button1Click);
   CancelBtn->onClick(this, &Auswertungsdialog::CancelBtnClick);
+  // Enter on opening closes the dialog: the counts are only cleared on purpose.
+  setActiveControl(CancelBtn);
 
   setCaption(caption);
   setDialogClientSize(592, 391);

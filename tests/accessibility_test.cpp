@@ -435,6 +435,86 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
        QStringLiteral("3 Komma 0 0 plus minus 2 Komma 0 0"),
        [] { return Form9->Edit1->text(); },
        QStringLiteral("3.00+(-2.00)")},
+      {"Zahlen ordnen",
+       [] { waehle(Form1->Ordnen1); },
+       []() -> QAbstractButton* { return Zahlenordnen->Button1; },
+       {0, 2, 12, 1, 21, 1, 0, 1, 0, 3, 1, 0},
+       QStringLiteral("Ordne die Zahlen der Größe nach: minus 12, 0, 3, minus 21, minus 3"),
+       [] {
+         QString zahlen;
+         for (Label* zahl : {Zahlenordnen->Label1, Zahlenordnen->Label2, Zahlenordnen->Label3,
+                             Zahlenordnen->Label4, Zahlenordnen->Label5})
+           zahlen += zahl->caption() + QLatin1Char(' ');
+         return zahlen;
+       },
+       QStringLiteral("-12 0 3 -21 -3 ")},
+      {"Punkt im Koordinatensystem",
+       [] { waehle(Form1->Koordinatensystem1); },
+       []() -> QAbstractButton* { return Funktion->button3; },
+       {8, 2},
+       QStringLiteral("Punkt: x 3, y minus 3"),
+       [] { return Funktion->Edit1->text() + QLatin1Char('|') + Funktion->Edit2->text(); },
+       QStringLiteral("3|-3")},
+      {"Graphen zeichnen",
+       [] { waehle(Form1->Graphen2); },
+       []() -> QAbstractButton* { return Funktion->button3; },
+       {2},
+       QStringLiteral("Funktionsvorschrift: x zugeordnet 3 mal x"),
+       [] { return Funktion->Label4->caption() + QLatin1Char('|') + Funktion->Edit1->text(); },
+       QStringLiteral("Funktionsvorschrift:  x ->         * x|3")},
+      {"Zuordnungsvorschrift",
+       [] { waehle(Form1->ZuordnungsvorschriftenvonGraphen1); },
+       []() -> QAbstractButton* { return Funktion->button3; },
+       {2},
+       QStringLiteral("Gebe die Zuordnungsvorschrift an, die zu dem Graphen gehört"),
+       [] { return Funktion->Label2->caption(); },
+       QStringLiteral("Gebe die Zuordnungsvorschrift an, die zu dem Graphen gehört")},
+      {"Wertetabelle berechnen",
+       [] { waehle(Form1->Wertetabellen1); },
+       []() -> QAbstractButton* { return BtnBottomDlg2->Button2; },
+       {6, 1, 2, 3, 4, 5, 6},
+       QStringLiteral("x 3, 14, 25, 36, 47; y in Spalte 2: 98"),
+       [] {
+         QString zellen;
+         for (Edit* zelle : {BtnBottomDlg2->Edit1, BtnBottomDlg2->Edit6, BtnBottomDlg2->Edit2,
+                             BtnBottomDlg2->Edit7})
+           zellen += zelle->text() + QLatin1Char('|');
+         return zellen;
+       },
+       QStringLiteral("3||14|98|")},
+      {"Wertetabelle testen",
+       [] { waehle(Form1->Testen1); },
+       []() -> QAbstractButton* { return BtnBottomDlg2->Button2; },
+       {6, 1, 2, 3, 4, 5, 6, 0, 0},  // y in column 1 twice too big
+       QStringLiteral("x 3, 14, 25, 36, 47; y 42, 98, 175, 252, 329"),
+       [] {
+         QString zellen;
+         for (Edit* zelle : {BtnBottomDlg2->Edit1, BtnBottomDlg2->Edit6, BtnBottomDlg2->Edit2,
+                             BtnBottomDlg2->Edit7})
+           zellen += zelle->text() + QLatin1Char('|');
+         return zellen;
+       },
+       QStringLiteral("3|42|14|98|")},
+      {"Dreisatz",
+       [] { waehle(Form1->Dreisatz2); },
+       []() -> QAbstractButton* { return BtnBottomDlg5->Button1; },
+       {5, 2, 9},
+       QStringLiteral("Gegeben: 6 entspricht 18, gesucht: 10 entspricht wie viel"),
+       [] {
+         return BtnBottomDlg5->Edit1->text() + QLatin1Char('|') + BtnBottomDlg5->Edit2->text() +
+                QLatin1Char('|') + BtnBottomDlg5->Edit5->text();
+       },
+       QStringLiteral("6|18|10")},
+      {"Prozentrechnung",
+       [] { waehle(Form1->Berechnen1); },
+       []() -> QAbstractButton* { return BtnBottomDlg6->Button1; },
+       {0, 24, 39, 9},
+       QStringLiteral("Prozentsatz 25, Grundwert 40, gesucht: Prozentwert"),
+       [] {
+         return BtnBottomDlg6->Edit1->text() + QLatin1Char('|') + BtnBottomDlg6->Edit2->text() +
+                QLatin1Char('|') + BtnBottomDlg6->Edit3->text();
+       },
+       QStringLiteral("25|40|")},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -460,6 +540,25 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
     }
     knopf->window()->close();
   }
+}
+
+// Of the geometry tasks only a rotation is posed in words: its angle and direction are
+// announced; a reflection is only drawn.
+TEST_F(Zugang, DieDrehaufgabeWirdAngesagt) {
+  waehle(Form1->Drehungen1);
+  meldungen.clear();
+  klicke(Form10->button3);
+  std::vector<Meldung> gesagt = ansagen();
+  ASSERT_EQ(gesagt.size(), 1u);
+  EXPECT_GE(Form10->drehwinkel, 10);
+  EXPECT_EQ(gesagt[0].name,
+            QStringLiteral("Drehe um %1° gegen den Uhrzeigersinn").arg(Form10->drehwinkel));
+  Form10->close();
+
+  waehle(Form1->Spiegelungen1);
+  meldungen.clear();
+  klicke(Form10->button3);
+  EXPECT_TRUE(ansagen().empty());
 }
 
 TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
@@ -711,7 +810,10 @@ TEST_F(Zugang, GeleerteUrteileDerNeuenFensterWerdenNichtAngesagt) {
     meldungen.clear();
     fall.leeren();
     for (Label* urteil : fall.urteile) EXPECT_TRUE(urteil->caption().trimmed().isEmpty());
-    EXPECT_TRUE(ansagen().empty());
+    // A new task is announced, an emptied verdict is not.
+    for (const Meldung& m : ansagen())
+      EXPECT_EQ(std::find(fall.urteile.begin(), fall.urteile.end(), m.objekt), fall.urteile.end())
+          << m.name.toStdString();
   }
   EXPECT_EQ(BtnBottomDlg2->Label1->caption(), QString(27, QLatin1Char(' ')));
   // Row titles, the rule's parts and the angle of a rotation task are not verdicts.

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/programmzustand.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
 #include "drills/Zahlenordnen.h"
@@ -99,6 +100,12 @@ TEST_F(Lauf, EveryOpeningStartsOnTheWindowsFocusControl) {
       // The first answer field, so that Return no longer closes the window.
       {"rule of three", 0, &TForm1::Dreisatz1, BtnBottomDlg5, BtnBottomDlg5->Edit3,
        BtnBottomDlg5->Button1, BtnBottomDlg5->CancelBtn},
+      // Enter closes an evaluation; only a deliberate "&Löschen" clears the counts.
+      {"evaluation", 0, &TForm1::AuswertungRechnen1, BtnBottomDlg3, BtnBottomDlg3->CancelBtn,
+       BtnBottomDlg3->Button1, BtnBottomDlg3->CancelBtn},
+      {"function evaluation", 0, &TForm1::AuswertungFunktionen1, Funktionsauswertung,
+       Funktionsauswertung->CancelBtn, Funktionsauswertung->Button1,
+       Funktionsauswertung->CancelBtn},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -148,6 +155,12 @@ TEST_F(Lauf, ReturnInAnAnswerFieldPressesTheCheckButton) {
        {Form11->Edit2, Form11->Edit3},
        Form11->Button4},
       {"number line", 0, &TForm1::Zahlenstrahl1, Form9, {Form9->Edit1}, Form9->Button2},
+      {"ordering numbers",
+       0,
+       &TForm1::Ordnen1,
+       Zahlenordnen,
+       {Zahlenordnen->Edit1, Zahlenordnen->Edit3, Zahlenordnen->Edit5},
+       Zahlenordnen->Button2},
       {"percent",
        0,
        &TForm1::Berechnen1,
@@ -191,6 +204,39 @@ TEST_F(Lauf, ReturnInAnAnswerFieldPressesTheCheckButton) {
       EXPECT_TRUE(feld->hasFocus());
     }
     fall.fenster->close();
+  }
+}
+
+// A pupil who presses Enter to close an evaluation closes it and keeps every count.
+TEST_F(Lauf, EnterOnOpeningAnEvaluationClosesItAndKeepsTheCounts) {
+  struct Fall {
+    const char* name;
+    QAction* TForm1::*befehl;
+    Auswertungsdialog* dialog;
+    Label* ersteRichtige;  // the right answers of the first area
+  };
+  const std::vector<Fall> faelle = {
+      {"evaluation", &TForm1::AuswertungRechnen1, BtnBottomDlg3, BtnBottomDlg3->Label19},
+      {"function evaluation", &TForm1::AuswertungFunktionen1, Funktionsauswertung,
+       Funktionsauswertung->Label18},
+  };
+  zaehle(0, true);
+  zaehleFunktion(gebietPunkte, true);
+  const Ergebnistabelle gezaehlt = ergebnisse;
+  const Funktionstabelle funktionenGezaehlt = funktionsergebnisse;
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    for (const Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter}) {
+      waehle(Form1->*fall.befehl);
+      ASSERT_TRUE(fall.dialog->isVisible());
+      EXPECT_EQ(fall.ersteRichtige->caption(), QStringLiteral("1"));
+      QTest::keyClick(QApplication::focusWidget(), taste);
+      EXPECT_FALSE(fall.dialog->isVisible());
+      EXPECT_EQ(fall.dialog->modalResult(), mrCancel);
+      EXPECT_EQ(fall.ersteRichtige->caption(), QStringLiteral("1"));
+      EXPECT_EQ(ergebnisse, gezaehlt);
+      EXPECT_EQ(funktionsergebnisse, funktionenGezaehlt);
+    }
   }
 }
 

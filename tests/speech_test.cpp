@@ -100,6 +100,21 @@ INSTANTIATE_TEST_SUITE_P(
                            "minus 0 Komma 1 mal a mal Klammer auf minus 5 mal b plus 0 Klammer zu"},
                       Fall{"3*4×5", "3 mal 4 mal 5"}));
 
+// Function rules with an arrow, as the coordinate window and the rule of three show them.
+INSTANTIATE_TEST_SUITE_P(
+    Zuordnungen, Gesprochen,
+    ::testing::Values(Fall{"Funktionsvorschrift: x -> 3 * x",
+                           "Funktionsvorschrift: x zugeordnet 3 mal x"},
+                      Fall{"Funktionsvorschrift: x -> 2.5 · x",
+                           "Funktionsvorschrift: x zugeordnet 2 Komma 5 mal x"},
+                      Fall{"Funktionsvorschrift: x -> 12 / x",
+                           "Funktionsvorschrift: x zugeordnet 12 geteilt durch x"},
+                      Fall{"x --> -4 · x", "x zugeordnet minus 4 mal x"},
+                      Fall{"x->x", "x zugeordnet x"}, Fall{"x → 3 · x", "x zugeordnet 3 mal x"},
+                      Fall{"x ↦ 0,5 · x", "x zugeordnet 0 Komma 5 mal x"},
+                      // a minus before a comparison is no arrow
+                      Fall{"x - > 3", "x minus größer als 3"}));
+
 INSTANTIATE_TEST_SUITE_P(
     Rechenzeichen, Gesprochen,
     ::testing::Values(
