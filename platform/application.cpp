@@ -42,6 +42,16 @@ class MainWindowClose : public QObject {
   }
 };
 
+// Whether a modal window blocks a window: it blocks the windows it belongs to, one above
+// the other, and no other (the help beside an exercise stays free).
+bool blocks(const QWidget* modal, const QWidget* fenster) {
+  const QWindow* blockiert = fenster->windowHandle();
+  if (!blockiert || !modal->windowHandle()) return false;
+  for (const QWindow* w = modal->windowHandle()->transientParent(); w; w = w->transientParent())
+    if (w == blockiert) return true;
+  return false;
+}
+
 // The menus of a window that a modal window blocks take no input. A click queued behind
 // the one that opened the modal window (a double click on a menu item) would otherwise
 // reach the menu and run its command a second time.
@@ -67,9 +77,10 @@ class BlockedMenus : public QObject {
     // The menu's own window: a drop-down menu belongs to the window of its menu bar.
     QWidget* wurzel = static_cast<QWidget*>(watched);
     while (QWidget* oben = wurzel->parentWidget()) wurzel = oben;
-    // A popup without an owner (a context menu opened by the modal window) is free.
+    // A popup without an owner (a context menu opened by the modal window) is free, and so
+    // is a menu of a window the modal window does not block (the help text's context menu).
     if (wurzel == modal || wurzel->windowType() == Qt::Popup) return false;
-    return true;
+    return modal->windowModality() == Qt::ApplicationModal || blocks(modal, wurzel);
   }
 };
 
@@ -93,16 +104,6 @@ class ModalKeepsActivation : public QObject {
           if (ziel && ziel->isVisible()) ziel->activateWindow();
         },
         Qt::QueuedConnection);
-    return false;
-  }
-
- private:
-  // The windows a modal window belongs to, one above the other.
-  static bool blocks(const QWidget* modal, const QWidget* fenster) {
-    const QWindow* blockiert = fenster->windowHandle();
-    if (!blockiert || !modal->windowHandle()) return false;
-    for (const QWindow* w = modal->windowHandle()->transientParent(); w; w = w->transientParent())
-      if (w == blockiert) return true;
     return false;
   }
 };

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -374,6 +375,34 @@ TEST_F(Lauf, DasHilfefensterNimmtNebenEinerUebungEingabenAn) {
   ziehe({0, 0, 0, 5, 6});
   klickeUeberDasSystem(BtnBottomDlg->Button1);
   EXPECT_EQ(BtnBottomDlg->Label5->caption().trimmed(), QStringLiteral("6"));
+}
+
+// The context menu of the help text takes its keys while an exercise shows modally: Escape
+// closes it. The main window's menus stay blocked.
+TEST_F(Lauf, DasKontextmenueDerHilfeNimmtNebenEinerUebungTastenAn) {
+  Form1->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+  waehle(Form1->AddierenundSubtrahieren1);
+  ASSERT_TRUE(BtnBottomDlg->isModal());
+  klicke(BtnBottomDlg->HelpBtn);
+  HelpWindow* hilfe = helpWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(hilfe));
+
+  QWidget* text = hilfe->browser()->viewport();
+  QTest::mouseClick(hilfe->windowHandle(), Qt::RightButton, {},
+                    text->mapTo(hilfe, text->rect().center()));
+  auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menue, nullptr);
+  QTest::keyClick(menue->windowHandle(), Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_TRUE(hilfe->isVisible());
+
+  Form1->Rechnen1->popup(Form1->mapToGlobal(QPoint(10, 10)));
+  ASSERT_EQ(QApplication::activePopupWidget(), Form1->Rechnen1);
+  QTest::keyClick(Form1->Rechnen1->windowHandle(), Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), Form1->Rechnen1);
+  Form1->Rechnen1->hide();
+  EXPECT_TRUE(BtnBottomDlg->isVisible());
 }
 
 // Beside the window it is asked from, on the side with room, so that the exercise stays
