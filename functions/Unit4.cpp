@@ -142,6 +142,9 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
   setPosition(Position::Default);
   setMaximized(true);
   Panel1->alignBottom();
+  // The coordinate system with its numbers; maximised on a large screen, it is shown a
+  // whole number of times larger.
+  setPictureSize(QSize(400, 350));
 
   // Texts on the drawing: the window's font on the window's colour.
   Canvas& c = canvas();

@@ -290,6 +290,8 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
   setPosition(Position::Designed);
   setMaximized(true);
   Panel1->alignBottom();
+  // Maximised on a large screen, the drawing is shown a whole number of times larger.
+  setPictureSize(QSize(kleinstebreite, kleinstehoehe));
 
   FormCreate();
 
@@ -301,7 +303,7 @@ TForm10::~TForm10() = default;
 // The drawing fills the window above the panel, also when the window is maximised.
 void TForm10::resizeEvent(QResizeEvent* event) {
   Form::resizeEvent(event);
-  Image1->setGeometry(0, 0, width(), Panel1->y());
+  Image1->setGeometry(QRect(QPoint(0, 0), pictureArea()));
 }
 
 TForm10::Modus TForm10::modus() const {

@@ -11,6 +11,7 @@
 #include "geometry/Unit10.h"
 #include "platform/colours.h"
 #include "platform/errors.h"
+#include "platform/form.h"
 
 bool geoschieben = false;
 std::array<QPoint, 561> ziffernpixel{};
@@ -168,9 +169,21 @@ void Geodreieck::Button1Click() {
   }
   punktmodus = false;
   if (schonGemeldet()) return;
+  einpassen();
   geodreieck();
   Image2->show();
   shape3->show();
+}
+
+// On a low screen (a desktop panel, a scale of 150 %) the drawing above the window's
+// panel is lower than the set square reaches: it is shown higher, so that its right
+// angle stays in sight, with a few pixels to spare.
+void Geodreieck::einpassen() {
+  const auto* fenster = qobject_cast<const Form*>(Image2->window());
+  if (!fenster) return;
+  constexpr int spitze = 580 + 8;
+  const int unten = fenster->pictureArea().height();
+  if (Image2->y() + spitze > unten) Image2->move(Image2->x(), unten - spitze);
 }
 
 // The set square follows the angle while the pupil types. A text that is no number yet

@@ -68,6 +68,8 @@ class Geodreieck {
   bool schonGemeldet() const;
   QString gemeldeterText;
 
+  // The set square moved up where the drawing is too low for its right angle.
+  void einpassen();
   // Column and row of the point turned at once.
   QPoint drehe(int x, int y, double w) const;
   // A segment given at angle 0, turned by w degrees.

@@ -19,16 +19,37 @@
 
 namespace {
 
-// A white picture and its canvas, drawn in the program's fonts.
+// The device pixels per picture pixel of the screen the picture is drawn for.
+qreal massstab = 1;
+
+QImage weiss(int breite, int hoehe) {
+  QImage bild(breite, hoehe, QImage::Format_RGB32);
+  bild.fill(colours::white);
+  return bild;
+}
+
+// A white picture and its canvas, drawn in the program's fonts. Handed out (b.bild), it
+// is drawn at the screen's resolution.
 struct Bild {
-  QImage bild;
+  QImage flaeche;
   Canvas c;
-  Bild(int breite, int hoehe, const QFont& schrift = defaultFont())
-      : bild(breite, hoehe, QImage::Format_RGB32), c(&bild) {
-    bild.fill(colours::white);
+  struct Fertig {
+    Bild* b;
+    operator QImage() const {
+      if (massstab == 1) return b->flaeche;
+      b->c.setDisplayScale(massstab);
+      QImage scharf = b->c.display();
+      scharf.setDevicePixelRatio(massstab);
+      return scharf;
+    }
+  } bild{this};
+  Bild(int breite, int hoehe, const QFont& schrift = drawingFont())
+      : flaeche(weiss(breite, hoehe)), c(&flaeche) {
     c.setFont(schrift);
     c.setBrushColor(colours::white);
   }
+  Bild(const Bild&) = delete;
+  Bild& operator=(const Bild&) = delete;
 };
 
 // Two pixels wide, so that a way drawn over the grid stands out.
@@ -489,8 +510,12 @@ const std::map<QString, Zeichner>& bilder() {
 
 }  // namespace
 
-QImage hilfebild(const QUrl& adresse) {
+QImage hilfebild(const QUrl& adresse, qreal geraetepixel) {
   if (adresse.scheme() != QLatin1String("bild")) return {};
+  struct Massstab {
+    explicit Massstab(qreal m) { massstab = m > 0 ? m : 1; }
+    ~Massstab() { massstab = 1; }
+  } fuerDiesesBild(geraetepixel);
   const QString name = adresse.path();
   if (name == QLatin1String("loesung-zahlenstrahl")) return zahlenstrahlLoesung();
   if (name == QLatin1String("loesung-koordinaten")) return koordinatenLoesung();

@@ -11,7 +11,9 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include "platform/accessible.h"
 #include "platform/fonts.h"
+#include "platform/screenpixels.h"
 
 namespace {
 
@@ -122,6 +124,9 @@ void initPlatform() {
   }
   installFontSubstitutes();
   QApplication::setFont(defaultFont());
+  // Asked first, so that it reports every object's place, the labels' too.
+  installLabelAccessibility();
+  installScreenPixels();
 }
 
 void setMainWindow(QWidget* window) {

@@ -7,16 +7,26 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Drawing on a bitmap or a window's surface, pixel for pixel. Every line is one pixel
 // wide; nothing is antialiased, so every pixel holds one of the colours drawn. The
 // rules that differ from QPainter's are listed in platform/README.md.
+//
+// The image is the drawing's truth: every rule, every pixel read and every flood fill
+// works on it. For a screen that shows it larger (a device pixel ratio of 1.5, a window
+// that shows its picture twice as large) the canvas also keeps what each operation drew
+// and draws it again at that scale into a display image, sharp at the screen's own
+// resolution.
 class Canvas {
  public:
   // Draws into image, which is turned into a 32-bit format if it has another; changed
   // is called after every operation (a widget repaints).
   explicit Canvas(QImage* image, std::function<void()> changed = {});
+  ~Canvas();
+  Canvas(Canvas&&) noexcept;
+  Canvas& operator=(Canvas&&) noexcept;
 
   void setPenColor(const QColor& colour) { penColor_ = colour; }
   QColor penColor() const { return penColor_; }
@@ -53,6 +63,16 @@ class Canvas {
   void floodFill(int x, int y, const QColor& border);
   QColor pixel(int x, int y) const;
   void setPixel(int x, int y, const QColor& colour);
+  // All of the image in the colour, transparent too; what was drawn before is gone.
+  void fill(const QColor& colour);
+
+  // The drawing for a screen that shows each of its pixels scale × scale device pixels
+  // large: every operation drawn again at that scale, lines as many device pixels wide
+  // as the scale rounds to, texts in a font of the scaled height. At scale 1 it is the
+  // image itself. A new scale or a grown image draws it anew from what was kept.
+  void setDisplayScale(qreal scale);
+  qreal displayScale() const { return displayScale_; }
+  const QImage& display();
 
   // The pixels the last operation may have changed, within or beyond the image.
   const QRect& lastChange() const { return lastChange_; }
@@ -61,11 +81,17 @@ class Canvas {
   int height() const { return image_->height(); }
 
  private:
+  struct Step;
+  struct Record;
+
   void plot(int x, int y, QRgb colour);
   QRgb at(int x, int y) const;
   void segment(int x1, int y1, int x2, int y2);
   // Tells the owner of a change in the area; a null area is all of the image.
   void done(const QRect& area = {});
+  // Keeps an operation for the display; after a whole fill, only that fill.
+  void keep(Step step);
+  void keepWholeFill(QRgb value);
 
   QImage* image_;
   std::function<void()> changed_;
@@ -77,4 +103,6 @@ class Canvas {
   QPoint penPos_{0, 0};
   QRgb background_ = 0xffffffffu;
   QRect lastChange_;
+  qreal displayScale_ = 1;
+  std::unique_ptr<Record> record_;
 };

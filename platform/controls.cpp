@@ -15,6 +15,7 @@
 #include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/accessible.h"
 #include "platform/boxes.h"
@@ -350,6 +351,29 @@ void UpDown::step(Arrow arrow) {
   emit clicked(arrow);
 }
 
+MouseControl::MouseControl(QWidget* parent) : QWidget(parent), bounds_(QWidget::geometry()) {}
+
+int MouseControl::pictureScale() const {
+  const auto* form = qobject_cast<const Form*>(window());
+  return form ? form->pictureScale() : 1;
+}
+
+void MouseControl::setGeometry(const QRect& bounds) {
+  bounds_ = bounds;
+  const int scale = pictureScale();
+  QWidget::setGeometry(QRect(bounds.topLeft() * scale, bounds.size() * scale));
+}
+
+void MouseControl::fitPictureScale() {
+  setGeometry(bounds_);
+  update();
+}
+
+QPoint MouseControl::inPicture(QPointF position) const {
+  const int scale = pictureScale();
+  return QPoint(int(std::floor(position.x() / scale)), int(std::floor(position.y() / scale)));
+}
+
 bool MouseControl::passedOn(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   if (captured_ || rect().contains(p)) return false;
@@ -367,13 +391,13 @@ bool MouseControl::passedOn(QMouseEvent* event) {
 
 void MouseControl::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) captured_ = true;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = inPicture(event->position());
   emit mouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
 void MouseControl::mouseMoveEvent(QMouseEvent* event) {
   if (event->buttons() != Qt::NoButton && passedOn(event)) return;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = inPicture(event->position());
   emit mouseMove(event->modifiers(), p.x(), p.y());
 }
 
@@ -381,16 +405,18 @@ void MouseControl::mouseReleaseEvent(QMouseEvent* event) {
   const bool passed = passedOn(event);
   if (event->button() == Qt::LeftButton) captured_ = false;
   if (passed) return;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = inPicture(event->position());
   emit mouseUp(event->button(), event->modifiers(), p.x(), p.y());
-  if (event->button() == Qt::RightButton && rect().contains(p)) emit contextPopup(p.x(), p.y());
+  if (event->button() == Qt::RightButton && rect().contains(event->position().toPoint()))
+    emit contextPopup(p.x(), p.y());
 }
 
 // A popup asked for with the mouse comes with the release (above); only the keyboard's
 // request comes here.
 void MouseControl::contextMenuEvent(QContextMenuEvent* event) {
   if (event->reason() == QContextMenuEvent::Mouse) return;
-  emit contextPopup(event->pos().x(), event->pos().y());
+  const QPoint p = inPicture(event->pos());
+  emit contextPopup(p.x(), p.y());
 }
 
 Shape::Shape(QWidget* parent, const QString& name, const QRect& bounds) : MouseControl(parent) {
@@ -414,7 +440,8 @@ void Shape::setBrushClear(bool clear) {
   update();
 }
 
-// Drawn like the canvas draws an ellipse, so the circle has the same pixels.
+// Drawn like the canvas draws an ellipse, so the circle has the same pixels, and on the
+// screen as sharp as the canvas's display.
 void Shape::paintEvent(QPaintEvent*) {
   const int diameter = qMin(width(), height());
   QImage circle(size(), QImage::Format_ARGB32_Premultiplied);
@@ -425,7 +452,10 @@ void Shape::paintEvent(QPaintEvent*) {
   canvas.setBrushClear(brushClear_);
   const int left = (width() - diameter) / 2, top = (height() - diameter) / 2;
   canvas.ellipse(left, top, left + diameter, top + diameter);
-  QPainter(this).drawImage(0, 0, circle);
+  const qreal dpr = devicePixelRatioF();
+  canvas.setDisplayScale(dpr * pictureScale());
+  const QImage& shown = canvas.display();
+  QPainter(this).drawImage(QRectF(0, 0, shown.width() / dpr, shown.height() / dpr), shown);
 }
 
 Image::Image(QWidget* parent, const QString& name, const QRect& bounds) : MouseControl(parent) {
@@ -451,45 +481,61 @@ void Image::setTransparent(bool transparent) {
   update();
 }
 
+// A line on the display may reach a little beyond the pixels it sets in the bitmap.
 void Image::changed(const QRect& area) {
   const QRect inside = area & bitmap_.rect();
   stale_ |= inside;
-  update(inside);
+  const int scale = pictureScale();
+  update(QRect(inside.topLeft() * scale, inside.size() * scale).adjusted(-1, -1, 1, 1));
 }
 
-void Image::paintEvent(QPaintEvent* event) {
+// The bitmap as the canvas's display draws it at the screen's resolution and the window's
+// picture scale, its pixels one to one on the screen's.
+void Image::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const qreal dpr = devicePixelRatioF();
+  const qreal scale = dpr * pictureScale();
+  canvas_->setDisplayScale(scale);
+  const QImage& picture = canvas_->display();
+  const QRectF target(0, 0, picture.width() / dpr, picture.height() / dpr);
   if (!transparent_) {
-    painter.drawImage(event->rect(), bitmap_, event->rect());
+    painter.drawImage(target, picture);
     return;
   }
   // White is see-through.
+  if (scale != shownScale_) {
+    shownScale_ = scale;
+    stale_ = bitmap_.rect();
+  }
   if (!stale_.isEmpty()) {
-    // Redone after every change while an instrument is dragged: only where the bitmap
+    // Redone after every change while an instrument is dragged: only where the picture
     // changed, into the picture of the last time.
-    const bool fromBitmap = bitmap_.format() == QImage::Format_RGB32;
-    QRect area = stale_;
-    if (!fromBitmap) {
-      shown_ = bitmap_.convertToFormat(QImage::Format_ARGB32);
+    const bool opaque = picture.format() == QImage::Format_RGB32;
+    QRect area = scale == 1 ? stale_
+                            : QRectF(stale_.x() * scale, stale_.y() * scale, stale_.width() * scale,
+                                     stale_.height() * scale)
+                                  .toAlignedRect()
+                                  .adjusted(-2, -2, 2, 2);
+    if (!opaque) {
+      shown_ = picture.convertToFormat(QImage::Format_ARGB32);
       area = shown_.rect();
-    } else if (shown_.size() != bitmap_.size() ||
+    } else if (shown_.size() != picture.size() ||
                shown_.format() != QImage::Format_ARGB32_Premultiplied) {
       // Every pixel is opaque or fully clear, so premultiplied is the same and blends
       // faster.
-      shown_ = QImage(bitmap_.size(), QImage::Format_ARGB32_Premultiplied);
+      shown_ = QImage(picture.size(), QImage::Format_ARGB32_Premultiplied);
       area = shown_.rect();
     }
     area &= shown_.rect();
     for (int y = area.top(); y <= area.bottom(); ++y) {
       auto* line = reinterpret_cast<QRgb*>(shown_.scanLine(y));
-      const auto* from =
-          fromBitmap ? reinterpret_cast<const QRgb*>(bitmap_.constScanLine(y)) : line;
+      const auto* from = opaque ? reinterpret_cast<const QRgb*>(picture.constScanLine(y)) : line;
       for (int x = area.left(); x <= area.right(); ++x) {
-        const QRgb value = fromBitmap ? from[x] | 0xff000000u : from[x];
+        const QRgb value = opaque ? from[x] | 0xff000000u : from[x];
         line[x] = (value & 0xffffffu) == 0xffffffu ? 0 : value;
       }
     }
     stale_ = QRect();
   }
-  painter.drawImage(event->rect(), shown_, event->rect());
+  painter.drawImage(target, shown_);
 }

@@ -133,6 +133,7 @@ class Panel : public QFrame {
  public:
   Panel(QWidget* parent, const QString& name, const QRect& bounds);
   void alignBottom();
+  bool docked() const { return docked_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -204,13 +205,39 @@ class UpDown : public QWidget {
 // control wherever the pointer is. With only other buttons held, a move or release
 // outside the control goes to what lies beneath the pointer there. The context popup
 // follows the release of the right button over the control, after mouseUp.
+//
+// The drawing controls lie in their window's picture (Form::setPictureSize): their place
+// and size, and the mouse positions they report, are in picture pixels, which the window
+// may show larger. x(), pos(), move(), setGeometry() and their kin here hide QWidget's
+// own, which stay in the window's pixels.
 class MouseControl : public QWidget {
   Q_OBJECT
  public:
-  using QWidget::QWidget;
+  explicit MouseControl(QWidget* parent = nullptr);
   // A control that takes no mouse input passes it to what lies beneath.
   void setMouseInput(bool on) { setAttribute(Qt::WA_TransparentForMouseEvents, !on); }
   bool mouseInput() const { return !testAttribute(Qt::WA_TransparentForMouseEvents); }
+
+  int x() const { return bounds_.x(); }
+  int y() const { return bounds_.y(); }
+  QPoint pos() const { return bounds_.topLeft(); }
+  int width() const { return bounds_.width(); }
+  int height() const { return bounds_.height(); }
+  QSize size() const { return bounds_.size(); }
+  QRect geometry() const { return bounds_; }
+  void setGeometry(const QRect& bounds);
+  void setGeometry(int left, int top, int width, int height) {
+    setGeometry(QRect(left, top, width, height));
+  }
+  void move(const QPoint& to) { setGeometry(QRect(to, bounds_.size())); }
+  void move(int left, int top) { move(QPoint(left, top)); }
+  void resize(const QSize& size) { setGeometry(QRect(bounds_.topLeft(), size)); }
+  void resize(int width, int height) { resize(QSize(width, height)); }
+
+  // Window pixels per picture pixel: the window's picture scale, 1 outside a window.
+  int pictureScale() const;
+  // Placed anew after the window's picture scale changed.
+  void fitPictureScale();
  signals:
   void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void mouseMove(Qt::KeyboardModifiers shift, int x, int y);
@@ -223,9 +250,14 @@ class MouseControl : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
+ protected:
+  // A position in the control's window pixels, in picture pixels.
+  QPoint inPicture(QPointF position) const;
+
  private:
   bool passedOn(QMouseEvent* event);
   bool captured_ = false;
+  QRect bounds_;
 };
 
 // A circle drawn with a one-pixel pen and a brush, its diameter the smaller side of its
@@ -278,6 +310,7 @@ class Image : public MouseControl {
   QImage bitmap_;
   std::unique_ptr<Canvas> canvas_;
   bool transparent_ = false;
-  QImage shown_;  // the bitmap with white made see-through, for a transparent image
-  QRect stale_;   // where shown_ no longer matches the bitmap
+  QImage shown_;          // the display with white made see-through, for a transparent image
+  QRect stale_;           // where shown_ no longer matches the bitmap, in bitmap pixels
+  qreal shownScale_ = 0;  // the display scale shown_ was made at
 };

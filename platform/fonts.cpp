@@ -11,6 +11,10 @@ QFont defaultFont() {
   return platformFont(QStringLiteral("MS Sans Serif"), 11);
 }
 
+QFont drawingFont() {
+  return platformFont(QStringLiteral("MS Sans Serif"), 12);
+}
+
 void installFontSubstitutes() {
   QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                              {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});

@@ -8,8 +8,12 @@
 // that installFontSubstitutes sets up.
 QFont platformFont(const QString& family, int pixelHeight, bool bold = false);
 
-// The default font of bitmaps and windows: "MS Sans Serif", 11 pixels.
+// The default font of windows: "MS Sans Serif", 11 pixels.
 QFont defaultFont();
+
+// The default font of drawings (bitmaps and window surfaces): "MS Sans Serif", 12
+// pixels, the smallest a pupil reads on a drawing without effort.
+QFont drawingFont();
 
 // Maps the program's family names to installed fonts: "MS Sans Serif" and "Arial" to
 // Liberation Sans, "System" to Liberation Sans too (narrow enough for the button captions).

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "platform/application.h"
@@ -18,23 +19,28 @@
 
 namespace {
 
-// Shows what was drawn on the window's surface; transparent where nothing was.
+// Shows what was drawn on the window's surface, at the screen's resolution and the
+// window's picture scale; transparent where nothing was.
 class SurfaceLayer : public QWidget {
  public:
-  SurfaceLayer(QWidget* parent, const QImage* surface, const bool* drawn)
-      : QWidget(parent), surface_(surface), drawn_(drawn) {
+  SurfaceLayer(Form* form, const bool* drawn) : QWidget(form), form_(form), drawn_(drawn) {
     setObjectName(QStringLiteral("surface"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
   }
 
  protected:
-  void paintEvent(QPaintEvent* event) override {
-    if (*drawn_) QPainter(this).drawImage(event->rect(), *surface_, event->rect());
+  void paintEvent(QPaintEvent*) override {
+    if (!*drawn_) return;
+    Canvas& canvas = form_->canvas();
+    const qreal dpr = devicePixelRatioF();
+    canvas.setDisplayScale(dpr * form_->pictureScale());
+    const QImage& shown = canvas.display();
+    QPainter(this).drawImage(QRectF(0, 0, shown.width() / dpr, shown.height() / dpr), shown);
   }
 
  private:
-  const QImage* surface_;
+  Form* form_;
   const bool* drawn_;
 };
 
@@ -64,7 +70,7 @@ Form::Form(QWidget* parent) : QDialog(parent) {
   setMouseTracking(true);
   surface_ = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
   surface_.fill(Qt::transparent);
-  surfaceLayer_ = new SurfaceLayer(this, &surface_, &surfaceDrawn_);
+  surfaceLayer_ = new SurfaceLayer(this, &surfaceDrawn_);
   canvas_ = std::make_unique<Canvas>(&surface_, [this] {
     surfaceDrawn_ = true;
     surfaceLayer_->update();
@@ -223,9 +229,8 @@ void Form::reject() {
 }
 
 void Form::repaintSurface() {
-  surface_.fill(Qt::transparent);
+  canvas_->fill(Qt::transparent);
   surfaceDrawn_ = false;
-  surfaceLayer_->update();
 }
 
 Canvas& Form::canvas() {
@@ -236,8 +241,10 @@ Canvas& Form::canvas() {
 // The surface grows with the window and keeps what was drawn on it. A hidden window
 // gets its resize event only when shown, so drawing asks for the size, too.
 void Form::growSurface() {
-  if (width() > surface_.width() || height() > surface_.height()) {
-    QImage larger(qMax(width(), surface_.width()), qMax(height(), surface_.height()),
+  const int w = (width() + pictureScale_ - 1) / pictureScale_;
+  const int h = (height() + pictureScale_ - 1) / pictureScale_;
+  if (w > surface_.width() || h > surface_.height()) {
+    QImage larger(qMax(w, surface_.width()), qMax(h, surface_.height()),
                   QImage::Format_ARGB32_Premultiplied);
     larger.fill(Qt::transparent);
     QPainter(&larger).drawImage(0, 0, surface_);
@@ -246,6 +253,7 @@ void Form::growSurface() {
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
+  fitPicture();
   growSurface();
   surfaceLayer_->setGeometry(rect());
   QDialog::resizeEvent(event);
@@ -268,16 +276,53 @@ bool Form::onSurface(const QMouseEvent* event) const {
   return childAt(event->position().toPoint()) == nullptr;
 }
 
+// In picture pixels: each covers pictureScale × pictureScale window pixels.
+QPoint Form::picturePosition(const QMouseEvent* event) const {
+  const QPointF p = event->position();
+  return QPoint(int(std::floor(p.x() / pictureScale_)), int(std::floor(p.y() / pictureScale_)));
+}
+
+void Form::setPictureSize(const QSize& size) {
+  pictureSize_ = size;
+  fitPicture();
+}
+
+// The top of the highest panel docked at the bottom, or the window's height.
+int Form::roomAbovePanels() const {
+  int top = height();
+  for (const Panel* panel : findChildren<const Panel*>(Qt::FindDirectChildrenOnly))
+    if (panel->docked() && !panel->isHidden()) top = std::min(top, panel->y());
+  return top;
+}
+
+QSize Form::pictureArea() const {
+  return QSize(width() / pictureScale_, roomAbovePanels() / pictureScale_);
+}
+
+// The whole factor by which the picture fits into the room above the panels, and the
+// images and shapes placed and sized by it.
+void Form::fitPicture() {
+  int scale = 1;
+  if (!pictureSize_.isEmpty())
+    scale = std::max(
+        1, std::min(width() / pictureSize_.width(), roomAbovePanels() / pictureSize_.height()));
+  if (scale == pictureScale_) return;
+  pictureScale_ = scale;
+  for (MouseControl* control : findChildren<MouseControl*>()) control->fitPictureScale();
+  growSurface();
+  surfaceLayer_->update();
+}
+
 void Form::mousePressEvent(QMouseEvent* event) {
   if (!onSurface(event)) return;
   surfacePressed_ = true;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = picturePosition(event);
   emit mouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event) {
   if (!surfacePressed_ && !onSurface(event)) return;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = picturePosition(event);
   emit mouseMove(event->modifiers(), p.x(), p.y());
 }
 
@@ -285,6 +330,6 @@ void Form::mouseReleaseEvent(QMouseEvent* event) {
   const bool mine = surfacePressed_ || onSurface(event);
   if (event->buttons() == Qt::NoButton) surfacePressed_ = false;
   if (!mine) return;
-  const QPoint p = event->position().toPoint();
+  const QPoint p = picturePosition(event);
   emit mouseUp(event->button(), event->modifiers(), p.x(), p.y());
 }

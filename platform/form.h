@@ -61,6 +61,17 @@ class Form : public QDialog {
   // The window's own drawing surface. Where nothing is drawn it shows the window's
   // colour (and reads as that colour).
   Canvas& canvas();
+
+  // The window's drawing (its surface, images and shapes) is made for a picture of this
+  // size at its top-left corner. Where the room above the docked panels holds a whole
+  // multiple of it (a maximised window on a large screen), the drawing is shown that
+  // many times larger: every picture pixel is pictureScale × pictureScale window pixels.
+  // The program goes on working in picture pixels: the surface, the places and sizes of
+  // its images and shapes, and the positions of presses, moves and releases on them.
+  void setPictureSize(const QSize& size);
+  int pictureScale() const { return pictureScale_; }
+  // The room above the docked panels, in picture pixels.
+  QSize pictureArea() const;
   // Repaints the window: what was drawn on its surface is gone.
   void repaintSurface();
 
@@ -108,6 +119,9 @@ class Form : public QDialog {
   void stackControls();
   void growSurface();
   bool onSurface(const QMouseEvent* event) const;
+  QPoint picturePosition(const QMouseEvent* event) const;
+  int roomAbovePanels() const;
+  void fitPicture();
 
   Position position_ = Position::Default;
   bool maximized_ = false;
@@ -122,4 +136,6 @@ class Form : public QDialog {
   QMargins assumedFrame_;
   bool surfacePressed_ = false;
   bool surfaceDrawn_ = false;
+  QSize pictureSize_;
+  int pictureScale_ = 1;
 };

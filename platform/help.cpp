@@ -52,7 +52,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
   if (type == QTextDocument::ImageResource && name.scheme() != QLatin1String("qrc") &&
       content_->picture) {
     QImage bild;
-    runGuarded([&] { bild = content_->picture(name); });
+    runGuarded([&] { bild = content_->picture(name, devicePixelRatioF()); });
     if (!bild.isNull()) return bild;
   }
   QVariant geladen = QTextBrowser::loadResource(type, name);

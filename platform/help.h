@@ -19,8 +19,9 @@ struct HelpContent {
   std::function<QUrl(const QWidget* window)> pageFor;
   // The text of a page as it is shown: what depends on the present task filled in.
   std::function<QString(const QUrl& page, const QString& text)> fill;
-  // A picture that a page shows under an address of the program's own scheme.
-  std::function<QImage(const QUrl& address)> picture;
+  // A picture that a page shows under an address of the program's own scheme, drawn for
+  // a screen of that device pixel ratio.
+  std::function<QImage(const QUrl& address, qreal devicePixelRatio)> picture;
 };
 
 // The text of the help pages, with links, pictures drawn by the program, and the pages

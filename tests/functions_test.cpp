@@ -448,6 +448,37 @@ TEST_F(Lauf, DerPunktDreiVierUndSeineNachbarn) {
   EXPECT_EQ(meldung(), falschAngeklickt(QStringLiteral("3.1"), QStringLiteral("4.0")));
 }
 
+// Maximised on a large screen the system is shown twice as large: each of its pixels is
+// 2 × 2 window pixels, drawn there, and a press on any of them gives that pixel's verdict.
+TEST_F(Lauf, ImDoppeltGrossenFensterGeltenDieselbenUrteile) {
+  ersterQuadrant();
+  Funktion->resize(1000, 900);
+  ASSERT_EQ(Funktion->pictureScale(), 2);
+  klicke(Funktion->Button1);
+  neueAufgabe({3, 4});
+  for (int x = 139; x <= 142; ++x)
+    for (int y = 199; y <= 202; ++y)
+      for (const QPoint teil : {QPoint(0, 0), QPoint(1, 1), QPoint(1, 0)}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y << " + " << teil.x() << "," << teil.y());
+        druecke(2 * x + teil.x(), 2 * y + teil.y());
+        const bool mitte = std::abs(x - 140) <= 1 && std::abs(y - 200) <= 1;
+        EXPECT_EQ(meldung().startsWith(richtig), mitte);
+      }
+  druecke(2 * 142 + 1, 2 * 200);
+  EXPECT_EQ(meldung(), falschAngeklickt(QStringLiteral("3.1"), QStringLiteral("4.0")));
+  EXPECT_EQ(Funktion->mausx, 142);
+  EXPECT_EQ(punkt(80, 300), colours::red);
+
+  // The grid line x = 1 in picture column 80, two window columns wide.
+  const QImage bild = Funktion->grab().toImage();
+  for (int y = 2 * 35; y < 2 * 320; y += 2 * 30) {
+    EXPECT_EQ(QColor(bild.pixel(159, y)), colours::white) << y;
+    EXPECT_EQ(QColor(bild.pixel(160, y)), colours::red) << y;
+    EXPECT_EQ(QColor(bild.pixel(161, y)), colours::red) << y;
+    EXPECT_EQ(QColor(bild.pixel(162, y)), colours::white) << y;
+  }
+}
+
 TEST_F(Lauf, DiePunktpruefungInBeidenSystemenUndZahlarten) {
   struct Fall {
     bool dez;

@@ -203,6 +203,36 @@ TEST_F(Aufgaben, ReflectionAndRotationVerdictsAtTheTolerance) {
   }
 }
 
+// Maximised on a screen that holds the drawing twice, each pixel of it is 2 × 2 window
+// pixels: marks pressed anywhere on those give the verdicts they give at their pixel.
+TEST_F(Aufgaben, VerdictsInTheWindowShownTwiceAsLarge) {
+  oeffne(Form1->Spiegelungen1);
+  Form10->resize(2100, 1400);
+  ASSERT_EQ(Form10->pictureScale(), 2);
+  EXPECT_EQ(Form10->Image1->geometry(), QRect(0, 0, 1050, (1400 - 89) / 2));
+  const std::array<QPoint, 3> bild = {QPoint(600, 200), QPoint(500, 200), QPoint(600, 300)};
+  struct Fall {
+    QPoint verschoben;
+    QPoint teil;  // which of the pixel's window pixels is pressed
+    bool stimmt;
+  };
+  for (const Fall& f : {Fall{{0, 0}, {0, 0}, true}, Fall{{3, 0}, {1, 1}, true},
+                        Fall{{3, 1}, {0, 1}, false}, Fall{{0, 4}, {1, 0}, false}}) {
+    SCOPED_TRACE(testing::Message() << f.verschoben.x() << "," << f.verschoben.y());
+    neueAufgabe(
+        spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
+    Form10->achsex1 = Form10->achsex2 = 400;
+    Form10->achsey1 = 25;
+    Form10->achsey2 = 500;
+    for (size_t i = 0; i < 3; ++i)
+      setzePunkt(2 * (bild[i] + (i == 1 ? f.verschoben : QPoint())) + f.teil);
+    EXPECT_EQ(punkte[1], bild[1] + f.verschoben);
+    klicke(Form10->Button4);
+    EXPECT_EQ(Form10->Label2->caption(), f.stimmt ? richtig : falsch);
+  }
+  Form10->CancelBtn->click();
+}
+
 // The pupil's last line is right when it keeps within 3 pixels of the true bisector
 // where that crosses the figure: for the segment (310, 310)-(370, 310) the bisector
 // x = 340 from row 280 to row 340, for the right angle at (310, 310) with arms of 80

@@ -522,6 +522,24 @@ TEST_F(Instrumente, SetSquareButtonShowsAndHides) {
   EXPECT_TRUE(Form10->shape3->isHidden());
 }
 
+// On a low screen (1920 × 1080 at 150 % with a desktop panel of 60 pixels leaves a
+// drawing of 566 pixels above the panel) the set square is shown high enough for its
+// right angle to stay in sight; where the drawing is high enough it stays where it was.
+TEST_F(Instrumente, TheRightAngleStaysAboveThePanel) {
+  Form10->resize(Form10->width(), 566 + Form10->Panel1->height());
+  ASSERT_EQ(Form10->Image1->height(), 566);
+  klicke(Form10->Button1);
+  EXPECT_LE(Form10->Image2->y() + 580, 566 - 5);
+  EXPECT_EQ(Form10->Image2->x(), 8);
+  EXPECT_LT(Form10->Image2->y() + 580, Form10->Panel1->y());
+  klicke(Form10->Button1);
+
+  Form10->resize(Form10->width(), 627 + Form10->Panel1->height());
+  Form10->Image2->move(8, 8);
+  klicke(Form10->Button1);
+  EXPECT_EQ(Form10->Image2->pos(), QPoint(8, 8));
+}
+
 TEST_F(Instrumente, DraggingTheWindowMovesTheSetSquare) {
   ziehe({23, 22, 15, 20, 21, 13, 110, 5, 180, 20});
   klicke(Form10->button3);

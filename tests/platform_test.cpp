@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <QtMath>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -499,6 +500,176 @@ TEST(Canvas, ChangedIsToldAfterEveryOperation) {
   canvas.setPixel(1, 1, colours::red);
   canvas.textOut(0, 0, QStringLiteral("a"));
   EXPECT_EQ(meldungen, 3);
+}
+
+// ---------------------------------------------------------------- the display
+
+namespace {
+
+// The runs of pen-coloured pixels across a line: along each display row (for a line that
+// runs up or down) or column (for one that runs sideways) within the range, how many.
+std::vector<int> breiten(const QImage& bild, const QColor& farbe, bool senkrecht, int von,
+                         int bis) {
+  std::vector<int> gefunden;
+  for (int i = von; i < bis; ++i) {
+    int anzahl = 0;
+    const int laenge = senkrecht ? bild.width() : bild.height();
+    for (int k = 0; k < laenge; ++k)
+      anzahl += QColor(senkrecht ? bild.pixel(k, i) : bild.pixel(i, k)) == farbe;
+    gefunden.push_back(anzahl);
+  }
+  return gefunden;
+}
+
+}  // namespace
+
+// At 2, 1.5 and 3 device pixels to the pixel, a line is as many device pixels wide as the
+// scale rounds to, all along it: not 1 and 2 by turns as an enlarged bitmap would show it.
+TEST(CanvasDisplay, LinesHaveTheSameWidthAllAlong) {
+  for (const qreal s : {2.0, 1.5, 3.0}) {
+    SCOPED_TRACE(testing::Message() << "scale " << s);
+    QImage bild = weissesBild(60, 60);
+    Canvas canvas(&bild);
+    canvas.line(5, 10, 55, 10);
+    canvas.setPenColor(colours::red);
+    canvas.line(30, 20, 30, 58);
+    canvas.setDisplayScale(s);
+    const QImage& anzeige = canvas.display();
+    ASSERT_EQ(anzeige.size(), QSize(qCeil(60 * s), qCeil(60 * s)));
+    const int breite = qRound(s);
+    for (int n : breiten(anzeige, colours::black, false, qCeil(6 * s), int(54 * s)))
+      EXPECT_EQ(n, breite);
+    for (int n : breiten(anzeige, colours::red, true, qCeil(21 * s), int(57 * s)))
+      EXPECT_EQ(n, breite);
+  }
+}
+
+// At a whole scale a line covers exactly the device pixels of the pixels it sets, and a
+// slanted line is drawn slanted at the device's resolution, as wide across as the scale.
+TEST(CanvasDisplay, AtAWholeScaleLinesCoverTheirPixelsExactly) {
+  QImage bild = weissesBild(40, 40);
+  Canvas canvas(&bild);
+  canvas.line(3, 5, 30, 5);
+  canvas.line(8, 9, 8, 30);
+  canvas.setDisplayScale(2);
+  const QImage& anzeige = canvas.display();
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 80; ++x)
+      EXPECT_EQ(pixelIn(anzeige, x, y), pixelIn(bild, x / 2, y / 2)) << x << "," << y;
+
+  QImage schraeg = weissesBild(40, 40);
+  Canvas c2(&schraeg);
+  c2.line(2, 2, 38, 20);
+  c2.setDisplayScale(4);
+  const QImage& fein = c2.display();
+  // Every pixel of the line has some of its device pixels on the display, and the display
+  // is no bitmap enlarged: it has pixels of the line where the bitmap has none.
+  int nurAufDerAnzeige = 0;
+  for (int y = 0; y < fein.height(); ++y)
+    for (int x = 0; x < fein.width(); ++x)
+      nurAufDerAnzeige +=
+          pixelIn(fein, x, y) == colours::black && pixelIn(schraeg, x / 4, y / 4) != colours::black;
+  for (const auto& [x, y] : pixelDerFarbe(schraeg, colours::black))
+    EXPECT_FALSE(pixelDerFarbe(fein.copy(4 * x, 4 * y, 4, 4), colours::black).empty())
+        << x << "," << y;
+  EXPECT_GT(nurAufDerAnzeige, 0);
+  for (int x = 12; x < 140; ++x) {
+    int n = 0;
+    for (int y = 0; y < fein.height(); ++y) n += pixelIn(fein, x, y) == colours::black;
+    EXPECT_GE(n, 4) << "column " << x;
+    EXPECT_LE(n, 6) << "column " << x;
+  }
+}
+
+// Text on the display is written in a font of the scaled height, not enlarged: at 2 it is
+// about twice as large, and its strokes are as fine as the font draws them at that size.
+TEST(CanvasDisplay, TextIsWrittenAtTheDisplaysResolution) {
+  QImage bild = weissesBild(120, 40);
+  Canvas canvas(&bild);
+  canvas.textOut(10, 10, QStringLiteral("-10 7 x"));
+  const QRect klein = umriss(bild, colours::black);
+  canvas.setDisplayScale(2);
+  const QImage anzeige = canvas.display();
+  const QRect gross = umriss(anzeige, colours::black);
+  EXPECT_NEAR(gross.height(), 2 * klein.height(), 3);
+  EXPECT_NEAR(gross.width(), 2 * klein.width(), 6);
+  EXPECT_NEAR(gross.left(), 2 * klein.left(), 3);
+  QImage vergroessert = bild.scaled(bild.size() * 2);
+  EXPECT_NE(anzeige.convertToFormat(QImage::Format_RGB32),
+            vergroessert.convertToFormat(QImage::Format_RGB32));
+}
+
+// A flood fill fills on the display what it filled in the image, up to the border's
+// display pixels; a figure drawn again in white wipes itself out to the last pixel.
+TEST(CanvasDisplay, FloodFillAndWipingOutFollowTheImage) {
+  QImage bild = weissesBild(50, 50);
+  Canvas canvas(&bild);
+  canvas.setBrushClear(true);
+  canvas.ellipse(5, 5, 45, 40);
+  canvas.setBrushColor(colours::blue);
+  canvas.floodFill(25, 22, colours::black);
+  canvas.setDisplayScale(1.5);
+  const QImage& anzeige = canvas.display();
+  // Away from the outline, which is as wide as a line on the display.
+  const auto umrandung = pixelDerFarbe(bild, colours::black);
+  auto nahDemRand = [&](int x, int y) {
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (umrandung.count({x + dx, y + dy})) return true;
+    return false;
+  };
+  int verglichen = 0;
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 50; ++x) {
+      if (nahDemRand(x, y)) continue;
+      ++verglichen;
+      EXPECT_EQ(pixelIn(anzeige, int((x + 0.5) * 1.5), int((y + 0.5) * 1.5)), pixelIn(bild, x, y))
+          << x << "," << y;
+    }
+  EXPECT_GT(verglichen, 1500);
+  EXPECT_EQ(pixelIn(anzeige, int(25.5 * 1.5), int(22.5 * 1.5)), colours::blue);
+
+  QImage zirkel = weissesBild(50, 50);
+  Canvas c(&zirkel);
+  const std::vector<QPoint> beine = {{5, 45}, {20, 3}, {44, 31}};
+  c.setDisplayScale(1.5);
+  c.polyline(beine);
+  c.display();
+  c.setPenColor(colours::white);
+  c.polyline(beine);
+  EXPECT_EQ(pixelDerFarbe(c.display(), colours::white).size(),
+            size_t(c.display().width() * c.display().height()));
+}
+
+// What was drawn before the display was first asked for, or at another scale, is drawn
+// anew at the new one from what the canvas kept, as sharp as if drawn there; a whole
+// fill starts afresh.
+TEST(CanvasDisplay, ANewScaleDrawsEverythingAnew) {
+  QImage bild = weissesBild(60, 30);
+  Canvas canvas(&bild);
+  canvas.line(2, 10, 58, 10);
+  canvas.setDisplayScale(2);
+  canvas.display();
+  canvas.setPenColor(colours::red);
+  canvas.line(2, 20, 58, 20);
+  canvas.setDisplayScale(1.5);
+  const QImage& anzeige = canvas.display();
+  for (int n : breiten(anzeige, colours::black, false, 5, 85)) EXPECT_EQ(n, 2);
+  for (int n : breiten(anzeige, colours::red, false, 5, 85)) EXPECT_EQ(n, 2);
+
+  canvas.setBrushColor(colours::green);
+  canvas.fillRect(0, 0, 60, 30);
+  EXPECT_EQ(pixelDerFarbe(canvas.display(), colours::green).size(), size_t(90 * 45));
+}
+
+// A canvas drawn on for long without a whole fill keeps what it drew, also on a display
+// asked for only then.
+TEST(CanvasDisplay, LongDrawingsStayOnTheDisplay) {
+  QImage bild = weissesBild(200, 120);
+  Canvas canvas(&bild);
+  for (int i = 0; i < 24000; ++i) canvas.setPixel(i % 200, (i / 200) % 120, colours::red);
+  canvas.setDisplayScale(2);
+  EXPECT_EQ(pixelDerFarbe(canvas.display(), colours::red).size(), size_t(400 * 240));
 }
 
 // ---------------------------------------------------------------- images and shapes
@@ -1194,6 +1365,59 @@ TEST_F(Plattform, PanelDockedAtTheBottomFollowsTheWindow) {
   form->showModal();
   form->resize(500, 400);
   EXPECT_EQ(panel->geometry(), QRect(0, 400 - 89, 500, 89));
+}
+
+// A window made for a picture shows it a whole number of times larger where the room
+// above its docked panel holds that many: the surface, images and shapes, and presses
+// that read in the picture's pixels. The program goes on in picture pixels.
+TEST_F(Plattform, WindowShowsItsPictureAWholeNumberOfTimesLarger) {
+  Form* form = neuesFenster(0, 0);
+  form->setOuterBounds(0, 0, 208, 227);
+  form->setColor(colours::white);
+  auto* panel = new Panel(form, QStringLiteral("Panel1"), {0, 150, 200, 50});
+  panel->alignBottom();
+  auto* bild = new Image(form, QStringLiteral("Image1"), {10, 20, 40, 30});
+  bild->setMouseInput(true);
+  form->setPictureSize(QSize(100, 70));
+  EXPECT_EQ(form->pictureScale(), 2);
+  EXPECT_EQ(form->pictureArea(), QSize(100, 75));
+  EXPECT_EQ(bild->geometry(), QRect(10, 20, 40, 30));
+  EXPECT_EQ(bild->QWidget::geometry(), QRect(20, 40, 80, 60));
+
+  QSignalSpy fensterDruck(form, &Form::mouseDown);
+  QSignalSpy bildDruck(bild, &Image::mouseDown);
+  form->showModal();
+  QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(161, 123));
+  ASSERT_EQ(fensterDruck.size(), 1);
+  EXPECT_EQ(fensterDruck[0][2].toInt(), 80);
+  EXPECT_EQ(fensterDruck[0][3].toInt(), 61);
+  QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(20 + 7, 40 + 9));
+  ASSERT_EQ(bildDruck.size(), 1);
+  EXPECT_EQ(bildDruck[0][2].toInt(), 3);
+  EXPECT_EQ(bildDruck[0][3].toInt(), 4);
+
+  form->canvas().setPenColor(colours::red);
+  form->canvas().line(60, 5, 90, 5);
+  bild->canvas().line(0, 0, 40, 0);
+  QImage gross = bildVon(form);
+  EXPECT_EQ(pixelIn(gross, 150, 10), colours::red);
+  EXPECT_EQ(pixelIn(gross, 150, 11), colours::red);
+  EXPECT_EQ(pixelIn(gross, 150, 12), colours::white);
+  EXPECT_EQ(pixelIn(gross, 30, 40), colours::black);
+  EXPECT_EQ(pixelIn(gross, 30, 41), colours::black);
+  EXPECT_EQ(pixelIn(gross, 30, 42), colours::white);
+
+  // Smaller again: each picture pixel is one window pixel, where it was.
+  form->resize(150, 120);
+  EXPECT_EQ(form->pictureScale(), 1);
+  EXPECT_EQ(bild->QWidget::geometry(), QRect(10, 20, 40, 30));
+  gross = bildVon(form);
+  EXPECT_EQ(pixelIn(gross, 70, 5), colours::red);
+  EXPECT_EQ(pixelIn(gross, 70, 6), colours::white);
+  QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(80, 61));
+  ASSERT_EQ(fensterDruck.size(), 2);
+  EXPECT_EQ(fensterDruck[1][2].toInt(), 80);
+  EXPECT_EQ(fensterDruck[1][3].toInt(), 61);
 }
 
 TEST_F(Plattform, PanelKeepsTheFaceColourOnAWhiteWindow) {
