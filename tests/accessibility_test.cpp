@@ -213,7 +213,7 @@ TEST_F(Zugang, FelderKnoepfeUndBilderTragenDieNamenIhrerBeschriftung) {
       {Form10->UpDown1, QStringLiteral("Geodreieck, Winkel")},
       {Form10->UpDown1->upButton(), QStringLiteral("Nach oben")},
       {Form10->Edit2, QStringLiteral("Drehgriff, waagerechter Abstand zur Mitte in Pixeln")},
-      {Form10->Edit3, QStringLiteral("Drehgriff, senkrechte Lage in Pixeln")},
+      {Form10->Edit3, QStringLiteral("Drehgriff, senkrechter Abstand zur Mitte in Pixeln")},
       {Form10->Edit4, QStringLiteral("Drehgriff, Winkel in Grad mit zwei Nachkommastellen")},
       {Form10->Button1, QStringLiteral("Geodreieck")},
       {Form10->Button5, QStringLiteral("Zirkel")},
