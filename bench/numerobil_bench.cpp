@@ -143,6 +143,23 @@ void BM_GeodreieckGedreht(benchmark::State& state) {
 }
 BENCHMARK(BM_GeodreieckGedreht)->Unit(benchmark::kMillisecond);
 
+// The same drawing and its display for a screen at 150 %: every line drawn again two
+// device pixels wide, the turned numbers as squares.
+void BM_GeodreieckGedrehtBei150(benchmark::State& state) {
+  TForm10& f = geometriefenster();
+  Canvas& canvas = f.Image2->canvas();
+  f.Edit1->setText(QStringLiteral("0"));
+  f.geodreieck();
+  f.Edit1->setText(QStringLiteral("30"));
+  canvas.setDisplayScale(1.5);
+  for (auto _ : state) {
+    f.geodreieck();
+    benchmark::DoNotOptimize(canvas.display().constBits());
+  }
+  canvas.setDisplayScale(1);
+}
+BENCHMARK(BM_GeodreieckGedrehtBei150)->Unit(benchmark::kMillisecond);
+
 // One mouse move of the window drag with the set square shown at 30 degrees: the handle
 // placed, the square moved, the figure drawn and the window repainted.
 void BM_GeodreieckZiehen(benchmark::State& state) {

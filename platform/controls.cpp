@@ -369,9 +369,12 @@ void MouseControl::fitPictureScale() {
   update();
 }
 
+// A position comes as the corner of the screen's pixel under the pointer; its middle
+// decides which picture pixel it is.
 QPoint MouseControl::inPicture(QPointF position) const {
   const int scale = pictureScale();
-  return QPoint(int(std::floor(position.x() / scale)), int(std::floor(position.y() / scale)));
+  const QPointF mitte = position + QPointF(0.5, 0.5) / devicePixelRatioF();
+  return QPoint(int(std::floor(mitte.x() / scale)), int(std::floor(mitte.y() / scale)));
 }
 
 bool MouseControl::passedOn(QMouseEvent* event) {

@@ -276,9 +276,10 @@ bool Form::onSurface(const QMouseEvent* event) const {
   return childAt(event->position().toPoint()) == nullptr;
 }
 
-// In picture pixels: each covers pictureScale × pictureScale window pixels.
+// In picture pixels: each covers pictureScale × pictureScale window pixels. A position
+// comes as the corner of the screen's pixel under the pointer; its middle decides.
 QPoint Form::picturePosition(const QMouseEvent* event) const {
-  const QPointF p = event->position();
+  const QPointF p = event->position() + QPointF(0.5, 0.5) / devicePixelRatioF();
   return QPoint(int(std::floor(p.x() / pictureScale_)), int(std::floor(p.y() / pictureScale_)));
 }
 
