@@ -18,8 +18,8 @@ class TFunktion;
 class TZahlenordnen;
 
 // The worked solution of the task a window poses at present, step by step, as a part of
-// its help page. The help shows it once the pupil has checked the task (the window's flag
-// `geprueft`); building it only reads the window's task (see hilfe/README.md).
+// its help page. The help shows it once the pupil has checked the task (the window's
+// `aufgabe.geprueft()`); building it only reads the window's task (see hilfe/README.md).
 struct Loesungsweg {
   QString html;          // the steps
   QStringList eingaben;  // what the answer fields take, in their order; none where one clicks
