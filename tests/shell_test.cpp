@@ -530,10 +530,17 @@ TEST_F(Lauf, DrillCommandsPrepareBothWindows) {
       EXPECT_EQ(BtnBottomDlg->Label3->caption(), fall.zeichen);
       EXPECT_EQ(BtnBottomDlg4->caption(), QStringLiteral("Addieren und Subtrahieren"));
       EXPECT_EQ(BtnBottomDlg4->Label3->caption(), fall.zeichen);
-      for (Label* l : {BtnBottomDlg->Label1, BtnBottomDlg->Label2, BtnBottomDlg->Label4,
-                       BtnBottomDlg->Label5, BtnBottomDlg->Label11, BtnBottomDlg4->Label1,
-                       BtnBottomDlg4->Label2, BtnBottomDlg4->Label15, BtnBottomDlg4->Label4,
-                       BtnBottomDlg4->Label5, BtnBottomDlg4->Label16, BtnBottomDlg4->Label11})
+      // The window not shown stays empty; the one shown opens with a new task of its own.
+      const std::vector<Label*> ganzzahlig = {BtnBottomDlg->Label1, BtnBottomDlg->Label2,
+                                              BtnBottomDlg->Label4, BtnBottomDlg->Label5};
+      const std::vector<Label*> bruch = {BtnBottomDlg4->Label1, BtnBottomDlg4->Label2,
+                                         BtnBottomDlg4->Label15, BtnBottomDlg4->Label4,
+                                         BtnBottomDlg4->Label5, BtnBottomDlg4->Label16};
+      for (Label* l : auswahl == 3 ? ganzzahlig : bruch)
+        EXPECT_TRUE(l->caption().isEmpty()) << l->objectName().toStdString();
+      EXPECT_TRUE(auswahl == 3 ? BtnBottomDlg4->aufgabe.gestellt() : BtnBottomDlg->aufgabe.gestellt());
+      EXPECT_FALSE(auswahl == 3 ? BtnBottomDlg->aufgabe.gestellt() : BtnBottomDlg4->aufgabe.gestellt());
+      for (Label* l : {BtnBottomDlg->Label11, BtnBottomDlg4->Label11})
         EXPECT_TRUE(l->caption().isEmpty()) << l->objectName().toStdString();
       for (Edit* e :
            {BtnBottomDlg->Edit1, BtnBottomDlg4->Edit1, BtnBottomDlg4->Edit2, BtnBottomDlg4->Edit3})
@@ -938,7 +945,8 @@ TEST_F(Lauf, AnOrderingAnswerIsCountedInRow9AndClearedWithTheRest) {
 
   waehle(Form1->AuswertungRechnen1);
   std::vector<std::pair<QString, QString>> erwartet(10, {QStringLiteral("0"), QStringLiteral("0")});
-  erwartet[9] = {QStringLiteral("1"), QStringLiteral("2")};
+  // The task's first verdict counts; the checks after the change do not.
+  erwartet[9] = {QStringLiteral("1"), QStringLiteral("0")};
   EXPECT_EQ(BtnBottomDlg3->Label18->caption(), QStringLiteral("Zahlen ordnen"));
   EXPECT_EQ(gezeigteZahlen(), erwartet);
   klicke(BtnBottomDlg3->Button1);
@@ -969,7 +977,7 @@ TEST_F(Lauf, ADrillAnswerIsCountedAndShownInTheEvaluation) {
 
   waehle(Form1->AuswertungRechnen1);
   std::vector<std::pair<QString, QString>> erwartet(10, {QStringLiteral("0"), QStringLiteral("0")});
-  erwartet[3] = {QStringLiteral("1"), QStringLiteral("1")};
+  erwartet[3] = {QStringLiteral("1"), QStringLiteral("0")};
   EXPECT_EQ(BtnBottomDlg3->Label12->caption(), QStringLiteral("Dezimalzahlen (+)"));
   EXPECT_EQ(gezeigteZahlen(), erwartet);
 }
