@@ -30,7 +30,7 @@ const QString knopfGraph = QStringLiteral("Neuer &Graph");
 const QString punktAnklicken =
     QStringLiteral("Klicke den angegebenen Punkt mit der linken Maustaste an");
 const QString vorschriftAngeben =
-    QStringLiteral("Gebe die Zuordnungsvorschrift an, die zu dem Graphen gehört");
+    QStringLiteral("Gib die Zuordnungsvorschrift an, die zu dem Graphen gehört");
 const QStringList hinweise = {QStringLiteral("Markiere 5 Punkte im Koordinatensystem"),
                               QStringLiteral("Markiere 2 Punkte im Koordinatensystem"),
                               punktAnklicken, vorschriftAngeben};
