@@ -550,13 +550,15 @@ TEST_F(Lauf, DrillCommandsPrepareBothWindows) {
       // The window not shown stays empty; the one shown opens with a new task of its own.
       const std::vector<Label*> ganzzahlig = {BtnBottomDlg->Label1, BtnBottomDlg->Label2,
                                               BtnBottomDlg->Label4, BtnBottomDlg->Label5};
-      const std::vector<Label*> bruch = {BtnBottomDlg4->Label1, BtnBottomDlg4->Label2,
+      const std::vector<Label*> bruch = {BtnBottomDlg4->Label1,  BtnBottomDlg4->Label2,
                                          BtnBottomDlg4->Label15, BtnBottomDlg4->Label4,
-                                         BtnBottomDlg4->Label5, BtnBottomDlg4->Label16};
+                                         BtnBottomDlg4->Label5,  BtnBottomDlg4->Label16};
       for (Label* l : auswahl == 3 ? ganzzahlig : bruch)
         EXPECT_TRUE(l->caption().isEmpty()) << l->objectName().toStdString();
-      EXPECT_TRUE(auswahl == 3 ? BtnBottomDlg4->aufgabe.gestellt() : BtnBottomDlg->aufgabe.gestellt());
-      EXPECT_FALSE(auswahl == 3 ? BtnBottomDlg->aufgabe.gestellt() : BtnBottomDlg4->aufgabe.gestellt());
+      EXPECT_TRUE(auswahl == 3 ? BtnBottomDlg4->aufgabe.gestellt()
+                               : BtnBottomDlg->aufgabe.gestellt());
+      EXPECT_FALSE(auswahl == 3 ? BtnBottomDlg->aufgabe.gestellt()
+                                : BtnBottomDlg4->aufgabe.gestellt());
       for (Label* l : {BtnBottomDlg->Label11, BtnBottomDlg4->Label11})
         EXPECT_TRUE(l->caption().isEmpty()) << l->objectName().toStdString();
       for (Edit* e :

@@ -728,8 +728,8 @@ TEST_F(Wertetabelle, TestQuotientIsRoundedHalfToEven) {
 // judges nothing.
 // Reopening empties the cells and shows a new table, which the check judges.
 TEST_F(Wertetabelle, ReopenedDialogShowsANewTable) {
-  for (QAction* befehl : {Form1->Wertetabellen1, Form1->Testen1, Form1->Wertetabellen2,
-                          Form1->Testen2}) {
+  for (QAction* befehl :
+       {Form1->Wertetabellen1, Form1->Testen1, Form1->Wertetabellen2, Form1->Testen2}) {
     SCOPED_TRACE(befehl->objectName().toStdString());
     waehle(befehl);
     klicke(d()->CancelBtn);
@@ -839,9 +839,12 @@ TEST_F(Wertetabelle, EveryTableCheckCountsOnceInTheRowOfItsMode) {
          setze(yzellen(), zahlen({21, 98, 175, 252, 329}));
          pruefen();
        },
-       {}, true},
-      {"compute, right again by Return", [] { QTest::keyClick(d()->Edit11, Qt::Key_Return); },
-       {}, true},
+       {},
+       true},
+      {"compute, right again by Return",
+       [] { QTest::keyClick(d()->Edit11, Qt::Key_Return); },
+       {},
+       true},
       {"closed and opened to test",
        [this] {
          klicke(d()->CancelBtn);
@@ -860,7 +863,8 @@ TEST_F(Wertetabelle, EveryTableCheckCountsOnceInTheRowOfItsMode) {
          setze(qzellen(), alle("3"));
          pruefen();
        },
-       {}, false},
+       {},
+       false},
       {"reopened, a new table",
        [] {
          klicke(d()->CancelBtn);
