@@ -117,8 +117,8 @@ void Form::showEvent(QShowEvent* event) {
   // Every opening, not only the first, starts on the window's first control.
   if (!event->spontaneous()) {
     if (QWidget* first = activeControl_ ? activeControl_ : firstInTabOrder()) first->setFocus();
-    // After the window's own show handling, which may still draw what the task needs.
-    if (newTaskButton_ && hasTask_ && !hasTask_())
+    // Asked once the window's own show handling is done, which may change what it shows.
+    if (newTaskButton_)
       QMetaObject::invokeMethod(
           this, [this] { poseMissingTask(); }, Qt::QueuedConnection);
   }

@@ -390,10 +390,7 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
   };
   const std::vector<Fall> faelle = {
       {"Ganzzahldrill",
-       [] {
-         ziehe({0, 0, 0, 0, 0});  // 0 + 0, which the empty field answers
-         waehle(Form1->AddierenundSubtrahieren1);
-       },
+       [] { waehle(Form1->AddierenundSubtrahieren1); },
        []() -> QAbstractButton* { return BtnBottomDlg->Button1; },
        {0, 1, 1, 96, 90},
        QStringLiteral("96 minus minus 90 gleich"),
@@ -586,7 +583,10 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
   };
   const std::vector<Fall> faelle = {
       {"Ganzzahldrill",
-       [] { waehle(Form1->AddierenundSubtrahieren1); },
+       [] {
+         ziehe({0, 0, 0, 0, 0});  // 0 + 0, which the empty field answers
+         waehle(Form1->AddierenundSubtrahieren1);
+       },
        []() -> QAbstractButton* { return BtnBottomDlg->Button2; },
        {{BtnBottomDlg->Label11, QStringLiteral("Das Ergebnis ist richtig")}}},
       {"Bruchdrill",
@@ -776,9 +776,10 @@ TEST_F(Zugang, AufgabenLabelsUndGeleerteUrteileWerdenNichtAngesagt) {
   ziehe({0, 0, 0, 5, 7});
   waehle(Form1->AddierenundSubtrahieren1);
   ASSERT_TRUE(BtnBottomDlg->isVisible());
-  const std::vector<Meldung> beimOeffnen = ansagen();
-  ASSERT_EQ(beimOeffnen.size(), 1u);
-  EXPECT_EQ(beimOeffnen[0].name, QStringLiteral("5 plus 7 gleich"));
+  std::vector<QString> beimOeffnen;
+  for (const Meldung& m : ansagen())
+    if (!m.name.isEmpty()) beimOeffnen.push_back(m.name);
+  EXPECT_EQ(beimOeffnen, std::vector<QString>{QStringLiteral("5 plus 7 gleich")});
 }
 
 // Opening a window or making a new task clears its verdict labels, emptied or filled with

@@ -14,6 +14,7 @@
 #include "percent/Unit8.h"
 #include "platform/seams.h"
 #include "shell/Unit1.h"
+#include "shell/Unit3.h"
 #include "terms/Unit11.h"
 #include "tests/support/testlauf.h"
 
@@ -146,6 +147,7 @@ TEST_P(JedeUebung, CountsEachTaskOnceByItsFirstVerdict) {
   const Uebung& uebung = GetParam();
   waehle(uebung.befehl());
   ASSERT_TRUE(uebung.aufgabe().gestellt()) << "no task at the first opening";
+  const QString ersteUebung = uebung.aufgabe().uebung();
   EXPECT_TRUE(QString(uebung.aufgabe().uebung()).startsWith(QLatin1String(uebung.schluessel)));
   ASSERT_TRUE(urteile.empty());
 
@@ -165,7 +167,7 @@ TEST_P(JedeUebung, CountsEachTaskOnceByItsFirstVerdict) {
   for (size_t i = 0; i < urteile.size(); ++i) {
     EXPECT_EQ(urteile[i].erstes, erste[i]) << "verdict " << i;
     EXPECT_FALSE(urteile[i].richtig);
-    EXPECT_EQ(urteile[i].uebung, uebung.aufgabe().uebung());
+    EXPECT_EQ(urteile[i].uebung, i < 3 ? ersteUebung : uebung.aufgabe().uebung());
     EXPECT_FALSE(urteile[i].aufgabe.isEmpty());
     EXPECT_FALSE(urteile[i].antwort.isEmpty());
     EXPECT_GE(urteile[i].sekunden, 0.0);

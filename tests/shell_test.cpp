@@ -544,9 +544,17 @@ TEST_F(Lauf, DrillCommandsPrepareBothWindows) {
       waehle(Form1->*fall.befehl);
       EXPECT_EQ(rechenart, fall.rechenart);
       EXPECT_EQ(BtnBottomDlg->caption(), fall.caption);
-      EXPECT_EQ(BtnBottomDlg->Label3->caption(), fall.zeichen);
+      // The window shown has posed a task of the command: an addition or a subtraction.
+      const auto zeichen = [&](Label* operatorLabel, bool gezeigt) {
+        if (gezeigt && fall.zeichen == QStringLiteral("+"))
+          EXPECT_TRUE(operatorLabel->caption() == QStringLiteral("+") ||
+                      operatorLabel->caption() == QStringLiteral("-"));
+        else
+          EXPECT_EQ(operatorLabel->caption(), fall.zeichen);
+      };
+      zeichen(BtnBottomDlg->Label3, auswahl != 3);
       EXPECT_EQ(BtnBottomDlg4->caption(), QStringLiteral("Addieren und Subtrahieren"));
-      EXPECT_EQ(BtnBottomDlg4->Label3->caption(), fall.zeichen);
+      zeichen(BtnBottomDlg4->Label3, auswahl == 3);
       // The window not shown stays empty; the one shown opens with a new task of its own.
       const std::vector<Label*> ganzzahlig = {BtnBottomDlg->Label1, BtnBottomDlg->Label2,
                                               BtnBottomDlg->Label4, BtnBottomDlg->Label5};
@@ -1080,7 +1088,12 @@ TEST_F(Lauf, MenuItemsAreChosenWithTheirAccessKeys) {
       EXPECT_EQ(fall.fenster->caption(), fall.caption);
       fall.fenster->close();
     }
-    EXPECT_EQ(BtnBottomDlg->Label3->caption(), fall.zeichen);
+    // The drill opens with a task of its command: an addition or a subtraction after "+".
+    const QString zeichen = BtnBottomDlg->Label3->caption();
+    if (QLatin1String(fall.zeichen) == QLatin1String("+"))
+      EXPECT_TRUE(zeichen == QStringLiteral("+") || zeichen == QStringLiteral("-")) << zeichen;
+    else
+      EXPECT_EQ(zeichen, fall.zeichen);
     EXPECT_TRUE(seams::shownMessages().empty());
   }
 }

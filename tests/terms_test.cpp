@@ -372,19 +372,17 @@ TEST_F(Lauf, TermsBeforeTheFirstTaskCheckAndSolutionDoNothing) {
 TEST_F(Pruefen, ReopeningPosesANewTaskWithItsHints) {
   pruefe(QStringLiteral("x"), QStringLiteral("x"));
   klicke(Form11->CancelBtn);
-  neueAufgabe({10, 10, 10, 10, 10, 10});
-  klicke(Form11->CancelBtn);
-  zieheAufgabe({20, -15, 32, -40, 5, 12});
+  zieheAufgabe({10, 10, 10, 10, 10, 10});
   oeffne();
   EXPECT_TRUE(Form11->isVisible());
-  EXPECT_EQ(Form11->Edit1->text(), QStringLiteral("2·a·((-1,5)·b+3,2)+((-4)+0,5·a)·1,2·b"));
+  EXPECT_EQ(Form11->Edit1->text(), QStringLiteral("1·a·(1·b+1)+(1+1·a)·1·b"));
   EXPECT_EQ(Form11->Edit2->text(), QString());
   EXPECT_EQ(Form11->Edit3->text(), QString());
   EXPECT_EQ(Form11->Label4->caption(), hinweis1);
   EXPECT_EQ(Form11->Label5->caption(), hinweis2 + QStringLiteral(":"));
   klicke(Form11->Button1);
-  EXPECT_EQ(Form11->Edit2->text(), form1);
-  EXPECT_EQ(Form11->Edit3->text(), ende);
+  EXPECT_EQ(Form11->Edit2->text(), QStringLiteral("1·a·1·b+1·a·1+1·1·b+1·a·1·b"));
+  EXPECT_EQ(Form11->Edit3->text(), QStringLiteral("1·a·b+1·a+1·b+1·a·b"));
 }
 
 }  // namespace

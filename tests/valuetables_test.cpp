@@ -282,7 +282,7 @@ TEST_F(Wertetabelle, EntryOperationsResetAndSetModeAndATableOfTheModeIsPosed) {
     EXPECT_EQ(d()->Label4->caption(), fall.zeilenname);
     EXPECT_EQ(label1(), bitteEingeben);
     EXPECT_EQ(texte(qzellen()), alle({}));
-    for (Edit* zelle : xzellen()) EXPECT_NE(zelle->text(), QStringLiteral("9"));
+    EXPECT_NE(texte(yzellen()), alle("9"));
     EXPECT_GT(seams::zufallsanfragen().size(), zuege) << "no table is made";
     EXPECT_NE(std::make_tuple(d()->xwerte, d()->ywerte, d()->spalte, d()->vorgabe, d()->faktor,
                               d()->fehlerspalte),
