@@ -41,11 +41,10 @@ int gezaehlt() {
   return summe;
 }
 
-// The field of the percent task that is empty: the one sought.
+// The field of the percent task that is sought.
 Edit* gesuchtesFeld() {
-  for (Edit* feld : {BtnBottomDlg6->Edit1, BtnBottomDlg6->Edit2, BtnBottomDlg6->Edit3})
-    if (feld->text().isEmpty()) return feld;
-  return BtnBottomDlg6->Edit3;
+  const int art = BtnBottomDlg6->aufgabenart;
+  return art == 1 ? BtnBottomDlg6->Edit3 : art == 2 ? BtnBottomDlg6->Edit2 : BtnBottomDlg6->Edit1;
 }
 
 // One exercise as a pupil meets it: the menu command that opens it, a wrong answer

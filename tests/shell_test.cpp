@@ -1090,8 +1090,9 @@ TEST_F(Lauf, MenuItemsAreChosenWithTheirAccessKeys) {
     }
     // The drill opens with a task of its command: an addition or a subtraction after "+".
     const QString zeichen = BtnBottomDlg->Label3->caption();
-    if (QLatin1String(fall.zeichen) == QLatin1String("+"))
-      EXPECT_TRUE(zeichen == QStringLiteral("+") || zeichen == QStringLiteral("-")) << zeichen;
+    if (fall.zeichen == QStringLiteral("+"))
+      EXPECT_TRUE(zeichen == QStringLiteral("+") || zeichen == QStringLiteral("-"))
+          << zeichen.toStdString();
     else
       EXPECT_EQ(zeichen, fall.zeichen);
     EXPECT_TRUE(seams::shownMessages().empty());
