@@ -134,12 +134,10 @@ using Antwort = std::vector<int64_t>;
 using Regel = Fehlerregel<Ordnungsaufgabe, Antwort>;
 
 // The negative numbers ordered by their magnitude, -1 < -3 < -7, the rest right.
+std::vector<int64_t> negativeNachBetragGeordnet(const Ordnungsaufgabe& a);
+
 std::optional<QString> negativeNachBetrag(const Ordnungsaufgabe& a, const Antwort& antwort) {
-  std::vector<int64_t> falsch = a.einheiten;
-  std::sort(falsch.begin(), falsch.end(), [](int64_t l, int64_t r) {
-    if ((l < 0) != (r < 0)) return l < 0;
-    return l < 0 ? -l < -r : l < r;
-  });
+  const std::vector<int64_t> falsch = negativeNachBetragGeordnet(a);
   if (falsch == geordnet(a) || antwort != falsch) return std::nullopt;
   const std::vector<int64_t> neg = auswahl(geordnet(a), -1);
   return QStringLiteral(
@@ -149,13 +147,25 @@ std::optional<QString> negativeNachBetrag(const Ordnungsaufgabe& a, const Antwor
          QStringLiteral(".");
 }
 
-// All numbers ordered by their magnitude, the signs left aside: -1 < 2 < -3.
+std::vector<int64_t> negativeNachBetragGeordnet(const Ordnungsaufgabe& a) {
+  std::vector<int64_t> falsch = a.einheiten;
+  std::sort(falsch.begin(), falsch.end(), [](int64_t l, int64_t r) {
+    if ((l < 0) != (r < 0)) return l < 0;
+    return l < 0 ? -l < -r : l < r;
+  });
+  return falsch;
+}
+
+// All numbers ordered by their magnitude, the signs left aside: -1 < 2 < -3. Where that
+// order is the one of the negatives by magnitude, that rule speaks alone: its word is
+// true either way.
 std::optional<QString> alleNachBetrag(const Ordnungsaufgabe& a, const Antwort& antwort) {
   std::vector<int64_t> falsch = a.einheiten;
   std::stable_sort(falsch.begin(), falsch.end(), [](int64_t l, int64_t r) {
     return std::abs(l) < std::abs(r) || (std::abs(l) == std::abs(r) && l < r);
   });
-  if (falsch == geordnet(a) || antwort != falsch) return std::nullopt;
+  if (falsch == geordnet(a) || falsch == negativeNachBetragGeordnet(a) || antwort != falsch)
+    return std::nullopt;
   return QStringLiteral(
       "Du hast nach dem Betrag geordnet und die Vorzeichen übersehen. Jede "
       "negative Zahl ist kleiner als jede positive.");

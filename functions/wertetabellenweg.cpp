@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/dezimal.h"
 #include "common/rechnen.h"
 
 using weg::mal;
@@ -255,22 +256,29 @@ namespace {
 
 using Regel = Fehlerregel<Wertetabelle, Tabellenantwort>;
 
-std::optional<int64_t> ganz(const QString& text) {
-  bool ok = false;
-  const qlonglong wert = text.trimmed().toLongLong(&ok);
-  return ok ? std::optional<int64_t>(wert) : std::nullopt;
+// A number as a fraction z / n, n > 0.
+struct Wert {
+  int64_t z = 0;
+  int64_t n = 1;
+};
+
+// The cell holds the value, exactly or rounded to hundredths (with a comma or a point).
+bool haelt(const QString& zelle, Wert w) {
+  const std::optional<Dezimal> d = Dezimal::aus(zelle);
+  if (!d || w.n == 0) return false;
+  if (gleich(produkt(*d, Dezimal{w.n, 0}), Dezimal{w.z, 0})) return true;
+  return gekuerzt(*d).stellen <= 2 && gleich(*d, Dezimal{teileGerundet(w.z * 100, w.n), 2});
 }
 
 // The cells filled all hold the values of the other rule, and one of them is therefore
 // wrong; empty cells say nothing.
 bool alleVertauscht(const std::array<QString, 5>& zellen, const std::array<int64_t, 5>& richtig,
-                    const std::array<std::optional<int64_t>, 5>& vertauscht) {
+                    const std::array<std::optional<Wert>, 5>& vertauscht) {
   bool verraten = false;
   for (size_t i = 0; i < 5; ++i) {
     if (zellen[i].trimmed().isEmpty()) continue;
-    const std::optional<int64_t> z = ganz(zellen[i]);
-    if (!z || !vertauscht[i] || *z != *vertauscht[i]) return false;
-    if (*z != richtig[i]) verraten = true;
+    if (!vertauscht[i] || !haelt(zellen[i], *vertauscht[i])) return false;
+    if (!haelt(zellen[i], {richtig[i], 1})) verraten = true;
   }
   return verraten;
 }
@@ -279,36 +287,35 @@ std::optional<QString> qUndPVertauscht(const Wertetabelle& t, const Tabellenantw
   if (!t.gestellt) return std::nullopt;
   bool gefunden = false;
   if (t.testen) {
-    std::array<std::optional<int64_t>, 5> vertauscht;
+    // The other rule in each column: x · y in a proportional table, y : x (as the pupil
+    // works it out, or rounded to a whole number as the check rounds the quotient).
+    std::array<std::optional<Wert>, 5> vertauscht, gerundet;
     for (int i = 1; i <= 5; ++i) {
       const int64_t x = xs(t, i), y = t.y[size_t(i - 1)];
-      if (x != 0)
-        vertauscht[size_t(i - 1)] = t.proportional ? x * y : runden(double(y) / double(x));
+      if (x == 0) continue;
+      vertauscht[size_t(i - 1)] = t.proportional ? Wert{x * y, 1} : Wert{y, x};
+      gerundet[size_t(i - 1)] =
+          t.proportional ? Wert{x * y, 1} : Wert{runden(double(y) / double(x)), 1};
     }
-    gefunden = alleVertauscht(antwort.dritte, spaltenwerte(t), vertauscht);
+    gefunden = alleVertauscht(antwort.dritte, spaltenwerte(t), vertauscht) ||
+               alleVertauscht(antwort.dritte, spaltenwerte(t), gerundet);
   } else {
     const int64_t x = xs(t, t.spalte);
     if (x == 0) return std::nullopt;
-    // The other rule's number from the given pair, where it is a whole number.
-    std::optional<int64_t> anders;
-    if (t.proportional)
-      anders = x * t.vorgabe;
-    else if (t.vorgabe % x == 0)
-      anders = t.vorgabe / x;
-    std::array<std::optional<int64_t>, 5> faktoren, ywerte;
+    // The other rule's number from the given pair: x · y for a proportional table, y : x
+    // for an antiproportional one; and the y values it gives.
+    const Wert anders = t.proportional ? Wert{x * t.vorgabe, 1} : Wert{t.vorgabe, x};
+    std::array<std::optional<Wert>, 5> faktoren, ywerte;
     std::array<int64_t, 5> richtigeY{};
     for (int i = 1; i <= 5; ++i) {
       faktoren[size_t(i - 1)] = anders;
       richtigeY[size_t(i - 1)] = ywert(t, i);
-      // y by the other rule from the other number: p : x for a proportional table.
       const int64_t xi = xs(t, i);
-      if (anders && xi != 0) {
-        if (t.proportional && *anders % xi == 0) ywerte[size_t(i - 1)] = *anders / xi;
-        if (!t.proportional) ywerte[size_t(i - 1)] = *anders * xi;
-      }
+      if (xi != 0)
+        ywerte[size_t(i - 1)] = t.proportional ? Wert{anders.z, xi} : Wert{anders.z * xi, anders.n};
     }
     // The given column stays as given.
-    ywerte[size_t(t.spalte - 1)] = t.vorgabe;
+    ywerte[size_t(t.spalte - 1)] = Wert{t.vorgabe, 1};
     gefunden = alleVertauscht(antwort.dritte, spaltenwerte(t), faktoren) ||
                alleVertauscht(antwort.y, richtigeY, ywerte);
   }
