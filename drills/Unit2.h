@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/aufgabe.h"
+#include "drills/rechenweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -48,6 +49,9 @@ class TBtnBottomDlg : public Form {
   int32_t bereich = 0;  // magnitudes lie below it: 100, or 20 for multiplication
   // The task shown, its verdicts and what of it counts.
   Aufgabe aufgabe;
+
+  // The task as it stands in the labels, for its hints and worked solution.
+  Rechenaufgabe aufgabenwert() const;
 
  private:
   // The caption tells the division mode: the first operand is a product.

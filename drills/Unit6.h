@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/aufgabe.h"
+#include "drills/bruchweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -54,6 +55,9 @@ class TBtnBottomDlg4 : public Form {
   int32_t nenner1 = 0, nenner2 = 0;
   // The task shown, its verdicts and what of it counts.
   Aufgabe aufgabe;
+
+  // The task as the check reads it back from the labels.
+  Bruchaufgabe aufgabenwert() const;
 
  private:
   // The exercise's key in the pupil's record, the task as it stands in the labels, the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/aufgabe.h"
+#include "drills/ordnungsweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -53,6 +54,9 @@ class TZahlenordnen : public Form {
   Aufgabe aufgabe;
 
   static const QString ersterSchritt;  // the hint of a check without a task
+
+  // The task in units of its last place, for its hints and worked solution.
+  Ordnungsaufgabe aufgabenwert() const;
 
  private:
   QString aufgabentext() const;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/aufgabe.h"
+#include "functions/dreisatzweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -67,6 +68,8 @@ class TBtnBottomDlg5 : public Form {
   QString aufgabentext() const;
   QString zeilentext(const QString& zwischen, const QString& links, const QString& schluss,
                      const QString& regel) const;
+  // The task, for its hints and worked solution.
+  Dreisatzaufgabe aufgabenwert() const;
 };
 
 extern TBtnBottomDlg5* BtnBottomDlg5;

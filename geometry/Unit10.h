@@ -9,6 +9,7 @@
 
 #include "common/aufgabe.h"
 #include "geometry/geodreieck.h"
+#include "geometry/geometrieweg.h"
 #include "geometry/verlauf.h"
 #include "geometry/zirkel.h"
 #include "platform/controls.h"
@@ -116,6 +117,9 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   // The task shown, its verdicts and what of it counts: the red solution, drawn at the
   // first check, ends what counts.
   Aufgabe aufgabe;
+
+  // The task of the present mode, for its hints and worked solution.
+  Geometrieaufgabe aufgabenwert() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/aufgabe.h"
+#include "numberline/zahlenstrahlweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -47,6 +48,9 @@ class TForm9 : public Form {
   bool addieren() const;
   // The exercise's key in the pupil's record.
   QString uebung() const;
+
+  // The task, for its hints and worked solution.
+  Zahlenstrahlaufgabe aufgabenwert() const;
 
   // The column of the number n on the line: -10 at 20, 0 at 320, 10 at 620.
   static double spalte(double n);

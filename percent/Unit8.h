@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/aufgabe.h"
+#include "percent/prozentweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -39,6 +40,9 @@ class TBtnBottomDlg6 : public Form {
   int32_t aufgabenart = 0;
   // The task shown, its verdicts and what of it counts.
   Aufgabe aufgabe;
+
+  // The task as the check reads the given fields, for its hints and worked solution.
+  Prozentaufgabe aufgabenwert() const;
 
  private:
   QString aufgabentext() const;

@@ -6,6 +6,7 @@
 #include "common/aufgabe.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "terms/termweg.h"
 
 using tarray = std::array<QString, 4>;
 
@@ -59,6 +60,8 @@ class TForm11 : public Form {
   Loesung loesung() const;
   // A task stands in Edit1: posed and not emptied since by an opening.
   bool aufgabeDa() const { return aufgabe.gestellt(); }
+  // The task and what the check accepts, for its hints and worked solution.
+  Termaufgabe aufgabenwert() const;
 };
 
 extern TForm11* Form11;
