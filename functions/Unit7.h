@@ -60,6 +60,8 @@ class TBtnBottomDlg5 : public Form {
 
   // The mode stands in the first letter of the caption the menu set.
   bool antiproportional() const;
+  // The task, for its hints and worked solution.
+  Dreisatzaufgabe aufgabenwert() const;
 
  private:
   // The exercise's key in the pupil's record, the task as the fields show it, and the
@@ -68,8 +70,6 @@ class TBtnBottomDlg5 : public Form {
   QString aufgabentext() const;
   QString zeilentext(const QString& zwischen, const QString& links, const QString& schluss,
                      const QString& regel) const;
-  // The task, for its hints and worked solution.
-  Dreisatzaufgabe aufgabenwert() const;
 };
 
 extern TBtnBottomDlg5* BtnBottomDlg5;
