@@ -62,7 +62,7 @@ const std::vector<std::pair<QString, QString>>& seitenNachTitel() {
       {QStringLiteral("Proportionaler Dreisatz"), QStringLiteral("dreisatz-proportional")},
       {QStringLiteral("Antiproportionaler Dreisatz"), QStringLiteral("dreisatz-antiproportional")},
       {QStringLiteral("Prozentrechnung"), QStringLiteral("prozentrechnung")},
-      {QStringLiteral("Termeberechnung"), QStringLiteral("terme")},
+      {QStringLiteral("Termberechnung"), QStringLiteral("terme")},
       {QStringLiteral("Geometrie - Spiegelungen"), QStringLiteral("geometrie-spiegelungen")},
       {QStringLiteral("Geometrie - Drehungen"), QStringLiteral("geometrie-drehungen")},
       {QStringLiteral("Geometrie - Konstruktionen - Mittelsenkrechte"),

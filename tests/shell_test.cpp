@@ -1023,7 +1023,7 @@ TEST_F(Lauf, MenuItemsAreChosenWithTheirAccessKeys) {
        ""},
       {"Zahlen am Zahlenstrahl", Qt::Key_N, {Qt::Key_Z}, Form9, "Zahlenstrahl", ""},
       {"Schwierigkeitsgrad", Qt::Key_V, {Qt::Key_S}, BtnBottomDlg1, "Voreinstellungen", ""},
-      {"Termberechnung", Qt::Key_T, {Qt::Key_T}, Form11, "Termeberechnung", ""},
+      {"Termberechnung", Qt::Key_T, {Qt::Key_T}, Form11, "Termberechnung", ""},
       {"Auswertung Rechnen", Qt::Key_A, {Qt::Key_R}, BtnBottomDlg3, "Auswertung", ""},
       // A submenu opens with its own key.
       {"Antiproportionale Graphen",
