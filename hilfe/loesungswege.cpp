@@ -161,6 +161,49 @@ QString addiert(Dezimal a, Dezimal b, Dezimal summe) {
          text(mitVorzeichen) + QStringLiteral(": also ") + text(summe) + QStringLiteral(".");
 }
 
+// The quotient of a division that comes out even with a few decimals, as the drill's
+// divisions do.
+Dezimal quotient(Dezimal a, Dezimal b) {
+  if (b.einheiten == 0) return {};
+  const int64_t teiler = b.einheiten * zehnHoch(a.stellen);
+  for (int stellen = 0; stellen <= 6; ++stellen) {
+    const int64_t zaehler = a.einheiten * zehnHoch(b.stellen + stellen);
+    if (zaehler % teiler == 0) return gekuerzt({zaehler / teiler, stellen});
+  }
+  return {};
+}
+
+QString geteilt(Dezimal a, Dezimal b, Dezimal quotientwert) {
+  if (a.einheiten == 0) return QStringLiteral("0 geteilt durch eine Zahl ergibt immer 0.");
+  const bool aNeg = a.einheiten < 0, bNeg = b.einheiten < 0;
+  const QString regel = aNeg == bNeg ? (aNeg ? QStringLiteral("Minus durch Minus ergibt Plus")
+                                             : QStringLiteral("Plus durch Plus ergibt Plus"))
+                                     : (aNeg ? QStringLiteral("Minus durch Plus ergibt Minus")
+                                             : QStringLiteral("Plus durch Minus ergibt Minus"));
+  QStringList teile;
+  teile << QStringLiteral("Zuerst das Vorzeichen: ") + regel +
+               QStringLiteral(". (Beim Teilen gelten dieselben Regeln wie beim Malnehmen.)");
+  const Dezimal ba = betrag(a), bb = betrag(b), bq = betrag(quotientwert);
+  QString betraege = QStringLiteral("Dann teilst du die Beträge: ") + text(ba) +
+                     QStringLiteral(" : ") + text(bb) + QStringLiteral(" = ") + text(bq) +
+                     QStringLiteral(".");
+  if (bb.stellen > 0)
+    betraege += QStringLiteral(
+                    " Verschiebe dazu bei beiden Zahlen das Komma um %1 Stellen nach rechts, "
+                    "bis der Teiler keine Stelle nach dem Komma mehr hat: ")
+                    .arg(bb.stellen)
+                    .replace(QStringLiteral("1 Stellen"), QStringLiteral("1 Stelle")) +
+                text(ba) + QStringLiteral(" : ") + text(bb) + QStringLiteral(" = ") +
+                text(produkt(ba, {zehnHoch(bb.stellen), 0})) + QStringLiteral(" : ") +
+                QString::number(bb.einheiten) + QStringLiteral(" = ") + text(bq) +
+                QStringLiteral(".");
+  betraege += QStringLiteral(" Probe: ") + text(bq) + QStringLiteral(" ") + mal +
+              QStringLiteral(" ") + text(bb) + QStringLiteral(" = ") + text(ba) +
+              QStringLiteral(".");
+  teile << betraege;
+  return teile.join(QStringLiteral("</li><li>"));
+}
+
 QString multipliziert(Dezimal a, Dezimal b, Dezimal produktwert) {
   QStringList teile;
   if (a.einheiten == 0 || b.einheiten == 0)
@@ -208,7 +251,6 @@ Loesungsweg loesungsweg(const TBtnBottomDlg& drill) {
   QStringList liste;
   Dezimal ergebnis;
   QString aufgabe;
-  QString vorweg;
   switch (drill.rechenzeichen) {
     case 0:
       aufgabe = zeile(a, QStringLiteral("+"), b);
@@ -226,13 +268,14 @@ Loesungsweg loesungsweg(const TBtnBottomDlg& drill) {
                    zeile(a, QStringLiteral("+"), gegenzahl(b)).chopped(2) + QStringLiteral(".");
       liste << addiert(a, gegenzahl(b), ergebnis);
       break;
+    case 3:
+      aufgabe = zeile(a, QStringLiteral(":"), b);
+      ergebnis = quotient(a, b);
+      liste << geteilt(a, b, ergebnis);
+      break;
     default:
       aufgabe = zeile(a, mal, b);
       ergebnis = produkt(a, b);
-      if (drill.caption() == QStringLiteral("Division"))
-        vorweg = QStringLiteral(
-            "<p>Das Fenster heißt „Division“, aber die Aufgabe ist eine Malaufgabe: Die erste "
-            "Zahl ist schon selbst ein Produkt. Rechne sie wie jede Malaufgabe.</p>");
       liste << multipliziert(a, b, ergebnis);
       break;
   }
@@ -240,7 +283,7 @@ Loesungsweg loesungsweg(const TBtnBottomDlg& drill) {
 
   Loesungsweg weg;
   weg.eingaben << eingabe(ergebnis);
-  weg.html = kopf(aufgabe) + vorweg + schritte(liste) + tippeEin(weg.eingaben.front());
+  weg.html = kopf(aufgabe) + schritte(liste) + tippeEin(weg.eingaben.front());
   if (ergebnis.stellen > 0)
     weg.html += QStringLiteral("<p>Ein Komma oder ein Punkt, beides ist richtig: ") +
                 weg.eingaben.front() + QStringLiteral(" oder ") +
@@ -316,7 +359,10 @@ Loesungsweg loesungsweg(const TBtnBottomDlg4& d) {
   const Gemischt g1 = gemischtAus(d.Label1->caption(), d.Label2->caption(), d.Label15->caption());
   const Gemischt g2 = gemischtAus(d.Label4->caption(), d.Label5->caption(), d.Label16->caption());
   const Bruch p = alsBruch(g1), q = alsBruch(g2);
-  const QString op = d.bruchzeichen == 0 ? QStringLiteral("+") : d.bruchzeichen == 1 ? minus : mal;
+  const QString op = d.bruchzeichen == 0   ? QStringLiteral("+")
+                     : d.bruchzeichen == 1 ? minus
+                     : d.bruchzeichen == 3 ? QStringLiteral(":")
+                                           : mal;
   const QString aufgabe = geklammert(gemischttext(g1)) + fest + op + fest +
                           geklammert(gemischttext(g2)) + fest + QStringLiteral("=");
 
@@ -326,7 +372,23 @@ Loesungsweg loesungsweg(const TBtnBottomDlg4& d) {
                "gibt den neuen Zähler.<br>") +
                umwandlung(g1) + QStringLiteral("<br>") + umwandlung(g2);
   Bruch ergebnis;
-  if (d.bruchzeichen == 2) {
+  if (d.bruchzeichen == 3) {
+    // Dividing is multiplying by the reciprocal; its sign goes to the numerator.
+    const Bruch kehrwert = q.z < 0 ? Bruch{-q.n, -q.z} : Bruch{q.n, q.z};
+    ergebnis = {p.z * kehrwert.z, p.n * kehrwert.n};
+    const bool gleich = (p.z < 0) == (q.z < 0);
+    liste << QStringLiteral(
+                 "Durch einen Bruch teilst du, indem du mit seinem Kehrwert "
+                 "malnimmst: Der Kehrwert von ") +
+                 bruchtext(q) + QStringLiteral(" ist ") + bruchtext(kehrwert) + QStringLiteral(".");
+    liste << QStringLiteral("Das Vorzeichen: ") +
+                 (p.z == 0 ? QStringLiteral("0 geteilt durch eine Zahl ergibt 0.")
+                  : gleich ? QStringLiteral("gleiche Vorzeichen ergeben Plus.")
+                           : QStringLiteral("verschiedene Vorzeichen ergeben Minus."));
+    liste << QStringLiteral("Zähler mal Zähler und Nenner mal Nenner: ") + bruchtext(p) +
+                 QStringLiteral(" ") + mal + QStringLiteral(" ") + bruchtext(kehrwert) +
+                 QStringLiteral(" = ") + bruchtext(ergebnis);
+  } else if (d.bruchzeichen == 2) {
     ergebnis = {p.z * q.z, p.n * q.n};
     const bool gleich = (p.z < 0) == (q.z < 0);
     liste << QStringLiteral("Das Vorzeichen: ") +
