@@ -213,7 +213,7 @@ TEST_F(Zugang, FelderKnoepfeUndBilderTragenDieNamenIhrerBeschriftung) {
       {Form10->UpDown1, QStringLiteral("Geodreieck, Winkel")},
       {Form10->UpDown1->upButton(), QStringLiteral("Nach oben")},
       {Form10->Edit2, QStringLiteral("Drehgriff, waagerechter Abstand zur Mitte in Pixeln")},
-      {Form10->Edit3, QStringLiteral("Drehgriff, senkrechte Lage in Pixeln")},
+      {Form10->Edit3, QStringLiteral("Drehgriff, senkrechter Abstand zur Mitte in Pixeln")},
       {Form10->Edit4, QStringLiteral("Drehgriff, Winkel in Grad mit zwei Nachkommastellen")},
       {Form10->Button1, QStringLiteral("Geodreieck")},
       {Form10->Button5, QStringLiteral("Zirkel")},
@@ -350,6 +350,7 @@ TEST_F(Zugang, DieAntwortfelderDerDrillsHeissenWieDieAufgabe) {
 
   BtnBottomDlg->close();
   BtnBottomDlg1->RadioGroup1->setItemIndex(3);
+  BtnBottomDlg1->OKBtnClick();
   waehle(Form1->AddierenundSubtrahieren1);
   ziehe({1, 0, 1, 0, 0, 4, 6, 1, 2});  // -1 2/5 + 3/7
   klicke(BtnBottomDlg4->Button1);
@@ -399,6 +400,7 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
       {"Bruchdrill",
        [] {
          BtnBottomDlg1->RadioGroup1->setItemIndex(3);
+         BtnBottomDlg1->OKBtnClick();
          waehle(Form1->AddierenundSubtrahieren1);
        },
        []() -> QAbstractButton* { return BtnBottomDlg4->Button1; },
@@ -585,6 +587,7 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
       {"Bruchdrill",
        [] {
          BtnBottomDlg1->RadioGroup1->setItemIndex(3);
+         BtnBottomDlg1->OKBtnClick();
          waehle(Form1->AddierenundSubtrahieren1);
          tippe(BtnBottomDlg4->Edit1, QStringLiteral("1"));
        },

@@ -20,6 +20,7 @@
 #include <set>
 #include <vector>
 
+#include "common/programmzustand.h"
 #include "platform/controls.h"
 #include "platform/focusframe.h"
 #include "platform/form.h"
@@ -127,17 +128,18 @@ TEST_F(Zugriffstasten, JederBefehlOeffnetSeinFensterOhneDoppelteTasten) {
   std::set<QWidget*> ungeprueft;
   for (QWidget* w : fenster()) ungeprueft.insert(w);
   int geoeffnet = 0;
-  for (int stufe : {0, 3}) {
+  for (int stufenwahl : {0, 3}) {
     for (QAction* befehl : befehle) {
       if (befehl == Form1->Exit1) continue;
-      BtnBottomDlg1->RadioGroup1->setItemIndex(stufe);
+      // The level confirmed in the settings decides which drill window opens.
+      stufe = stufenwahl;
       waehle(befehl);
       for (QWidget* w : fenster()) {
         if (!w->isVisible()) continue;
         ++geoeffnet;
         ungeprueft.erase(w);
         pruefeFenster(
-            w, "after " + befehl->text().toStdString() + " at level " + std::to_string(stufe));
+            w, "after " + befehl->text().toStdString() + " at level " + std::to_string(stufenwahl));
       }
       allesSchliessen();
     }
