@@ -18,10 +18,16 @@ void FocusFrameStyle::drawFrame(QPainter* painter, const QRect& rect, const QPal
   painter->restore();
 }
 
+// As the desktops do, a button shows its focus once the keyboard has moved it in its
+// window (Tab), not after a click; a field shows it always.
+bool FocusFrameStyle::keyboardFocus(const QStyleOption* option) {
+  return (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
+}
+
 void FocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                     QPainter* painter, const QWidget* widget) const {
   if (element == PE_FrameFocusRect) {
-    drawFrame(painter, option->rect, option->palette);
+    if (keyboardFocus(option)) drawFrame(painter, option->rect, option->palette);
     return;
   }
   QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -35,7 +41,7 @@ void FocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
 void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption* option,
                                   QPainter* painter, const QWidget* widget) const {
   QProxyStyle::drawControl(element, option, painter, widget);
-  if (element == CE_PushButton && (option->state & State_HasFocus))
+  if (element == CE_PushButton && keyboardFocus(option))
     drawFrame(painter, subElementRect(SE_PushButtonFocusRect, option, widget), option->palette);
 }
 

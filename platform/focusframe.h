@@ -3,8 +3,9 @@
 #include <QProxyStyle>
 
 // The desktop's own style with a focus frame that a pupil sees at a glance: at least
-// 2 pixels wide, in the desktop's highlight colour, around the focused button, radio
-// button and edit field. Everything else the style draws as it would.
+// 2 pixels wide, in the desktop's highlight colour, around the focused edit field, and
+// around the focused button and radio button once the keyboard moves the focus. Everything
+// else the style draws as it would.
 class FocusFrameStyle : public QProxyStyle {
   Q_OBJECT
  public:
@@ -16,6 +17,7 @@ class FocusFrameStyle : public QProxyStyle {
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget = nullptr) const override;
 
+  static bool keyboardFocus(const QStyleOption* option);
   // Draws the frame just inside the rectangle.
   static void drawFrame(QPainter* painter, const QRect& rect, const QPalette& palette);
 };

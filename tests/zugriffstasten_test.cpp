@@ -172,8 +172,9 @@ TEST_F(Zugriffstasten, EinNeuerKnopfMitBelegterTasteFaelltAuf) {
   EXPECT_TRUE(gefunden) << "Alt+T for Tipp and Tabelle";
 }
 
-// The frame a focused button and field show: two pixels of the highlight colour on each
-// side, drawn by the program's style whatever the desktop's style is.
+// The frame a focused button and field show once Tab has moved the focus: two pixels of
+// the highlight colour on each side, drawn by the program's style whatever the desktop's
+// style is.
 TEST_F(Zugriffstasten, DerFokusrahmenIstZweiPixelBreitInDerMarkierungsfarbe) {
   ASSERT_NE(qobject_cast<FocusFrameStyle*>(QApplication::style()), nullptr);
   EXPECT_GE(FocusFrameStyle::width, 2);
@@ -201,7 +202,10 @@ TEST_F(Zugriffstasten, DerFokusrahmenIstZweiPixelBreitInDerMarkierungsfarbe) {
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.steuerelement->objectName().toStdString());
-    fall.steuerelement->setFocus(Qt::TabFocusReason);
+    // Like a pupil: Tab from the other control.
+    QWidget* anderes = fall.steuerelement == knopf ? static_cast<QWidget*>(feld) : knopf;
+    anderes->setFocus();
+    QTest::keyClick(anderes, Qt::Key_Tab);
     ASSERT_TRUE(fall.steuerelement->hasFocus());
     const QImage mit = fall.steuerelement->grab().toImage();
     const QRect r = fall.rahmen;
@@ -213,6 +217,7 @@ TEST_F(Zugriffstasten, DerFokusrahmenIstZweiPixelBreitInDerMarkierungsfarbe) {
                            QPoint(r.right(), mitte.y()), QPoint(r.right() - 1, mitte.y())})
       EXPECT_EQ(QColor(mit.pixel(p)), markierung) << p.x() << "," << p.y();
     fall.steuerelement->clearFocus();
+    fenster.setAttribute(Qt::WA_KeyboardFocusChange, false);
     const QImage ohne = fall.steuerelement->grab().toImage();
     EXPECT_NE(QColor(ohne.pixel(QPoint(mitte.x(), r.top() + 1))), markierung)
         << "without the focus there is no frame";
