@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "functions/wertetabellenweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -64,6 +65,9 @@ class TBtnBottomDlg2 : public Form {
   bool tabelleGezeigt = false;
   // The table shown has been judged at least once; its help then shows the solution.
   bool geprueft = false;
+
+  // The table, for its hints and worked solution.
+  Wertetabelle aufgabenwert() const;
 
   // The mode the menu command set: y = q·x rather than x·y = p, and a table to test rather
   // than to complete.
