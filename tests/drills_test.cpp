@@ -607,7 +607,7 @@ TEST_F(Lauf, BruchfensterStehtWieEntworfen) {
             QStringList({"Edit1", "Edit2", "Edit3", "Button1", "Button2", "HelpBtn", "CancelBtn"}));
 }
 
-struct Bruchaufgabe {
+struct NeueBruchaufgabe {
   const char* name;
   std::function<void()> einstellen;
   QAction* TForm1::*befehl;
@@ -618,7 +618,7 @@ struct Bruchaufgabe {
 };
 
 TEST_F(Lauf, NeueBruchaufgabeZiehtInFesterReihenfolge) {
-  const std::vector<Bruchaufgabe> faelle = {
+  const std::vector<NeueBruchaufgabe> faelle = {
       // No bound: the easier level stands in. A lone minus.
       {"Grenze 0",
        [] { nurStufe(3); },
