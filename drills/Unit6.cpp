@@ -1,6 +1,7 @@
 #include "drills/Unit6.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -52,13 +53,12 @@ TBtnBottomDlg4::TBtnBottomDlg4(QWidget* parent) : Form(parent) {
   Label16 = label("Label16", {200, 72, 7, 24});
   Label2 = label("Label2", {72, 40, 7, 24});
   Label5 = label("Label5", {200, 40, 7, 24});
-  // Form order is also the tab order: whole part, the buttons, numerator, denominator.
   Edit1 = feld("Edit1", {288, 52, 49, 32});
   Button1 = new Button(this, QStringLiteral("Button1"), {88, 180, 73, 27}, QStringLiteral("&Neu"));
   Button2 =
       new Button(this, QStringLiteral("Button2"), {168, 180, 81, 27}, QStringLiteral("&Kontrolle"));
   HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {256, 180, 77, 27}, BitBtn::Kind::Help);
-  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  HelpBtn->setCaption(QStringLiteral("&Hilfe"));
   Edit2 = feld("Edit2", {352, 28, 49, 32});
   Edit3 = feld("Edit3", {352, 76, 49, 32});
   CancelBtn =
@@ -86,13 +86,18 @@ TBtnBottomDlg4::TBtnBottomDlg4(QWidget* parent) : Form(parent) {
   setCheckButton(Button2);
   setActiveControl(Edit1);
   setNewTaskButton(Button1, [this] { return aufgabe.gestellt(); });
+  // Tab goes through the answer as it is written, whole part, numerator, denominator, and
+  // then to the buttons.
+  setTabOrder(Edit1, Edit2);
+  setTabOrder(Edit2, Edit3);
 
   setCaption(QStringLiteral("Addieren und Subtrahieren"));
   setDialogClientSize(432, 214);
   setPosition(Position::ScreenCenter);
 }
 
-void TBtnBottomDlg4::leeren(const QString& operatorText) {
+void TBtnBottomDlg4::leeren(const QString& operatorText, const QString& caption) {
+  setCaption(caption);
   Label3->setCaption(operatorText);
   Label1->setCaption({});
   Label2->setCaption({});
@@ -127,6 +132,8 @@ void TBtnBottomDlg4::Button1Click() {
   }
   bruchzeichen = uint8_t(zufall(2));
   if (rechenart != 0) bruchzeichen = 2;
+  // Every numerator is at least 1, so no divisor is 0.
+  if (rechenart == 2) bruchzeichen = 3;
   // Before a fraction level has been confirmed the bound is still 0; the tasks then
   // follow the easier level, without changing the setting itself.
   const int grenze = nennergrenze != 0 ? nennergrenze : 10;
@@ -146,8 +153,8 @@ void TBtnBottomDlg4::Button1Click() {
 
 QString TBtnBottomDlg4::uebung() const {
   static const QString arten[] = {QStringLiteral("plus"), QStringLiteral("minus"),
-                                  QStringLiteral("mal")};
-  return QStringLiteral("brueche.") + arten[bruchzeichen < 3 ? bruchzeichen : 2];
+                                  QStringLiteral("mal"), QStringLiteral("geteilt")};
+  return QStringLiteral("brueche.") + arten[bruchzeichen < 4 ? bruchzeichen : 2];
 }
 
 // "( -1 2/5 ) + ( 3/7 ) =", the labels in the order they stand.
@@ -180,8 +187,16 @@ QString TBtnBottomDlg4::ergebnistext() const {
   };
   const auto [a, b] = bruch(ganz1, minus1, zaehler1, nenner1);
   const auto [c, d] = bruch(ganz2, minus2, zaehler2, nenner2);
-  int64_t zaehler = bruchzeichen == 2 ? a * c : bruchzeichen == 1 ? a * d - c * b : a * d + c * b;
-  int64_t nenner = b * d;
+  int64_t zaehler = bruchzeichen == 3   ? a * d
+                    : bruchzeichen == 2 ? a * c
+                    : bruchzeichen == 1 ? a * d - c * b
+                                        : a * d + c * b;
+  int64_t nenner = bruchzeichen == 3 ? b * c : b * d;
+  if (nenner < 0) {
+    zaehler = -zaehler;
+    nenner = -nenner;
+  }
+  if (nenner == 0) return {};
   const int64_t teiler = std::gcd(zaehler, nenner);
   if (teiler > 1) {
     zaehler /= teiler;
@@ -216,12 +231,18 @@ void TBtnBottomDlg4::Button2Click() {
     case 1:
       erwartet = p - q;
       break;
+    case 3:
+      // Before the first task the labels are empty and read as 0.
+      erwartet = q != 0 ? p / q : 0;
+      break;
     default:
       erwartet = p * q;
       break;
   }
   const bool richtig = std::fabs(a - erwartet) < 0.000001;
-  if (aufgabe.urteilen(antworttext(), richtig, ergebnistext())) zaehle(6 + bruchzeichen, richtig);
+  // Divisions count with the multiplications, in the "(*)" row.
+  if (aufgabe.urteilen(antworttext(), richtig, ergebnistext()))
+    zaehle(6 + std::min<int>(bruchzeichen, 2), richtig);
   Label11->setCaption(ergebnisurteil(richtig));
 }
 
