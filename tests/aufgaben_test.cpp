@@ -241,7 +241,7 @@ TEST_F(Aufgaben, RecordsTheTaskAsShownAndTheAnswerAsTyped) {
 TEST_F(Aufgaben, ACheckBeforeATaskCountsNothing) {
   BtnBottomDlg->leeren(QStringLiteral("+"), QStringLiteral("Addieren und Subtrahieren"));
   BtnBottomDlg->Button2->click();
-  BtnBottomDlg4->leeren(QStringLiteral("+"));
+  BtnBottomDlg4->leeren(QStringLiteral("+"), QStringLiteral("Addieren und Subtrahieren"));
   BtnBottomDlg4->Button2->click();
   Zahlenordnen->leeren();
   Zahlenordnen->Button2->click();

@@ -717,7 +717,7 @@ TEST_F(Lauf, NennerUndZaehlerBleibenImBereich) {
   }
 }
 
-struct Bruchantwort {
+struct Bruchantwortfall {
   const char* name;
   QAction* TForm1::*befehl;
   std::vector<int> ziehungen;
@@ -736,7 +736,7 @@ TEST_F(Lauf, BruchantwortZaehltNachIhremWert) {
   const std::vector<int> eindrittelMalEins = {0, 0, 0, 0, 0, 2, 0, 0, 0};        // 1/3 * 1/1
   const std::vector<int> minusZweiEinhalbUndZwei = {2, 1, 1, 0, 0, 1, 0, 0, 0};  // -2 1/2, 1 1/1
   const std::vector<int> dreiViertelDurchEinhalb = {0, 0, 0, 0, 0, 3, 1, 2, 0};  // 3/4 : 1/2
-  const std::vector<Bruchantwort> faelle = {
+  const std::vector<Bruchantwortfall> faelle = {
       {"1 1/2", add, einhalbPlusEins, "1", "1", "2", true, 6},
       {"3/2", add, einhalbPlusEins, "", "3", "2", true, 6},
       {"1.5", add, einhalbPlusEins, "1.5", "", "", true, 6},

@@ -433,6 +433,7 @@ TEST_F(Lauf, PruefenZeichnetImAddierenDenRotenSprung) {
 
 TEST_F(Lauf, ZiehenZeichnetImAddierenDenSprungDesSchuelers) {
   addieren();
+  neueAufgabe({7, 15, 0});
   maus(100, 251, 110);
   EXPECT_EQ(Form9->startx, 100);
   EXPECT_EQ(Form9->zielx, 251);

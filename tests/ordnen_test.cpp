@@ -148,7 +148,7 @@ TEST_F(Lauf, ZahlenordnenStehtWieDieDrills) {
                                 "HelpBtn", "CancelBtn"}));
 }
 
-struct Ordnungsaufgabe {
+struct Ordnungsfall {
   const char* name;
   std::function<void()> einstellen;
   std::vector<int> ziehungen;
@@ -163,7 +163,7 @@ TEST_F(Lauf, NeuZiehtFuenfZahlenInFesterReihenfolge) {
     anfragen.insert(anfragen.end(), mischen.begin(), mischen.end());
     return anfragen;
   };
-  const std::vector<Ordnungsaufgabe> faelle = {
+  const std::vector<Ordnungsfall> faelle = {
       // -3 and 3; -0 is 0; the order shuffled.
       {"ganz, Gegenzahlen",
        [] {},
@@ -205,7 +205,7 @@ TEST_F(Lauf, NeuZiehtFuenfZahlenInFesterReihenfolge) {
        mit({4, 99, 100, 2, 100, 2, 100, 2}),
        {"-2.5", "2.5", "3.0", "-0.3", "0.1"}},
   };
-  for (const Ordnungsaufgabe& fall : faelle) {
+  for (const Ordnungsfall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     fall.einstellen();
     waehle(Form1->Ordnen1);
@@ -227,7 +227,7 @@ TEST_F(Lauf, NeuZiehtFuenfZahlenInFesterReihenfolge) {
   }
 }
 
-struct Ordnungsantwort {
+struct Ordnungsantwortfall {
   const char* name;
   QStringList antworten;
   int falscheStelle;  // 0: right
@@ -236,7 +236,7 @@ struct Ordnungsantwort {
 // Typed like a pupil and checked: the verdict names the first place that is wrong, and
 // every check counts once in row 9, whatever the system's decimal separator.
 TEST_F(Lauf, KontrolleNenntDieErsteFalscheStelleUndZaehltInZeile9) {
-  const std::vector<Ordnungsantwort> ganz = {
+  const std::vector<Ordnungsantwortfall> ganz = {
       {"richtig", {"-21", "-12", "-3", "0", "3"}, 0},
       {"Blanks und Vorzeichen", {" -21 ", "-12", "-3", "-0", "+3"}, 0},
       {"mit Komma und Punkt", {"-21,0", "-12.0", "-3", "0", "3,"}, 0},
@@ -252,7 +252,7 @@ TEST_F(Lauf, KontrolleNenntDieErsteFalscheStelleUndZaehltInZeile9) {
       {"Blank in der Zahl", {"-21", "-1 2", "-3", "0", "3"}, 2},
       {"eine Zahl doppelt", {"-21", "-12", "-3", "-3", "3"}, 4},
   };
-  const std::vector<Ordnungsantwort> zweiStellen = {
+  const std::vector<Ordnungsantwortfall> zweiStellen = {
       {"richtig mit Komma", {"-9,99", "-0,5", "-0,05", "0,05", "1,23"}, 0},
       {"richtig mit Punkt", {"-9.99", "-0.50", "-0.05", "0.05", "1.23"}, 0},
       {"-0,05 vor -0,5", {"-9,99", "-0,05", "-0,5", "0,05", "1,23"}, 2},
@@ -262,7 +262,7 @@ TEST_F(Lauf, KontrolleNenntDieErsteFalscheStelleUndZaehltInZeile9) {
   const struct {
     int stufe;
     void (*aufgabe)();
-    const std::vector<Ordnungsantwort>* faelle;
+    const std::vector<Ordnungsantwortfall>* faelle;
     QStringList zahlen;
   } aufgaben[] = {
       {0, aufgabeGanz, &ganz, {"-12", "0", "3", "-21", "-3"}},
@@ -274,7 +274,7 @@ TEST_F(Lauf, KontrolleNenntDieErsteFalscheStelleUndZaehltInZeile9) {
       waehle(Form1->Ordnen1);
       aufgabe();
       ASSERT_EQ(gezeigt(), zahlen);
-      for (const Ordnungsantwort& fall : *faelle) {
+      for (const Ordnungsantwortfall& fall : *faelle) {
         SCOPED_TRACE(std::string(fall.name) + " mit Trenner " + char(trenner.unicode()));
         // Only a task's first check counts: each answer gets the task anew.
         aufgabe();
