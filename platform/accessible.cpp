@@ -6,6 +6,7 @@
 namespace {
 
 const char* const verdictProperty = "verdictLabel";
+const char* const decorativeProperty = "decorativeLabel";
 
 SpokenForm programSpokenForm = nullptr;
 
@@ -18,14 +19,21 @@ class LabelAccessible : public QAccessibleWidget {
   QAccessible::Role role() const override {
     return isVerdict(label()) ? QAccessible::Notification : QAccessible::StaticText;
   }
+  // A label is read as its caption is spoken; a decorative one not at all.
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && label()->accessibleName().isEmpty())
-      return isVerdict(label()) ? spokenForm(label()->caption()) : label()->caption();
+      return decorative() ? QString() : spokenForm(label()->caption());
     return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (decorative()) s.invisible = true;
+    return s;
   }
 
  private:
   const Label* label() const { return static_cast<const Label*>(widget()); }
+  bool decorative() const { return label()->property(decorativeProperty).toBool(); }
 };
 
 // The notification that announces a window's tasks, named by the last task announced. It
@@ -114,8 +122,8 @@ QString NamePart::text() const {
 
 void nameAfter(QWidget* control, const std::vector<NamePart>& parts, const QString& fallback) {
   auto benenne = [control, parts, fallback] {
-    const QString woerter = joined(parts);
-    const QString name = woerter.isEmpty() ? fallback : spokenForm(woerter);
+    const QString gesprochen = spokenForm(joined(parts));
+    const QString name = gesprochen.isEmpty() ? fallback : gesprochen;
     if (control->accessibleName() != name) control->setAccessibleName(name);
   };
   benenne();
@@ -142,8 +150,18 @@ void markVerdict(Label* label, const QStringList& hints) {
   });
 }
 
+void markDecorative(Label* label) {
+  label->setProperty(decorativeProperty, true);
+}
+
 bool isVerdict(const Label* label) {
   return label->property(verdictProperty).toBool();
+}
+
+void announceText(QWidget* control, const QString& text) {
+  installLabelAccessibility();
+  const QString woerter = text.simplified();
+  if (!woerter.isEmpty()) announcerOf(control->window())->announce(spokenForm(woerter));
 }
 
 void announceTask(QAbstractButton* newTask, const std::vector<NamePart>& parts) {
