@@ -1,6 +1,7 @@
 #include "numberline/Unit9.h"
 
 #include <QFontMetrics>
+#include <QShowEvent>
 
 #include "common/festformat.h"
 #include "common/programmzustand.h"
@@ -106,6 +107,13 @@ TForm9::TForm9(QWidget* parent) : Form(parent) {
   connectGuarded(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
   setCheckButton(Button2);
 
+  Zeiger = new KeyboardCursor(this, QStringLiteral("Zeiger"), Image1->geometry());
+  Zeiger->setHorizontalOnly(true);
+  nameAfter(Zeiger, {"Zahlenstrahl"});
+  Zeiger->setDescription([](QPoint p) { return stelle(p.x()); });
+  connectGuarded(Zeiger, &KeyboardCursor::pressed, this, &TForm9::ZeigerDown);
+  connectGuarded(Zeiger, &KeyboardCursor::released, this, &TForm9::ZeigerUp);
+
   setCaption(QStringLiteral("Zahlen am Zahlenstrahl"));
   setColor(colours::white);
   setOuterBounds(214, 251, 677, 269);
@@ -113,6 +121,46 @@ TForm9::TForm9(QWidget* parent) : Form(parent) {
   Panel1->alignBottom();
 
   FormCreate();
+}
+
+// The cursor moves by the small division of the number mode, a unit or a tenth, from -10
+// to 10, and starts at 0 at every opening. Adding, it drags: the first press starts the
+// hop, the second ends it.
+void TForm9::showEvent(QShowEvent* event) {
+  Form::showEvent(event);
+  if (event->spontaneous()) return;
+  // The verdict of placing stays for placing; adding, the window has none to show.
+  if (caption() != urteilsmodus) Label1->setCaption(QString());
+  Zeiger->setGrid(QPoint(int(spalte(0)), 60), dezimal ? 3 : 30, 150, QRect(20, 60, 601, 1));
+  Zeiger->setDragging(addieren());
+  Zeiger->setAccessibleDescription(
+      addieren() ? QStringLiteral("Pfeiltasten bewegen den Zeiger, mit Umschalt 5 weit. "
+                                  "Eingabetaste beginnt den Sprung und beendet ihn.")
+                 : QStringLiteral("Pfeiltasten bewegen den Zeiger, mit Umschalt 5 weit. "
+                                  "Eingabetaste setzt den Pfeil."));
+  Zeiger->setPosition(QPoint(int(spalte(0)), 60));
+}
+
+QString TForm9::stelle(int x) {
+  const int64_t zehntel = runden((x - spalte(0)) / 3.0);
+  return zehntel % 10 == 0 ? QString::number(zehntel / 10)
+                           : QString::number(double(zehntel) / 10, 'f', 1);
+}
+
+// Presses of the keyboard cursor go the way of the mouse's on the image; the pupil hears
+// what they drew.
+void TForm9::ZeigerDown(QPoint p) {
+  emit Image1->mouseDown(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
+  if (addieren()) announceText(this, QStringLiteral("Sprung ab ") + stelle(p.x()));
+}
+
+void TForm9::ZeigerUp(QPoint p) {
+  emit Image1->mouseUp(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
+  if (addieren())
+    announceText(this, QStringLiteral("Sprung von ") + stelle(startx) + QStringLiteral(" bis ") +
+                           stelle(p.x()));
+  else if (platzieren())
+    announceText(this, QStringLiteral("Pfeil bei ") + stelle(p.x()));
 }
 
 bool TForm9::platzieren() const {
@@ -167,6 +215,8 @@ void TForm9::button3Click() {
     break;
   }
   Edit1->setText(aufgabe);
+  // The pupil answers on the line.
+  Zeiger->setFocus();
 }
 
 void TForm9::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
@@ -198,6 +248,7 @@ void TForm9::Button2Click() {
     // A click between ticks cannot hit a tenth exactly, so decimals get 2 pixels either side.
     const bool richtig = dezimal ? (p - 3 < zielx && zielx < p + 3) : zielx == p;
     Label1->setCaption(ergebnisurteil(richtig));
+    urteilsmodus = caption();
   } else if (addieren()) {
     c.setPenColor(colours::red);
     if (subtraktion == 0)

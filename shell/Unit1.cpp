@@ -51,6 +51,8 @@ void TForm1::erstelleMenue() {
     QMenu* menu = parent->addMenu(caption);
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
+    // The opened menu is named as its title, which Qt leaves to the window title.
+    menu->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     return menu;
   };
   auto item = [](QMenu* parent, const char* name, const QString& caption) {
@@ -305,7 +307,7 @@ void TForm1::Zahlenstrahl1Click() {
 void TForm1::AddierenamZahlenstrahl1Click() {
   Form9->setCaption(QStringLiteral("Addieren und Subtrahieren am Zahlenstrahl"));
   Form9->Label4->setCaption(QString());
-  Form9->button3->setCaption(QStringLiteral("Neue Aufgabe"));
+  Form9->button3->setCaption(QStringLiteral("&Neue Aufgabe"));
   Form9->showModal();
 }
 
