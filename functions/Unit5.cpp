@@ -98,10 +98,16 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent) : Form(parent) {
   setPosition(Position::ScreenCenter);
 }
 
+// The numbers the table gives can be read and selected but not changed; the other cells
+// are the pupil's.
 void TBtnBottomDlg2::reset() {
   for (const auto& zeile : {xzeile(), yzeile(), qzeile()})
-    for (Edit* zelle : zeile) zelle->clear();
+    for (Edit* zelle : zeile) {
+      zelle->clear();
+      zelle->setReadOnly(false);
+    }
   Label1->setCaption(QString(27, QLatin1Char(' ')));
+  beurteilterFaktor.reset();
   tabelleGezeigt = false;
   geprueft = false;
 }
@@ -109,11 +115,13 @@ void TBtnBottomDlg2::reset() {
 void TBtnBottomDlg2::fill(int column, int32_t value) {
   if (column < 1 || column > 5) return;
   yzeile()[size_t(column - 1)]->setText(zahltext(value));
+  yzeile()[size_t(column - 1)]->setReadOnly(true);
 }
 
 void TBtnBottomDlg2::zeigeX(int i, int32_t wert) {
   xwerte[size_t(i - 1)] = wert;
   xzeile()[size_t(i - 1)]->setText(zahltext(wert));
+  xzeile()[size_t(i - 1)]->setReadOnly(true);
 }
 
 // In half of the test tables one y value is made two to four times too big.
@@ -206,7 +214,9 @@ void TBtnBottomDlg2::Edit11Exit(Edit* Sender) {
   const QString text = Sender->text();
   if (!tabelleGezeigt) {
     Label1->setCaption(zuerstNeu());
-  } else {
+  } else if (text != beurteilterFaktor) {
+    // Judged once for each value typed, not again at every cell the pupil tabs through.
+    beurteilterFaktor = text;
     const bool richtig = ganzlesen(text).wert == faktor;
     if (proportional())
       Label1->setCaption(richtig ? QStringLiteral("Der Proportionalitätsfaktor ist richtig.")

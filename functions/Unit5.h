@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <cstdint>
 
 #include "platform/controls.h"
@@ -63,6 +64,8 @@ class TBtnBottomDlg2 : public Form {
   QString fehlertext;
   // The table stands in the cells: made by "&Neu" and not emptied since by an opening.
   bool tabelleGezeigt = false;
+  // The text of the q or p cell last judged on leaving it, for the table shown.
+  std::optional<QString> beurteilterFaktor;
   // The table shown has been judged at least once; its help then shows the solution.
   bool geprueft = false;
 

@@ -82,6 +82,12 @@ void TBtnBottomDlg6::neueaufgabe() {
   Edit1->setText(aufgabenart == 3 ? QString() : intToText(p));
   Edit2->setText(aufgabenart == 2 ? QString() : intToText(g));
   Edit3->setText(aufgabenart == 1 ? QString() : intToText(w));
+  // The two given numbers can be read and selected but not changed; the pupil answers in
+  // the third field, where the window opens from now on.
+  for (Edit* feld : {Edit1, Edit2, Edit3}) feld->setReadOnly(!feld->text().isEmpty());
+  Edit* antwortfeld = aufgabenart == 1 ? Edit3 : aufgabenart == 2 ? Edit2 : Edit1;
+  setActiveControl(antwortfeld);
+  antwortfeld->setFocus();
 }
 
 // The two given numbers and the one sought, as a screen reader announces the task:

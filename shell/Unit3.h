@@ -18,6 +18,9 @@ class TBtnBottomDlg1 : public Form {
   RadioGroup* RadioGroup1;
 
   void OKBtnClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
 
 extern TBtnBottomDlg1* BtnBottomDlg1;

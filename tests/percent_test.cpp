@@ -121,20 +121,30 @@ TEST_F(Prozentfenster, TabOrderFollowsTheFormOrder) {
 }
 
 // Cancel holds the focus at every opening, wherever the pupil left it.
-TEST_F(Prozentfenster, CancelHoldsTheFocusWheneverTheWindowOpens) {
-  EXPECT_EQ(dlg()->focusWidget(), dlg()->CancelBtn);
+// After a task, and whenever the window opens again, the pupil is in the answer field; the
+// two given numbers can be read and selected but not changed by a stray key.
+TEST_F(Prozentfenster, TheAnswerFieldHoldsTheFocusAndTheGivenNumbersStay) {
   aufgabe(1, 25, 40, 7);
-  tippe(dlg()->Edit3, QStringLiteral("10"));
-  ASSERT_EQ(dlg()->focusWidget(), dlg()->Edit3);
+  EXPECT_EQ(dlg()->focusWidget(), dlg()->Edit3);
+  EXPECT_TRUE(dlg()->Edit1->isReadOnly());
+  EXPECT_TRUE(dlg()->Edit2->isReadOnly());
+  EXPECT_FALSE(dlg()->Edit3->isReadOnly());
   QTest::keyClick(dlg()->Edit3, Qt::Key_Escape);
   ASSERT_FALSE(dlg()->isVisible());
-
   waehle(Form1->Berechnen1);
-  EXPECT_EQ(dlg()->focusWidget(), dlg()->CancelBtn);
-  // Enter on the focused Cancel closes the window, as the pupil expects.
-  QTest::keyClick(dlg()->CancelBtn, Qt::Key_Return);
-  EXPECT_FALSE(dlg()->isVisible());
-  EXPECT_EQ(dlg()->modalResult(), mrCancel);
+  EXPECT_EQ(dlg()->focusWidget(), dlg()->Edit3);
+
+  aufgabe(3, 25, 36, 9);
+  EXPECT_EQ(dlg()->focusWidget(), dlg()->Edit1);
+  QTest::keyClicks(dlg()->Edit1, QStringLiteral("25"));
+  tippe(dlg()->Edit2, QStringLiteral("5"));
+  EXPECT_EQ(dlg()->Edit2->text(), QStringLiteral("36"));
+  dlg()->Edit2->selectAll();
+  EXPECT_EQ(dlg()->Edit2->selectedText(), QStringLiteral("36"));
+  EXPECT_EQ(dlg()->Edit1->text(), QStringLiteral("25"));
+  // Enter in the answer field checks.
+  QTest::keyClick(dlg()->Edit1, Qt::Key_Return);
+  EXPECT_EQ(dlg()->Label4->caption(), richtig);
 }
 
 TEST_F(Prozentfenster, CancelClosesHelpLeavesTheWindowOpen) {

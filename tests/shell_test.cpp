@@ -372,17 +372,21 @@ TEST_F(Lauf, SettingsDialogCancelKeepsSettingsButNotTheSelection) {
   EXPECT_EQ(nennergrenze, 0);
 }
 
-TEST_F(Lauf, SettingsDialogOpensOnOkWithItsLastSelection) {
+TEST_F(Lauf, SettingsDialogOpensOnItsLastSelection) {
   waehle(Form1->Schwierigkeitsgrad1);
   EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), 0);
-  EXPECT_EQ(BtnBottomDlg1->focusWidget(), BtnBottomDlg1->OKBtn);
+  EXPECT_EQ(BtnBottomDlg1->focusWidget(), BtnBottomDlg1->RadioGroup1->item(0));
   klickeStufe(2);
-  BtnBottomDlg1->RadioGroup1->item(2)->setFocus();
-  klicke(BtnBottomDlg1->CancelBtn);
+  klicke(BtnBottomDlg1->OKBtn);
 
   waehle(Form1->Schwierigkeitsgrad1);
   EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), 2);
-  EXPECT_EQ(BtnBottomDlg1->focusWidget(), BtnBottomDlg1->OKBtn);
+  EXPECT_EQ(BtnBottomDlg1->focusWidget(), BtnBottomDlg1->RadioGroup1->item(2));
+  // The arrow keys choose at once, Enter confirms.
+  QTest::keyClick(BtnBottomDlg1->focusWidget(), Qt::Key_Down);
+  QTest::keyClick(BtnBottomDlg1->focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(BtnBottomDlg1->isVisible());
+  EXPECT_EQ(stufe, 3);
 }
 
 TEST_F(Lauf, SettingsDialogEnterPressesOkAndEscapeCancel) {
