@@ -40,7 +40,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : Form(parent) {
   // The field is named by the task in front of it, and every new task is announced.
   const std::vector<NamePart> aufgabe = {Label7, Label1, Label2, Label8,  Label3,
                                          Label9, Label4, Label5, Label10, Label6};
-  nameAfter(Edit1, aufgabe);
+  nameAfter(Edit1, aufgabe, QStringLiteral("Ergebnis"));
   Button1 = new Button(this, QStringLiteral("Button1"), {64, 180, 73, 27}, QStringLiteral("&Neu"));
   Button2 =
       new Button(this, QStringLiteral("Button2"), {144, 180, 81, 27}, QStringLiteral("&Kontrolle"));

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/programmzustand.h"
 #include "common/systemformat.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
@@ -23,11 +24,13 @@
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
 #include "geometry/Unit10.h"
+#include "hilfe/wegweiser.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/accessible.h"
 #include "platform/form.h"
 #include "platform/help.h"
+#include "platform/keycursor.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
 #include "terms/Unit11.h"
@@ -112,7 +115,8 @@ TEST_F(Zugang, JedesBedienelementJedesFenstersHatEinenNamenOhneZugriffstaste) {
   for (QWidget* f : alle) {
     for (QWidget* w : f->findChildren<QWidget*>()) {
       const bool bedient = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
-                           qobject_cast<MouseControl*>(w) || qobject_cast<QTextEdit*>(w);
+                           qobject_cast<MouseControl*>(w) || qobject_cast<QTextEdit*>(w) ||
+                           qobject_cast<KeyboardCursor*>(w);
       // Qt's own hidden helpers (the menu bar's overflow button) are not the program's.
       const bool qtHelfer = w->objectName().startsWith(QLatin1String("qt_"));
       if (!bedient || qtHelfer) continue;
@@ -145,6 +149,9 @@ TEST_F(Zugang, MenuepunkteHeissenWieIhreBeschriftung) {
   QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(Form1->MainMenu1);
   ASSERT_GT(leiste->childCount(), 0);
   EXPECT_EQ(leiste->child(0)->text(QAccessible::Name), QStringLiteral("Voreinstellungen"));
+  // An opened menu is named as its title.
+  EXPECT_EQ(accessibleName(Form1->Funktionen1), QStringLiteral("Funktionen"));
+  EXPECT_EQ(accessibleName(Form1->Konstruktionen1), QStringLiteral("Konstruktionen"));
 }
 
 // While a screen reader listens, keys reach the program late, after the shortcut they belong
@@ -185,7 +192,8 @@ TEST_F(Zugang, FelderKnoepfeUndBilderTragenDieNamenIhrerBeschriftung) {
       {BtnBottomDlg->Button2, QStringLiteral("Kontrolle")},
       {BtnBottomDlg->HelpBtn, QStringLiteral("Hilfe")},
       {BtnBottomDlg1->OKBtn, QStringLiteral("OK")},
-      {BtnBottomDlg1->RadioGroup1->item(3), QStringLiteral("Brüche (bis 1/10)")},
+      {BtnBottomDlg1->RadioGroup1->item(3), QStringLiteral("Brüche (bis ein Zehntel)")},
+      {BtnBottomDlg1->RadioGroup1->item(1), QStringLiteral("Dezimalzahlen (1 Nachkommastelle)")},
       {BtnBottomDlg6->Edit1, QStringLiteral("Prozentsatz")},
       {BtnBottomDlg6->Edit2, QStringLiteral("Grundwert")},
       {BtnBottomDlg6->Edit3, QStringLiteral("Prozentwert")},
@@ -203,6 +211,9 @@ TEST_F(Zugang, FelderKnoepfeUndBilderTragenDieNamenIhrerBeschriftung) {
       {Funktion->Edit1, QStringLiteral("Punktkoordinaten, x")},
       {Funktion->Edit2, QStringLiteral("Punktkoordinaten, y")},
       {Funktion->Button1, QStringLiteral("Neues Koordinatensystem")},
+      {Funktion->Button4, QStringLiteral("Graph beschreiben")},
+      {Funktion->Zeiger, QStringLiteral("Koordinatensystem")},
+      {Form9->Zeiger, QStringLiteral("Zahlenstrahl")},
       {Form10->Image1, QStringLiteral("Zeichnung")},
       {Form10->Image2, QStringLiteral("Geodreieck")},
       {Form10->Image3, QStringLiteral("Zirkel")},
@@ -369,7 +380,8 @@ TEST_F(Zugang, DasErsteFeldBeimOrdnenNenntDieZahlen) {
   EXPECT_EQ(
       accessibleName(Zahlenordnen->Edit1),
       QStringLiteral(
-          "Ordne die Zahlen der Größe nach minus 12 0 3 minus 21 minus 3, 1. Zahl, die kleinste"));
+          "Ordne die Zahlen der Größe nach, minus 12, 0, 3, minus 21, minus 3, 1. Zahl, die "
+          "kleinste"));
   EXPECT_EQ(accessibleName(Zahlenordnen->Edit2), QStringLiteral("2. Zahl"));
 }
 
@@ -822,6 +834,88 @@ TEST_F(Zugang, GeleerteUrteileDerNeuenFensterWerdenNichtAngesagt) {
     EXPECT_FALSE(isVerdict(aufgabe)) << pfad(aufgabe).toStdString();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(aufgabe)->role(), QAccessible::StaticText);
   }
+}
+
+// ---- What a screen reader reads besides names of fields ----
+
+// The keyboard cursor is a drawing that says where it stands after every move, in words.
+TEST_F(Zugang, DerTastaturzeigerSagtSeineStelle) {
+  waehle(Form1->Koordinatensystem1);
+  Funktion->resize(800, 600);
+  klicke(Funktion->button3);
+  ASSERT_TRUE(Funktion->Zeiger->hasFocus());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Funktion->Zeiger)->role(), QAccessible::Canvas);
+  meldungen.clear();
+  QTest::keyClick(Funktion->Zeiger, Qt::Key_Left);
+  QTest::keyClick(Funktion->Zeiger, Qt::Key_Down, Qt::ShiftModifier);
+  std::vector<QString> gesagt;
+  for (const Meldung& m : ansagen()) gesagt.push_back(m.name);
+  EXPECT_EQ(gesagt, (std::vector<QString>{QStringLiteral("x minus 1, y 0"),
+                                          QStringLiteral("x minus 1, y minus 5")}));
+  EXPECT_EQ(Funktion->focusWidget(), Funktion->Zeiger) << "announced without moving the focus";
+
+  waehle(Form1->Zahlenstrahl1);
+  klicke(Form9->button3);
+  meldungen.clear();
+  QTest::keyClick(Form9->Zeiger, Qt::Key_Right);
+  QTest::keyClick(Form9->Zeiger, Qt::Key_Return);
+  gesagt.clear();
+  for (const Meldung& m : ansagen()) gesagt.push_back(m.name);
+  EXPECT_EQ(gesagt, (std::vector<QString>{QStringLiteral("1"), QStringLiteral("Pfeil bei 1")}));
+}
+
+// Labels that only draw are hidden; the others are read in their spoken form, without the
+// colons and semicolons a speech synthesiser would name.
+TEST_F(Zugang, ZeichenLabelsSindVerborgenAndereGesprochen) {
+  for (Label* zeichen : {Funktion->Label3, Funktion->Label4, BtnBottomDlg5->Label1,
+                         BtnBottomDlg5->Label2, BtnBottomDlg5->Label7, BtnBottomDlg5->Label12}) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(zeichen);
+    EXPECT_TRUE(iface->state().invisible) << pfad(zeichen).toStdString();
+    EXPECT_EQ(iface->text(QAccessible::Name), QString()) << pfad(zeichen).toStdString();
+  }
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(Funktion->Label1)->state().invisible);
+  EXPECT_EQ(accessibleName(Funktion->Label1), QStringLiteral("Punktkoordinaten"));
+  EXPECT_EQ(accessibleName(Zahlenordnen->Label6),
+            QStringLiteral("Ordne die Zahlen der Größe nach"));
+}
+
+// The evaluation dialogs read as a table: each area's row says its counts, the counts and
+// headings beside it are hidden, and "Löschen" says what it did.
+TEST_F(Zugang, DieAuswertungLiestSichZeilenweise) {
+  ergebnisse[0][0] = 3;
+  ergebnisse[0][1] = 1;
+  ergebnisse[8][0] = 2;
+  waehle(Form1->AuswertungRechnen1);
+  EXPECT_EQ(accessibleName(BtnBottomDlg3->Label9),
+            QStringLiteral("Ganze Zahlen plus, 3 richtig, 1 falsch"));
+  EXPECT_EQ(accessibleName(BtnBottomDlg3->Label17), QStringLiteral("Brüche mal, 2 richtig, 0 falsch"));
+  EXPECT_EQ(accessibleName(BtnBottomDlg3->Label18),
+            QStringLiteral("Zahlen ordnen, 0 richtig, 0 falsch"));
+  for (Label* versteckt : {BtnBottomDlg3->Label1, BtnBottomDlg3->Label19, BtnBottomDlg3->Label29,
+                           BtnBottomDlg3->Label39})
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(versteckt)->state().invisible)
+        << pfad(versteckt).toStdString();
+  meldungen.clear();
+  klicke(BtnBottomDlg3->Button1);
+  ASSERT_EQ(ansagen().size(), 1u);
+  EXPECT_EQ(ansagen()[0].name, QStringLiteral("Alle Ergebnisse sind gelöscht."));
+  EXPECT_EQ(accessibleName(BtnBottomDlg3->Label9),
+            QStringLiteral("Ganze Zahlen plus, 0 richtig, 0 falsch"));
+}
+
+// The help is a window, and a link followed in it says the page it opened.
+TEST_F(Zugang, DieHilfeIstEinFensterUndSagtIhreSeite) {
+  showHelpPage(hilfeseite(QStringLiteral("inhalt")));
+  HelpWindow* hilfe = helpWindow();
+  ASSERT_NE(hilfe, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(hilfe)->role(), QAccessible::Window);
+  hilfe->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(hilfe));
+  meldungen.clear();
+  hilfe->browser()->setSource(hilfeseite(QStringLiteral("terme")));
+  ASSERT_FALSE(ansagen().empty());
+  EXPECT_EQ(ansagen().back().name, hilfe->browser()->documentTitle());
+  hilfe->close();
 }
 
 }  // namespace
