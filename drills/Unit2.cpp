@@ -54,6 +54,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : Form(parent) {
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg::Button1Click);
   announceTask(Button1, aufgabe);
+  focusAfterNewTask(Button1, [this] { return Edit1; });
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg::Button2Click);
   CancelBtn->onClick(this, &TBtnBottomDlg::CancelBtnClick);
   setCheckButton(Button2);

@@ -84,6 +84,7 @@ TZahlenordnen::TZahlenordnen(QWidget* parent) : Form(parent) {
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TZahlenordnen::Button1Click);
   announceTask(Button1, [this] { return aufgabentext(); });
+  focusAfterNewTask(Button1, [this] { return Edit1; });
   connectGuarded(Button2, &QPushButton::clicked, this, &TZahlenordnen::Button2Click);
   CancelBtn->onClick(this, &TZahlenordnen::CancelBtnClick);
   setCheckButton(Button2);

@@ -143,6 +143,10 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
   connectGuarded(this, &Form::mouseUp, this, &TFunktion::FormMouseUp);
   connectGuarded(button3, &QPushButton::clicked, this, &TFunktion::button3Click);
   announceTask(button3, [this] { return aufgabentext(); });
+  // The pupil answers on the drawing, or in the rule modes in the factor field.
+  focusAfterNewTask(button3, [this]() -> QWidget* {
+    return button3->caption() == knopfGraph ? static_cast<QWidget*>(Edit1) : Zeiger;
+  });
   connectGuarded(Button1, &QPushButton::clicked, this, &TFunktion::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TFunktion::Button2Click);
   connectGuarded(Button4, &QPushButton::clicked, this, &TFunktion::Button4Click);
@@ -513,11 +517,6 @@ void TFunktion::button3Click() {
     neueFunktion();
   else if (aufgabe == knopfGraph)
     neuerGraph();
-  // The pupil answers on the drawing, or in the rule modes in the factor field.
-  if (aufgabe == knopfGraph)
-    Edit1->setFocus();
-  else
-    Zeiger->setFocus();
 }
 
 void TFunktion::naechsterPunkt() {

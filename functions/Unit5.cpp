@@ -84,6 +84,7 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent) : Form(parent) {
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg2::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg2::Button2Click);
   announceTask(Button2, [this] { return aufgabentext(); });
+  focusAfterNewTask(Button2, [this] { return Edit11; });
   setCheckButton(Button1);
   // The pupil starts in the third row: q or p first when completing a table, the
   // quotients or products when testing one.

@@ -96,6 +96,7 @@ TBtnBottomDlg5::TBtnBottomDlg5(QWidget* parent) : Form(parent) {
   // that the two labels of a row draw.
   announceTask(Button1, {"Gegeben:", Edit1, "entspricht", Edit2, ", gesucht:", Edit5,
                          "entspricht wie viel"});
+  focusAfterNewTask(Button1, [this] { return Edit3; });
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg5::Button2Click);
   setCheckButton(Button2);
   // The pupil starts on the intermediate step, the first field to fill.

@@ -113,6 +113,8 @@ TForm9::TForm9(QWidget* parent) : Form(parent) {
   Zeiger->setDescription([](QPoint p) { return stelle(p.x()); });
   connectGuarded(Zeiger, &KeyboardCursor::pressed, this, &TForm9::ZeigerDown);
   connectGuarded(Zeiger, &KeyboardCursor::released, this, &TForm9::ZeigerUp);
+  // The pupil answers on the line.
+  focusAfterNewTask(button3, [this] { return Zeiger; });
 
   setCaption(QStringLiteral("Zahlen am Zahlenstrahl"));
   setColor(colours::white);
@@ -215,8 +217,6 @@ void TForm9::button3Click() {
     break;
   }
   Edit1->setText(aufgabe);
-  // The pupil answers on the line.
-  Zeiger->setFocus();
 }
 
 void TForm9::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {

@@ -57,6 +57,7 @@ TBtnBottomDlg6::TBtnBottomDlg6(QWidget* parent) : Form(parent) {
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg6::Button1Click);
   announceTask(Button1, [this] { return aufgabentext(); });
+  focusAfterNewTask(Button1, [this] { return activeControl(); });
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg6::Button2Click);
   setCheckButton(Button2);
   setActiveControl(CancelBtn);
@@ -87,7 +88,6 @@ void TBtnBottomDlg6::neueaufgabe() {
   for (Edit* feld : {Edit1, Edit2, Edit3}) feld->setReadOnly(!feld->text().isEmpty());
   Edit* antwortfeld = aufgabenart == 1 ? Edit3 : aufgabenart == 2 ? Edit2 : Edit1;
   setActiveControl(antwortfeld);
-  antwortfeld->setFocus();
 }
 
 // The two given numbers and the one sought, as a screen reader announces the task:

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -287,4 +288,11 @@ void Form::mouseReleaseEvent(QMouseEvent* event) {
   if (!mine) return;
   const QPoint p = event->position().toPoint();
   emit mouseUp(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void focusAfterNewTask(QAbstractButton* newTask, std::function<QWidget*()> answer) {
+  QObject::connect(newTask, &QAbstractButton::clicked, newTask, [answer] {
+    QWidget* feld = answer();
+    if (feld && feld->isVisible() && feld->isEnabled()) feld->setFocus();
+  });
 }

@@ -918,4 +918,73 @@ TEST_F(Zugang, DieHilfeIstEinFensterUndSagtIhreSeite) {
   hilfe->close();
 }
 
+// After a new task, asked for by mouse or by its access key, the focus is where the pupil
+// answers first, never on the button or in a number the task gives.
+TEST_F(Zugang, NachEinerNeuenAufgabeStehtDerFokusWoDerSchuelerAntwortet) {
+  struct Fall {
+    const char* name;
+    void (*oeffnen)();
+    QAbstractButton* (*neu)();
+    QWidget* (*antwort)();
+  };
+  const std::vector<Fall> faelle = {
+      {"Ganzzahldrill", [] { waehle(Form1->AddierenundSubtrahieren1); },
+       []() -> QAbstractButton* { return BtnBottomDlg->Button1; },
+       []() -> QWidget* { return BtnBottomDlg->Edit1; }},
+      {"Bruchdrill",
+       [] {
+         BtnBottomDlg1->RadioGroup1->setItemIndex(3);
+         waehle(Form1->AddierenundSubtrahieren1);
+       },
+       []() -> QAbstractButton* { return BtnBottomDlg4->Button1; },
+       []() -> QWidget* { return BtnBottomDlg4->Edit1; }},
+      {"Zahlen ordnen", [] { waehle(Form1->Ordnen1); },
+       []() -> QAbstractButton* { return Zahlenordnen->Button1; },
+       []() -> QWidget* { return Zahlenordnen->Edit1; }},
+      {"Terme", [] { waehle(Form1->Termberechnung1); },
+       []() -> QAbstractButton* { return Form11->button3; },
+       []() -> QWidget* { return Form11->Edit2; }},
+      {"Wertetabelle", [] { waehle(Form1->Wertetabellen1); },
+       []() -> QAbstractButton* { return BtnBottomDlg2->Button2; },
+       []() -> QWidget* { return BtnBottomDlg2->Edit11; }},
+      {"Dreisatz", [] { waehle(Form1->Dreisatz1); },
+       []() -> QAbstractButton* { return BtnBottomDlg5->Button1; },
+       []() -> QWidget* { return BtnBottomDlg5->Edit3; }},
+      {"Prozentrechnung",
+       [] {
+         waehle(Form1->Berechnen1);
+         ziehe({1, 0, 0, 0});  // the Grundwert sought
+       },
+       []() -> QAbstractButton* { return BtnBottomDlg6->Button1; },
+       []() -> QWidget* { return BtnBottomDlg6->Edit2; }},
+      {"Zahlenstrahl", [] { waehle(Form1->AddierenamZahlenstrahl1); },
+       []() -> QAbstractButton* { return Form9->button3; },
+       []() -> QWidget* { return Form9->Zeiger; }},
+      {"Koordinatensystem", [] { waehle(Form1->Graphen1); },
+       []() -> QAbstractButton* { return Funktion->button3; },
+       []() -> QWidget* { return Funktion->Zeiger; }},
+      {"Zuordnungsvorschrift", [] { waehle(Form1->ZuordnungsvorschriftenvonGraphen1); },
+       []() -> QAbstractButton* { return Funktion->button3; },
+       []() -> QWidget* { return Funktion->Edit1; }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fall.oeffnen();
+    QAbstractButton* neu = fall.neu();
+    QWidget* fenster = neu->window();
+    ASSERT_TRUE(fenster->isVisible());
+    fenster->activateWindow();
+    neu->setFocus();
+    klicke(neu);
+    EXPECT_EQ(fenster->focusWidget(), fall.antwort()) << "after a click";
+    neu->setFocus();
+    const QKeySequence taste = QKeySequence::mnemonic(neu->text());
+    ASSERT_FALSE(taste.isEmpty()) << neu->text().toStdString();
+    if (fall.name == std::string("Prozentrechnung")) ziehe({1, 0, 0, 0});
+    QTest::keySequence(fenster, taste);
+    EXPECT_EQ(fenster->focusWidget(), fall.antwort()) << "after the access key";
+    fenster->close();
+  }
+}
+
 }  // namespace
