@@ -361,6 +361,7 @@ TEST_F(Zugang, DieAntwortfelderDerDrillsHeissenWieDieAufgabe) {
 
   BtnBottomDlg->close();
   BtnBottomDlg1->RadioGroup1->setItemIndex(3);
+  BtnBottomDlg1->OKBtnClick();
   waehle(Form1->AddierenundSubtrahieren1);
   ziehe({1, 0, 1, 0, 0, 4, 6, 1, 2});  // -1 2/5 + 3/7
   klicke(BtnBottomDlg4->Button1);
@@ -411,6 +412,7 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
       {"Bruchdrill",
        [] {
          BtnBottomDlg1->RadioGroup1->setItemIndex(3);
+         BtnBottomDlg1->OKBtnClick();
          waehle(Form1->AddierenundSubtrahieren1);
        },
        []() -> QAbstractButton* { return BtnBottomDlg4->Button1; },
@@ -597,6 +599,7 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
       {"Bruchdrill",
        [] {
          BtnBottomDlg1->RadioGroup1->setItemIndex(3);
+         BtnBottomDlg1->OKBtnClick();
          waehle(Form1->AddierenundSubtrahieren1);
          tippe(BtnBottomDlg4->Edit1, QStringLiteral("1"));
        },
