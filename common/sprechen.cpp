@@ -309,12 +309,18 @@ class Vorleser {
 
   // Signs with nothing to work on, the frame of a task not posed yet ("( ) + ( ) ="), are
   // not read.
+  // A sign alone in its brackets, "Brüche (-)", names an operation and stays.
   void ohneZahlen() {
     for (qsizetype i = 0; i < anzahl(); ++i)
       if (ist(i, Art::Zahl) || istBuchstabe(i)) return;
-    for (Stueck& s : s_)
-      if (s.lesart == Lesart::Mathe || s.art == Art::Auf || s.art == Art::Zu)
-        s.lesart = Lesart::Weglassen;
+    auto benannt = [this](qsizetype i) {
+      return ist(i - 1, Art::Auf) && ist(i, Art::Zeichen) && ist(i + 1, Art::Zu);
+    };
+    for (qsizetype i = 0; i < anzahl(); ++i) {
+      if (benannt(i) || benannt(i + 1) || benannt(i - 1)) continue;
+      if (at(i).lesart == Lesart::Mathe || at(i).art == Art::Auf || at(i).art == Art::Zu)
+        at(i).lesart = Lesart::Weglassen;
+    }
   }
 
   // A point of the coordinate system, "(3 ¦ -2)", is read as its coordinates are named:

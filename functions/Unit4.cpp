@@ -177,9 +177,9 @@ void TFunktion::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     repaintSurface();
     geprueft = false;
+    zeigerEinrichten();
   }
   feldnamen();
-  zeigerEinrichten();
   meldungszeile();
 }
 

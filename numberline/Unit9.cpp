@@ -113,8 +113,11 @@ TForm9::TForm9(QWidget* parent) : Form(parent) {
   Zeiger->setDescription([](QPoint p) { return stelle(p.x()); });
   connectGuarded(Zeiger, &KeyboardCursor::pressed, this, &TForm9::ZeigerDown);
   connectGuarded(Zeiger, &KeyboardCursor::released, this, &TForm9::ZeigerUp);
-  // The pupil answers on the line.
+  // The pupil answers on the line, and the window opens there; the task field can be read
+  // and selected but not changed.
   focusAfterNewTask(button3, [this] { return Zeiger; });
+  setActiveControl(Zeiger);
+  Edit1->setReadOnly(true);
 
   setCaption(QStringLiteral("Zahlen am Zahlenstrahl"));
   setColor(colours::white);

@@ -16,8 +16,12 @@ SpokenForm programSpokenForm = nullptr;
 class LabelAccessible : public QAccessibleWidget {
  public:
   explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  // An empty verdict label is no notification: Qt shows every label with its window, and a
+  // screen reader would announce an empty one.
   QAccessible::Role role() const override {
-    return isVerdict(label()) ? QAccessible::Notification : QAccessible::StaticText;
+    return isVerdict(label()) && !label()->caption().trimmed().isEmpty()
+               ? QAccessible::Notification
+               : QAccessible::StaticText;
   }
   // A label is read as its caption is spoken; a decorative one not at all.
   QString text(QAccessible::Text t) const override {
@@ -48,11 +52,12 @@ class Announcer : public QWidget {
     setGeometry(0, 0, 0, 0);
     hide();
   }
-  // Showing raises the ObjectShow event that screen readers speak.
+  // The ObjectShow event that screen readers speak, without showing: a window that a
+  // widget shows in announces it as its context first, before every task and position.
   void announce(const QString& text) {
     announcement = text;
-    show();
-    hide();
+    QAccessibleEvent event(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
   }
   QString announcement;
 };

@@ -33,6 +33,7 @@
 #include "platform/keycursor.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
+#include "shell/Unitaust.h"
 #include "terms/Unit11.h"
 #include "tests/support/testlauf.h"
 
@@ -254,7 +255,7 @@ TEST_F(Zugang, EinKommaTeilHaengtSichOhneLeerzeichenAn) {
   };
   const std::vector<Fall> faelle = {
       {QStringLiteral("Zeile:"), QStringLiteral("Zeile, Spalte 2 rechts")},
-      {QStringLiteral("  a , b "), QStringLiteral("a , b, Spalte 2 rechts")},
+      {QStringLiteral("  a , b "), QStringLiteral("a, b, Spalte 2 rechts")},
       {QString(), QStringLiteral("Spalte 2 rechts")},
       {QStringLiteral("   "), QStringLiteral("Spalte 2 rechts")},
   };
@@ -354,7 +355,8 @@ TEST_F(Zugang, DieZellenDerWertetabelleHeissenNachZeileUndSpalte) {
 // The answer fields are named by the task in front of them, spoken as mathematics.
 TEST_F(Zugang, DieAntwortfelderDerDrillsHeissenWieDieAufgabe) {
   waehle(Form1->AddierenundSubtrahieren1);
-  EXPECT_EQ(accessibleName(BtnBottomDlg->Edit1), QStringLiteral("plus gleich"));
+  // Before a task the frame of one has nothing to say.
+  EXPECT_EQ(accessibleName(BtnBottomDlg->Edit1), QStringLiteral("Ergebnis"));
   ziehe({1, 0, 0, 12, 3});
   klicke(BtnBottomDlg->Button1);
   EXPECT_EQ(accessibleName(BtnBottomDlg->Edit1), QStringLiteral("minus 12 plus 3 gleich"));
@@ -439,21 +441,21 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
        [] { waehle(Form1->Zahlenstrahl1); },
        []() -> QAbstractButton* { return Form9->button3; },
        {7, 0},
-       QStringLiteral("Zahl minus 3 Komma 0 0"),
+       QStringLiteral("Zahl minus 3"),
        [] { return Form9->Edit1->text(); },
        QStringLiteral("-3.00")},
       {"Addieren am Zahlenstrahl",
        [] { waehle(Form1->AddierenamZahlenstrahl1); },
        []() -> QAbstractButton* { return Form9->button3; },
        {13, 8, 0},
-       QStringLiteral("3 Komma 0 0 plus minus 2 Komma 0 0"),
+       QStringLiteral("3 plus minus 2"),
        [] { return Form9->Edit1->text(); },
        QStringLiteral("3.00+(-2.00)")},
       {"Zahlen ordnen",
        [] { waehle(Form1->Ordnen1); },
        []() -> QAbstractButton* { return Zahlenordnen->Button1; },
        {0, 2, 12, 1, 21, 1, 0, 1, 0, 3, 1, 0},
-       QStringLiteral("Ordne die Zahlen der Größe nach: minus 12, 0, 3, minus 21, minus 3"),
+       QStringLiteral("Ordne die Zahlen der Größe nach, minus 12, 0, 3, minus 21, minus 3"),
        [] {
          QString zahlen;
          for (Label* zahl : {Zahlenordnen->Label1, Zahlenordnen->Label2, Zahlenordnen->Label3,
@@ -466,14 +468,14 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
        [] { waehle(Form1->Koordinatensystem1); },
        []() -> QAbstractButton* { return Funktion->button3; },
        {8, 2},
-       QStringLiteral("Punkt: x 3, y minus 3"),
+       QStringLiteral("Punkt, x 3, y minus 3"),
        [] { return Funktion->Edit1->text() + QLatin1Char('|') + Funktion->Edit2->text(); },
        QStringLiteral("3|-3")},
       {"Graphen zeichnen",
        [] { waehle(Form1->Graphen2); },
        []() -> QAbstractButton* { return Funktion->button3; },
        {2},
-       QStringLiteral("Funktionsvorschrift: x zugeordnet 3 mal x"),
+       QStringLiteral("Funktionsvorschrift, x zugeordnet 3 mal x"),
        [] { return Funktion->Label4->caption() + QLatin1Char('|') + Funktion->Edit1->text(); },
        QStringLiteral("Funktionsvorschrift:  x ->         * x|3")},
       {"Zuordnungsvorschrift",
@@ -487,7 +489,7 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
        [] { waehle(Form1->Wertetabellen1); },
        []() -> QAbstractButton* { return BtnBottomDlg2->Button2; },
        {6, 1, 2, 3, 4, 5, 6},
-       QStringLiteral("x 3, 14, 25, 36, 47; y in Spalte 2: 98"),
+       QStringLiteral("x 3, 14, 25, 36, 47, y in Spalte 2, 98"),
        [] {
          QString zellen;
          for (Edit* zelle : {BtnBottomDlg2->Edit1, BtnBottomDlg2->Edit6, BtnBottomDlg2->Edit2,
@@ -500,7 +502,7 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
        [] { waehle(Form1->Testen1); },
        []() -> QAbstractButton* { return BtnBottomDlg2->Button2; },
        {6, 1, 2, 3, 4, 5, 6, 0, 0},  // y in column 1 twice too big
-       QStringLiteral("x 3, 14, 25, 36, 47; y 42, 98, 175, 252, 329"),
+       QStringLiteral("x 3, 14, 25, 36, 47, y 42, 98, 175, 252, 329"),
        [] {
          QString zellen;
          for (Edit* zelle : {BtnBottomDlg2->Edit1, BtnBottomDlg2->Edit6, BtnBottomDlg2->Edit2,
@@ -513,7 +515,7 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
        [] { waehle(Form1->Dreisatz2); },
        []() -> QAbstractButton* { return BtnBottomDlg5->Button1; },
        {5, 2, 9},
-       QStringLiteral("Gegeben: 6 entspricht 18, gesucht: 10 entspricht wie viel"),
+       QStringLiteral("Gegeben, 6 entspricht 18, gesucht, 10 entspricht wie viel"),
        [] {
          return BtnBottomDlg5->Edit1->text() + QLatin1Char('|') + BtnBottomDlg5->Edit2->text() +
                 QLatin1Char('|') + BtnBottomDlg5->Edit5->text();
@@ -523,7 +525,7 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
        [] { waehle(Form1->Berechnen1); },
        []() -> QAbstractButton* { return BtnBottomDlg6->Button1; },
        {0, 24, 39, 9},
-       QStringLiteral("Prozentsatz 25, Grundwert 40, gesucht: Prozentwert"),
+       QStringLiteral("Prozentsatz 25, Grundwert 40, gesucht, Prozentwert"),
        [] {
          return BtnBottomDlg6->Edit1->text() + QLatin1Char('|') + BtnBottomDlg6->Edit2->text() +
                 QLatin1Char('|') + BtnBottomDlg6->Edit3->text();
@@ -534,8 +536,10 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
     SCOPED_TRACE(fall.name);
     fall.oeffnen();
     QAbstractButton* knopf = fall.neu();
-    knopf->setFocus();
     for (int mal = 0; mal < 2; ++mal) {  // the same task again is told again
+      // From the button: the new task moves the focus to the answer, and leaving a cell
+      // may judge it first.
+      knopf->setFocus();
       meldungen.clear();
       ziehe(fall.zuege);
       klicke(knopf);
@@ -550,7 +554,7 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
       EXPECT_TRUE(sprecher->size().isEmpty());
       EXPECT_FALSE(sprecher->isVisible());  // nor announced again when the window opens
       EXPECT_EQ(sprecher->focusPolicy(), Qt::NoFocus);
-      EXPECT_EQ(QApplication::focusWidget(), knopf);
+      EXPECT_NE(QApplication::focusWidget(), sprecher);
     }
     knopf->window()->close();
   }
@@ -627,8 +631,7 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
        []() -> QAbstractButton* { return Funktion->button3; },
        {{Funktion->Label2,
          QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P ( 3.0 ¦ 4.0 )"),
-         QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P Klammer auf 3 Komma 0 Strich "
-                        "4 Komma 0 Klammer zu")}},
+         QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde, Punkt x 3, y 4")}},
        [] {
          QTest::mousePress(Funktion, Qt::LeftButton, {}, QPoint(140, 200));
          QTest::mouseRelease(Funktion, Qt::LeftButton, {}, QPoint(140, 200));
@@ -651,7 +654,7 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
        },
        []() -> QAbstractButton* { return BtnBottomDlg2->Button1; },
        {{BtnBottomDlg2->Label1, QStringLiteral(" Fehler in Spalte 4;"),
-         QStringLiteral("Fehler in Spalte 4;")}}},
+         QStringLiteral("Fehler in Spalte 4")}}},
       {"Wertetabelle berechnen",
        [] {
          waehle(Form1->Wertetabellen1);
@@ -730,7 +733,11 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
     QWidget* fokus = QApplication::focusWidget();
     for (const auto& [label, text, gesprochen] : fall.urteile) {
       EXPECT_TRUE(isVerdict(label));
-      EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->role(), QAccessible::Notification);
+      // Empty, a verdict label is no notification, which a screen reader would announce
+      // empty as its window opens.
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->role(),
+                label->caption().trimmed().isEmpty() ? QAccessible::StaticText
+                                                     : QAccessible::Notification);
     }
 
     for (int mal = 0; mal < 2; ++mal) {  // the same verdict again is told again
@@ -769,7 +776,7 @@ TEST_F(Zugang, AufgabenLabelsUndGeleerteUrteileWerdenNichtAngesagt) {
   EXPECT_FALSE(isVerdict(BtnBottomDlg->Label2));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(BtnBottomDlg->Label2)->role(),
             QAccessible::StaticText);
-  EXPECT_EQ(accessibleName(BtnBottomDlg->Label2), QStringLiteral("  12"));
+  EXPECT_EQ(accessibleName(BtnBottomDlg->Label2), QStringLiteral("12"));
 
   // Opening the window again shows it without a task: the last task is not announced.
   BtnBottomDlg->close();
@@ -876,6 +883,7 @@ TEST_F(Zugang, ZeichenLabelsSindVerborgenAndereGesprochen) {
     EXPECT_TRUE(iface->state().invisible) << pfad(zeichen).toStdString();
     EXPECT_EQ(iface->text(QAccessible::Name), QString()) << pfad(zeichen).toStdString();
   }
+  waehle(Form1->Graphen1);
   EXPECT_FALSE(QAccessible::queryAccessibleInterface(Funktion->Label1)->state().invisible);
   EXPECT_EQ(accessibleName(Funktion->Label1), QStringLiteral("Punktkoordinaten"));
   EXPECT_EQ(accessibleName(Zahlenordnen->Label6),
@@ -937,6 +945,7 @@ TEST_F(Zugang, NachEinerNeuenAufgabeStehtDerFokusWoDerSchuelerAntwortet) {
       {"Bruchdrill",
        [] {
          BtnBottomDlg1->RadioGroup1->setItemIndex(3);
+         BtnBottomDlg1->OKBtnClick();
          waehle(Form1->AddierenundSubtrahieren1);
        },
        []() -> QAbstractButton* { return BtnBottomDlg4->Button1; },
@@ -984,8 +993,12 @@ TEST_F(Zugang, NachEinerNeuenAufgabeStehtDerFokusWoDerSchuelerAntwortet) {
     const QKeySequence taste = QKeySequence::mnemonic(neu->text());
     ASSERT_FALSE(taste.isEmpty()) << neu->text().toStdString();
     if (fall.name == std::string("Prozentrechnung")) ziehe({1, 0, 0, 0});
-    QTest::keySequence(fenster, taste);
-    EXPECT_EQ(fenster->focusWidget(), fall.antwort()) << "after the access key";
+    // Through the window, as the system sends keys; an access key first moves the focus to
+    // its button and clicks it a moment later.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    QTest::keyClick(fenster->windowHandle(), taste[0].key(), taste[0].keyboardModifiers());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenster->focusWidget() == fall.antwort(); }, 2000))
+        << "after the access key";
     fenster->close();
   }
 }

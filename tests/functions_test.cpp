@@ -1528,7 +1528,10 @@ TEST_F(Lauf, DerTastaturzeigerUrteiltWieDieMaus) {
     EXPECT_EQ(Funktion->mausx, fall.pixel.x());
     EXPECT_EQ(Funktion->mausy, fall.pixel.y());
     const QImage nachTasten = zeichnung();
-    Funktion->repaintSurface();
+    // The same task again, on a drawing as blank as before, pressed with the mouse.
+    klicke(Funktion->CancelBtn);
+    fall.oeffnen();
+    neueAufgabe(fall.zuege);
     Funktion->klicks = klicks;
     for (int i = 0; i < 2; ++i) {
       druecke(fall.pixel.x(), fall.pixel.y());
@@ -1592,8 +1595,12 @@ TEST_F(Lauf, DieBeschreibungDesGraphen) {
     dezimalzahlen(fall.dez);
     fall.oeffnen();
     neueAufgabe({fall.zug});
-    QTest::keyClick(Funktion, Qt::Key_B, Qt::AltModifier);
-    EXPECT_EQ(meldung(), fall.text);
+    Funktion->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Funktion));
+    // Through the window, as the system sends keys; an access key clicks a moment later.
+    QTest::keyClick(Funktion->windowHandle(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return meldung() == fall.text; }, 2000))
+        << meldung().toStdString();
     klicke(Funktion->CancelBtn);
   }
 }

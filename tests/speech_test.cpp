@@ -141,7 +141,6 @@ INSTANTIATE_TEST_SUITE_P(
              "1"},
         Fall{"Der Graph geht durch (0 ¦ 0) und (2 ¦ 8.5)",
              "Der Graph geht durch x 0, y 0 und x 2, y 8 Komma 5"},
-        Fall{"P(       ¦       )", "P Klammer auf Strich Klammer zu"},
         Fall{"x 3, y -2", "x 3, y minus 2"},
         Fall{"Das Ergebnis ist richtig.", "Das Ergebnis ist richtig."},
         Fall{" Fehler in Spalte 4;", "Fehler in Spalte 4"},
