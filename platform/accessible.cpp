@@ -16,12 +16,10 @@ SpokenForm programSpokenForm = nullptr;
 class LabelAccessible : public QAccessibleWidget {
  public:
   explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-  // An empty verdict label is no notification: Qt shows every label with its window, and a
-  // screen reader would announce an empty one.
+  // The role stays a notification while the label is empty: a screen reader keeps the role
+  // it first saw and would not announce the verdict of a label it took for static text.
   QAccessible::Role role() const override {
-    return isVerdict(label()) && !label()->caption().trimmed().isEmpty()
-               ? QAccessible::Notification
-               : QAccessible::StaticText;
+    return isVerdict(label()) ? QAccessible::Notification : QAccessible::StaticText;
   }
   // A label is read as its caption is spoken; a decorative one not at all.
   QString text(QAccessible::Text t) const override {
@@ -100,10 +98,19 @@ QString joined(const std::vector<NamePart>& parts) {
   return woerter.simplified();
 }
 
+// The announcer lies in a holder without a name or size: a screen reader speaks the name of
+// a notification's parent first, and the window's name before every task and position would
+// be noise.
 Announcer* announcerOf(QWidget* window) {
   for (QObject* child : window->children())
-    if (auto* announcer = dynamic_cast<Announcer*>(child)) return announcer;
-  return new Announcer(window);
+    for (QObject* grandchild : child->children())
+      if (auto* announcer = dynamic_cast<Announcer*>(grandchild)) return announcer;
+  auto* halter = new QWidget(window);
+  halter->setObjectName(QStringLiteral("announcerHolder"));
+  halter->setAttribute(Qt::WA_TransparentForMouseEvents);
+  halter->setFocusPolicy(Qt::NoFocus);
+  halter->setGeometry(0, 0, 0, 0);
+  return new Announcer(halter);
 }
 
 }  // namespace

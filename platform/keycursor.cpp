@@ -145,7 +145,9 @@ void KeyboardCursor::keyPressEvent(QKeyEvent* event) {
 void KeyboardCursor::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   update();
-  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+  // A dialog that opens hands its focus on as if by Tab, before it is active.
+  if ((event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) &&
+      window()->isActiveWindow())
     announcePosition();
 }
 

@@ -733,11 +733,7 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
     QWidget* fokus = QApplication::focusWidget();
     for (const auto& [label, text, gesprochen] : fall.urteile) {
       EXPECT_TRUE(isVerdict(label));
-      // Empty, a verdict label is no notification, which a screen reader would announce
-      // empty as its window opens.
-      EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->role(),
-                label->caption().trimmed().isEmpty() ? QAccessible::StaticText
-                                                     : QAccessible::Notification);
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->role(), QAccessible::Notification);
     }
 
     for (int mal = 0; mal < 2; ++mal) {  // the same verdict again is told again
