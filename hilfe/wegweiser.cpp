@@ -145,32 +145,6 @@ QString erstSelbstProbieren(const QString& versuch) {
       .arg(versuch);
 }
 
-// A hyphen that stands for minus ("26 - 20", "P(-2 ¦ 3)") becomes the minus sign, in the
-// text between the tags: a screen reader reads the sign as "minus" and the hyphen as
-// "Strich". A hyphen between letters ("x-Achse") stays one.
-QString mitMinuszeichen(const QString& html) {
-  QString aus = html;
-  bool imTag = false;
-  auto istLeer = [&](qsizetype i) {
-    return i >= 0 && i < aus.size() &&
-           (aus.at(i) == QLatin1Char(' ') || aus.at(i) == QChar(0x00a0));
-  };
-  auto zahlFolgt = [&](qsizetype i) {
-    while (istLeer(i) || QStringView(aus).mid(i).startsWith(QLatin1String("&nbsp;")))
-      i += istLeer(i) ? 1 : 6;
-    return i < aus.size() && (aus.at(i).isDigit() || aus.at(i) == QLatin1Char('('));
-  };
-  for (qsizetype i = 0; i < aus.size(); ++i) {
-    const QChar c = aus.at(i);
-    if (c == QLatin1Char('<')) imTag = true;
-    if (c == QLatin1Char('>')) imTag = false;
-    if (imTag || c != QLatin1Char('-')) continue;
-    const bool nachWort = i > 0 && aus.at(i - 1).isLetter();
-    if (!nachWort && zahlFolgt(i + 1)) aus[i] = QChar(0x2212);
-  }
-  return aus;
-}
-
 }  // namespace
 
 QUrl hilfeseite(const QString& name) {
@@ -219,9 +193,7 @@ void hilfeEinrichten() {
     const QString name = seiteFuer(fenster);
     return name.isEmpty() ? QUrl() : hilfeseite(name);
   };
-  inhalt.fill = [](const QUrl& seite, const QString& text) {
-    return mitMinuszeichen(seiteFuellen(seite, text));
-  };
+  inhalt.fill = seiteFuellen;
   inhalt.picture = hilfebild;
   setHelpContent(std::move(inhalt));
 }
