@@ -99,6 +99,20 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent) : Form(parent) {
   setPosition(Position::ScreenCenter);
 }
 
+Wertetabelle TBtnBottomDlg2::aufgabenwert() const {
+  Wertetabelle t;
+  t.gestellt = tabelleGezeigt;
+  t.proportional = proportional();
+  t.testen = testmodus();
+  for (size_t i = 0; i < 5; ++i) {
+    t.x[i] = xwerte[i];
+    t.y[i] = ywerte[i];
+  }
+  t.spalte = spalte >= 1 && spalte <= 5 ? spalte : 1;
+  t.vorgabe = vorgabe;
+  return t;
+}
+
 // The numbers the table gives can be read and selected but not changed; the other cells
 // are the pupil's.
 void TBtnBottomDlg2::reset() {
