@@ -42,8 +42,8 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : Form(parent) {
   Edit1->setFont(aufgabenschrift);
   // The field is named by the task in front of it, and every new task is announced.
   const std::vector<NamePart> aufgabenteile = {Label7, Label1, Label2, Label8,  Label3,
-                                               Label9, Label4, Label5, Label10, Label6};
-  nameAfter(Edit1, aufgabenteile);
+                                                Label9, Label4, Label5, Label10, Label6};
+  nameAfter(Edit1, aufgabenteile, QStringLiteral("Ergebnis"));
   Button1 = new Button(this, QStringLiteral("Button1"), {64, 180, 73, 27}, QStringLiteral("&Neu"));
   Button2 =
       new Button(this, QStringLiteral("Button2"), {144, 180, 81, 27}, QStringLiteral("&Kontrolle"));
@@ -57,6 +57,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : Form(parent) {
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg::Button1Click);
   announceTask(Button1, aufgabenteile);
+  focusAfterNewTask(Button1, [this] { return Edit1; });
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg::Button2Click);
   CancelBtn->onClick(this, &TBtnBottomDlg::CancelBtnClick);
   setCheckButton(Button2);

@@ -81,6 +81,7 @@ TBtnBottomDlg4::TBtnBottomDlg4(QWidget* parent) : Form(parent) {
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg4::Button1Click);
   announceTask(Button1, aufgabenteile);
+  focusAfterNewTask(Button1, [this] { return Edit1; });
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg4::Button2Click);
   CancelBtn->onClick(this, &TBtnBottomDlg4::CancelBtnClick);
   setCheckButton(Button2);

@@ -61,7 +61,9 @@ TZahlenordnen::TZahlenordnen(QWidget* parent) : Form(parent) {
   std::tie(Edit1, Edit2, Edit3, Edit4, Edit5) = std::tuple_cat(felder_);
   std::tie(Label7, Label8, Label9, Label10) = std::tuple_cat(kleiner);
   // The first field also carries the task, so that it is heard on entering the window.
-  nameAfter(Edit1, {Label6, Label1, Label2, Label3, Label4, Label5, ", 1. Zahl, die kleinste"});
+  // Commas keep the numbers apart: "-33 -81" would be heard as a subtraction.
+  nameAfter(Edit1, {Label6, ",", Label1, ",", Label2, ",", Label3, ",", Label4, ",", Label5,
+                    ", 1. Zahl, die kleinste"});
   nameAfter(Edit2, {"2. Zahl"});
   nameAfter(Edit3, {"3. Zahl"});
   nameAfter(Edit4, {"4. Zahl"});
@@ -83,6 +85,7 @@ TZahlenordnen::TZahlenordnen(QWidget* parent) : Form(parent) {
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TZahlenordnen::Button1Click);
   announceTask(Button1, [this] { return aufgabentext(); });
+  focusAfterNewTask(Button1, [this] { return Edit1; });
   connectGuarded(Button2, &QPushButton::clicked, this, &TZahlenordnen::Button2Click);
   CancelBtn->onClick(this, &TZahlenordnen::CancelBtnClick);
   setCheckButton(Button2);

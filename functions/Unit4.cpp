@@ -101,6 +101,10 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
       std::max(0.0,
                (198.0 - QFontMetrics(font()).horizontalAdvance(vorDemFeld)) / vorDemFeld.size()));
   Label4->setFont(regelschrift);
+  // The brackets around the fields and the rule around Edit1 only draw; the fields' names
+  // say what they are.
+  markDecorative(Label3);
+  markDecorative(Label4);
   Edit1 = new Edit(Panel1, QStringLiteral("Edit1"), {182, 16, 30, 24});
   button3 = new Button(Panel1, QStringLiteral("button3"), {640, 8, 113, 33},
                        QStringLiteral("Neuer &Punkt "));
@@ -118,6 +122,16 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
   HelpBtn->setCaption(QStringLiteral("&Hilfe"));
   Button2 =
       new Button(Panel1, QStringLiteral("Button2"), {456, 55, 113, 31}, QStringLiteral("&Prüfen"));
+  Button4 = new Button(Panel1, QStringLiteral("Button4"), {272, 9, 145, 33},
+                       QStringLiteral("Graph &beschreiben"));
+  Button4->setVisible(false);
+  // Over the whole system and its labels; the keyboard comes to it after the panel.
+  Zeiger = new KeyboardCursor(this, QStringLiteral("Zeiger"), {0, 0, 400, 345});
+  nameAfter(Zeiger, {"Koordinatensystem"});
+  Zeiger->setAccessibleDescription(
+      QStringLiteral("Pfeiltasten bewegen den Zeiger, mit Umschalt 5 Einheiten weit. Leertaste "
+                     "oder Eingabetaste klickt."));
+  Zeiger->setDescription([this](QPoint p) { return stelle(p); });
   // The message line shows the prompts and the verdicts on presses and on the factor; a
   // prompt is no news, the task that comes with it is announced instead.
   markVerdict(Label2, hinweise);
@@ -129,8 +143,15 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
   connectGuarded(this, &Form::mouseUp, this, &TFunktion::FormMouseUp);
   connectGuarded(button3, &QPushButton::clicked, this, &TFunktion::button3Click);
   announceTask(button3, [this] { return aufgabentext(); });
+  // The pupil answers on the drawing, or in the rule modes in the factor field.
+  focusAfterNewTask(button3, [this]() -> QWidget* {
+    return button3->caption() == knopfGraph ? static_cast<QWidget*>(Edit1) : Zeiger;
+  });
   connectGuarded(Button1, &QPushButton::clicked, this, &TFunktion::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TFunktion::Button2Click);
+  connectGuarded(Button4, &QPushButton::clicked, this, &TFunktion::Button4Click);
+  connectGuarded(Zeiger, &KeyboardCursor::pressed, this, &TFunktion::ZeigerDown);
+  connectGuarded(Zeiger, &KeyboardCursor::released, this, &TFunktion::ZeigerUp);
   CancelBtn->onClick(this, &TFunktion::CancelBtnClick);
   setCancelButton(CancelBtn);
   // The drawing area opens with a new coordinate system and the task of the mode.
@@ -157,9 +178,64 @@ void TFunktion::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     graphGezeichnet = false;
     Button1Click();
+    zeigerEinrichten();
   }
   feldnamen();
   meldungszeile();
+}
+
+// The cursor moves by the grid of the exercise, a tenth in decimal mode and a unit in
+// integer mode, over the drawn system, and starts at its origin at every opening.
+void TFunktion::zeigerEinrichten() {
+  const int schritt = dezimal ? 3 : einheit;
+  Zeiger->setGrid(QPoint(links, unten), schritt, 5 * einheit, QRect(links, 20, 301, 301));
+  const int o = versatz();
+  Zeiger->setPosition(QPoint(links - einheit * o, unten + einheit * o));
+}
+
+// A press of the keyboard cursor goes the way of a mouse press on that pixel.
+void TFunktion::ZeigerDown(QPoint p) {
+  emit mouseDown(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
+}
+
+void TFunktion::ZeigerUp(QPoint p) {
+  emit mouseUp(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
+}
+
+QString TFunktion::stelle(QPoint p) const {
+  const int o = versatz();
+  auto zahl = [](int64_t zehntel) {
+    return zehntel % 10 == 0 ? QString::number(zehntel / 10)
+                             : QString::number(double(zehntel) / 10, 'f', 1);
+  };
+  return QStringLiteral("x ") + zahl(zehntelX(p.x()) + 10 * o) + QStringLiteral(", y ") +
+         zahl(zehntelY(p.y()) + 10 * o);
+}
+
+// Points with whole coordinates where the graph has them in the drawing: of a line the
+// origin and the first such point right of it, of a hyperbola (1 | m) and (m | 1).
+QString TFunktion::graphbeschreibung() const {
+  const double m = faktor();
+  if (m == 0) return QStringLiteral("Es ist noch kein Graph gezeichnet.");
+  auto zahl = [](double wert) { return QString::number(wert, 'g', 6); };
+  auto punkt = [&](double x, double y) {
+    return QStringLiteral("(") + zahl(x) + QStringLiteral(" ¦ ") + zahl(y) + QStringLiteral(")");
+  };
+  QString erster, zweiter;
+  if (hyperbelmodus()) {
+    erster = punkt(1, m);
+    zweiter = m == 1 ? punkt(2, 0.5) : punkt(m, 1);
+  } else {
+    erster = punkt(0, 0);
+    const bool ganz = m == std::floor(m);
+    zweiter = ganz || 2 * m > 10 ? punkt(1, m) : punkt(2, 2 * m);
+  }
+  return QStringLiteral("Der Graph geht durch ") + erster + QStringLiteral(" und ") + zweiter;
+}
+
+void TFunktion::Button4Click() {
+  Label2->setVisible(true);
+  Label2->setCaption(graphbeschreibung());
 }
 
 // The fields are the point's coordinates after "Punktkoordinaten:", or in the graph
@@ -172,6 +248,7 @@ void TFunktion::feldnamen() {
   nameAfter(Edit1, {graph ? "Funktionsvorschrift, Faktor" : "Punktkoordinaten, x"});
   nameAfter(Edit2, {"Punktkoordinaten, y"});
   setCheckButton(button3->caption() == knopfGraph ? Button2 : nullptr);
+  Button4->setVisible(button3->caption() == knopfGraph);
 }
 
 // The message line stays clear of the buttons to its right: a longer text breaks into

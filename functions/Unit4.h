@@ -8,6 +8,7 @@
 #include "functions/koordinatenweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/keycursor.h"
 
 // The coordinate-system window: points to click in the first quadrant (caption
 // "Koordinatensystem") or in all four ("Vollständiges Koordinatensystem"), graph points of
@@ -33,6 +34,10 @@ class TFunktion : public Form {
   BitBtn* CancelBtn;
   BitBtn* HelpBtn;
   Button* Button2;
+  // The rule modes: the drawn graph in words, two points of it.
+  Button* Button4;
+  // The keyboard's way to press on the drawing.
+  KeyboardCursor* Zeiger;
 
   void koordinatensystem(int e, int xmin, int xmax, int ymin, int ymax);
   void pruefen();
@@ -43,6 +48,15 @@ class TFunktion : public Form {
   void Button1Click();
   void Button2Click();
   void CancelBtnClick();
+  void Button4Click();
+  void ZeigerDown(QPoint p);
+  void ZeigerUp(QPoint p);
+
+  // The position of a pixel of the drawing in words, as the keyboard cursor announces it:
+  // "x 3, y -2" (spoken "x 3, y minus 2").
+  QString stelle(QPoint p) const;
+  // Two points of the graph drawn in the rule modes, from which its factor can be read.
+  QString graphbeschreibung() const;
 
   // Whether the graph y = w · x, or y = w / x for a hyperbola, passes through the cell of
   // the point (a / 10 | b / 10): the square x ± 0.05, y ± 0.05, borders included, that the
@@ -100,6 +114,7 @@ class TFunktion : public Form {
   QString uebung() const;
   bool aufgabeDa() const;
   void feldnamen();
+  void zeigerEinrichten();
   void meldungszeile();
   bool ersterQuadrant() const;
   void halbeEinheiten();

@@ -84,6 +84,7 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent) : Form(parent) {
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg2::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg2::Button2Click);
   announceTask(Button2, [this] { return aufgabentext(); });
+  focusAfterNewTask(Button2, [this] { return Edit11; });
   setCheckButton(Button1);
   // The pupil starts in the third row: q or p first when completing a table, the
   // quotients or products when testing one.
@@ -113,10 +114,16 @@ Wertetabelle TBtnBottomDlg2::aufgabenwert() const {
   return t;
 }
 
+// The numbers the table gives can be read and selected but not changed; the other cells
+// are the pupil's.
 void TBtnBottomDlg2::reset() {
   for (const auto& zeile : {xzeile(), yzeile(), qzeile()})
-    for (Edit* zelle : zeile) zelle->clear();
+    for (Edit* zelle : zeile) {
+      zelle->clear();
+      zelle->setReadOnly(false);
+    }
   Label1->setCaption(QString(27, QLatin1Char(' ')));
+  beurteilterFaktor.reset();
   tabelleGezeigt = false;
   aufgabe.vergessen();
 }
@@ -124,11 +131,13 @@ void TBtnBottomDlg2::reset() {
 void TBtnBottomDlg2::fill(int column, int32_t value) {
   if (column < 1 || column > 5) return;
   yzeile()[size_t(column - 1)]->setText(zahltext(value));
+  yzeile()[size_t(column - 1)]->setReadOnly(true);
 }
 
 void TBtnBottomDlg2::zeigeX(int i, int32_t wert) {
   xwerte[size_t(i - 1)] = wert;
   xzeile()[size_t(i - 1)]->setText(zahltext(wert));
+  xzeile()[size_t(i - 1)]->setReadOnly(true);
 }
 
 // In half of the test tables one y value is made two to four times too big.
@@ -234,7 +243,9 @@ void TBtnBottomDlg2::Edit11Exit(Edit* Sender) {
   const QString text = Sender->text();
   if (!tabelleGezeigt) {
     Label1->setCaption(zuerstNeu());
-  } else {
+  } else if (text != beurteilterFaktor) {
+    // Judged once for each value typed, not again at every cell the pupil tabs through.
+    beurteilterFaktor = text;
     const bool richtig = ganzlesen(text).wert == faktor;
     if (proportional())
       Label1->setCaption(richtig ? QStringLiteral("Der Proportionalitätsfaktor ist richtig.")

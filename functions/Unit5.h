@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <cstdint>
 
 #include "common/aufgabe.h"
@@ -66,6 +67,8 @@ class TBtnBottomDlg2 : public Form {
   bool tabelleGezeigt = false;
   // The table shown, its verdicts and what of it counts.
   Aufgabe aufgabe;
+  // The text of the q or p cell last judged on leaving it, for the table shown.
+  std::optional<QString> beurteilterFaktor;
 
   // The table, for its hints and worked solution.
   Wertetabelle aufgabenwert() const;

@@ -56,6 +56,10 @@ TBtnBottomDlg5::TBtnBottomDlg5(QWidget* parent) : Form(parent) {
   for (Label* urteil : {Label9, Label10, Label11}) markVerdict(urteil);
   Label12 =
       new Label(this, QStringLiteral("Label12"), {264, 157, 50, 13}, QStringLiteral("_______"));
+  // The signs between the fields and the rule around edit7 only draw: the fields' names
+  // say what they are.
+  for (Label* zeichen : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label12})
+    markDecorative(zeichen);
   CancelBtn =
       new BitBtn(this, QStringLiteral("CancelBtn"), {332, 276, 93, 27}, BitBtn::Kind::Cancel);
   HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {249, 276, 77, 27}, BitBtn::Kind::Help);
@@ -74,6 +78,8 @@ TBtnBottomDlg5::TBtnBottomDlg5(QWidget* parent) : Form(parent) {
   edit7 = edit("edit7", {264, 152, 49, 28});
   // The rows have no titles of their own: the given pair, the intermediate step and the
   // sought value, each an x value that corresponds to a y value.
+  // The given pair and the sought x value can be read and selected but not changed.
+  for (Edit* gegeben : {Edit1, Edit2, Edit5}) gegeben->setReadOnly(true);
   nameAfter(Edit1, {"Gegeben, x-Wert"});
   nameAfter(Edit2, {"Gegeben, y-Wert"});
   nameAfter(Edit3, {"Zwischenschritt, x-Wert"});
@@ -90,6 +96,7 @@ TBtnBottomDlg5::TBtnBottomDlg5(QWidget* parent) : Form(parent) {
   // that the two labels of a row draw.
   announceTask(Button1, {"Gegeben:", Edit1, "entspricht", Edit2, ", gesucht:", Edit5,
                          "entspricht wie viel"});
+  focusAfterNewTask(Button1, [this] { return Edit3; });
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg5::Button2Click);
   setCheckButton(Button2);
   // The pupil starts on the intermediate step, the first field to fill.

@@ -4,14 +4,17 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "common/programmzustand.h"
 #include "common/rechnen.h"
+#include "common/systemformat.h"
 #include "common/urteil.h"
 #include "common/zufall.h"
 #include "platform/accessible.h"
@@ -292,6 +295,36 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
   geodreieckEinrichten(this);
   zirkelEinrichten(this);
 
+  // The keyboard's ways: a cursor on the drawing, a pixel a key, for marks and line points;
+  // the instruments take the focus while shown and move and turn by keys.
+  Zeiger = new KeyboardCursor(this, QStringLiteral("Zeiger"), Image1->geometry());
+  nameAfter(Zeiger, {"Zeichnung, Zeiger"});
+  Zeiger->setAccessibleDescription(
+      QStringLiteral("Pfeiltasten bewegen den Zeiger um einen Bildpunkt, mit Umschalt um 10. "
+                     "Leertaste oder Eingabetaste klickt."));
+  Zeiger->setDescription(
+      [](QPoint p) { return QStringLiteral("x %1, y %2").arg(p.x()).arg(p.y()); });
+  connectGuarded(Zeiger, &KeyboardCursor::pressed, this, &TForm10::ZeigerDown);
+  connectGuarded(Zeiger, &KeyboardCursor::released, this, &TForm10::ZeigerUp);
+  Image2->setAccessibleDescription(
+      QStringLiteral("Pfeiltasten verschieben, Steuerung mit Pfeil links oder rechts dreht, mit "
+                     "Umschalt weiter."));
+  Image3->setAccessibleDescription(
+      QStringLiteral("Pfeiltasten verschieben, Steuerung mit Pfeil links oder rechts dreht, "
+                     "Steuerung mit Pfeil hoch oder runter öffnet und schließt, Leertaste "
+                     "zeichnet den Kreis."));
+  for (Image* instrument : {Image2, Image3}) {
+    instrument->setFocusPolicy(Qt::TabFocus);
+    instrument->installEventFilter(this);
+  }
+  // Shown by its button, an instrument takes the keys at once.
+  connect(Button1, &QPushButton::clicked, this, [this] {
+    if (sichtbar(Image2)) Image2->setFocus();
+  });
+  connect(Button5, &QPushButton::clicked, this, [this] {
+    if (sichtbar(Image3)) Image3->setFocus();
+  });
+
   setCaption(QStringLiteral("Geometrie"));
   setColor(colours::white);
   setOuterBounds(175, 116, 1025, 743);
@@ -310,6 +343,118 @@ TForm10::~TForm10() = default;
 void TForm10::resizeEvent(QResizeEvent* event) {
   Form::resizeEvent(event);
   Image1->setGeometry(0, 0, width(), Panel1->y());
+  Zeiger->setGeometry(Image1->geometry());
+  Zeiger->setGrid(QPoint(0, 0), 1, 10, QRect(QPoint(0, 0), Image1->size()));
+}
+
+// A press of the keyboard cursor goes the way of a mouse press on that pixel.
+void TForm10::ZeigerDown(QPoint p) {
+  emit mouseDown(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
+}
+
+void TForm10::ZeigerUp(QPoint p) {
+  emit mouseUp(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
+}
+
+bool TForm10::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == Image2 || watched == Image3)) {
+    const auto* taste = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers umschalt = taste->modifiers() & ~Qt::KeypadModifier;
+    bool genommen = false;
+    runGuarded([&] {
+      genommen = watched == Image2 ? geodreieckTaste(taste->key(), umschalt)
+                                   : zirkelTaste(taste->key(), umschalt);
+    });
+    if (genommen) return true;
+  }
+  return Form::eventFilter(watched, event);
+}
+
+namespace {
+
+// The direction of an arrow key, and whether it is one.
+QPoint richtung(int taste) {
+  switch (taste) {
+    case Qt::Key_Left:
+      return {-1, 0};
+    case Qt::Key_Right:
+      return {1, 0};
+    case Qt::Key_Up:
+      return {0, -1};
+    case Qt::Key_Down:
+      return {0, 1};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+// Moving is the mouse's drag of the set square by that many pixels; turning writes the
+// angle into Edit1 as typing it would.
+bool TForm10::geodreieckTaste(int taste, Qt::KeyboardModifiers umschalt) {
+  const QPoint r = richtung(taste);
+  if (r.isNull()) return false;
+  const bool weit = umschalt & Qt::ShiftModifier;
+  const Qt::KeyboardModifiers rest = umschalt & ~Qt::ShiftModifier;
+  if (rest == Qt::NoModifier) {
+    const QPoint mitte = Image2->pos() + QPoint(300, 300) + r * (weit ? 10 : 1);
+    geoverschieben(mitte.x(), mitte.y());
+    griffsetzen();
+    zeichnen();
+    return true;
+  }
+  if (rest != Qt::ControlModifier || r.x() == 0) return false;
+  // Left turns counter-clockwise on the screen, as the angle counts.
+  const int schritt = (weit ? 10 : 1) * -r.x();
+  const int alt = int(runden(winkel));
+  Edit1->setText(intToText(((alt + schritt) % 360 + 360) % 360));
+  griffsetzen();
+  announceText(Image2, QStringLiteral("Winkel ") + Edit1->text() + QStringLiteral(" Grad"));
+  return true;
+}
+
+// Moving is the mouse's drag of the compass; turning and opening are the drag of the
+// pencil's handle to the point turned about the needle or moved along the leg; Space or
+// Return presses the knee's handle, which draws the circle.
+bool TForm10::zirkelTaste(int taste, Qt::KeyboardModifiers umschalt) {
+  if ((taste == Qt::Key_Space || taste == Qt::Key_Return || taste == Qt::Key_Enter) &&
+      umschalt == Qt::NoModifier) {
+    emit Shape2->mouseDown(Qt::LeftButton, Qt::NoModifier, 8, 8);
+    emit Shape2->mouseUp(Qt::LeftButton, Qt::NoModifier, 8, 8);
+    return true;
+  }
+  const QPoint r = richtung(taste);
+  if (r.isNull()) return false;
+  const bool weit = umschalt & Qt::ShiftModifier;
+  const Qt::KeyboardModifiers rest = umschalt & ~Qt::ShiftModifier;
+  const int schritt = weit ? 10 : 1;
+  if (rest == Qt::NoModifier) {
+    // The needle stands one pixel above the pointer that drags the compass.
+    const QPoint nadel = Image3->pos() + QPoint(80, 240) + r * schritt;
+    zirkelverschieben(nadel.x(), nadel.y() + 1);
+    return true;
+  }
+  if (rest != Qt::ControlModifier) return false;
+  const QPointF von(stiftx - 80, stifty - 240);
+  QPointF nach = von;
+  if (r.x() != 0) {
+    // Left turns counter-clockwise on the screen, whose rows count downwards.
+    const double w = qDegreesToRadians(double(schritt) * -r.x());
+    nach = QPointF(von.x() * std::cos(w) + von.y() * std::sin(w),
+                   -von.x() * std::sin(w) + von.y() * std::cos(w));
+  } else {
+    const double laenge = std::hypot(von.x(), von.y());
+    const double neu = std::max(1.0, laenge - r.y() * schritt);
+    nach = laenge > 0 ? von * (neu / laenge) : QPointF(neu, 0);
+  }
+  // The handle's centre is the pencil: drag it there.
+  const QPoint ziel = Image3->pos() + QPoint(80, 240) + nach.toPoint();
+  const QPoint griff = ziel - Shape1->pos();
+  emit Shape1->mouseDown(Qt::LeftButton, Qt::NoModifier, 8, 8);
+  emit Shape1->mouseMove(Qt::NoModifier, griff.x(), griff.y());
+  emit Shape1->mouseUp(Qt::LeftButton, Qt::NoModifier, griff.x(), griff.y());
+  return true;
 }
 
 TForm10::Modus TForm10::modus() const {

@@ -14,6 +14,7 @@
 #include "geometry/zirkel.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/keycursor.h"
 
 // The geometry workbench: a white drawing with a movable set square and compass, tools
 // that mark points and join them, and four kinds of task told by the caption:
@@ -41,6 +42,8 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   Label* Label1;    // what to do in a rotation task
   Label* Label2;    // the verdict, or what is missing for one
   Button* Button9;  // "Rückgängig"
+  // The keyboard's way to press on the drawing: marks and the points of a line.
+  KeyboardCursor* Zeiger;
 
   void oeffnen(const QString& text);
   void FormCreate();
@@ -52,6 +55,15 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   void Button7Click();
   void Button8Click();
   void Button9Click();
+  void ZeigerDown(QPoint p);
+  void ZeigerUp(QPoint p);
+
+  // The instruments by keyboard, while one of them has the focus: the arrow keys move it a
+  // pixel (with Shift 10), Ctrl+Left and Ctrl+Right turn it a degree (with Shift 10), the
+  // compass opens and closes with Ctrl+Up and Ctrl+Down and draws its circle with Space
+  // or Return. Each goes the way of the mouse's drag.
+  bool geodreieckTaste(int taste, Qt::KeyboardModifiers umschalt);
+  bool zirkelTaste(int taste, Qt::KeyboardModifiers umschalt);
 
   void button3Click();
   void aufgabestellen();
@@ -123,6 +135,7 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void geodreieckVerbergen() override;
   void kreis(int x1, int y1, int x2, int y2) override;
 

@@ -1,6 +1,7 @@
 #include "numberline/Unit9.h"
 
 #include <QFontMetrics>
+#include <QShowEvent>
 
 #include "common/festformat.h"
 #include "common/programmzustand.h"
@@ -107,6 +108,18 @@ TForm9::TForm9(QWidget* parent) : Form(parent) {
   setCheckButton(Button2);
   setNewTaskButton(button3, [this] { return aufgabe.gestellt() && aufgabe.uebung() == uebung(); });
 
+  Zeiger = new KeyboardCursor(this, QStringLiteral("Zeiger"), Image1->geometry());
+  Zeiger->setHorizontalOnly(true);
+  nameAfter(Zeiger, {"Zahlenstrahl"});
+  Zeiger->setDescription([](QPoint p) { return stelle(p.x()); });
+  connectGuarded(Zeiger, &KeyboardCursor::pressed, this, &TForm9::ZeigerDown);
+  connectGuarded(Zeiger, &KeyboardCursor::released, this, &TForm9::ZeigerUp);
+  // The pupil answers on the line, and the window opens there; the task field can be read
+  // and selected but not changed.
+  focusAfterNewTask(button3, [this] { return Zeiger; });
+  setActiveControl(Zeiger);
+  Edit1->setReadOnly(true);
+
   setCaption(QStringLiteral("Zahlen am Zahlenstrahl"));
   setColor(colours::white);
   setOuterBounds(214, 251, 677, 269);
@@ -114,6 +127,46 @@ TForm9::TForm9(QWidget* parent) : Form(parent) {
   Panel1->alignBottom();
 
   FormCreate();
+}
+
+// The cursor moves by the small division of the number mode, a unit or a tenth, from -10
+// to 10, and starts at 0 at every opening. Adding, it drags: the first press starts the
+// hop, the second ends it.
+void TForm9::showEvent(QShowEvent* event) {
+  Form::showEvent(event);
+  if (event->spontaneous()) return;
+  // The verdict of placing stays for placing; adding, the window has none to show.
+  if (caption() != urteilsmodus) Label1->setCaption(QString());
+  Zeiger->setGrid(QPoint(int(spalte(0)), 60), dezimal ? 3 : 30, 150, QRect(20, 60, 601, 1));
+  Zeiger->setDragging(addieren());
+  Zeiger->setAccessibleDescription(
+      addieren() ? QStringLiteral("Pfeiltasten bewegen den Zeiger, mit Umschalt 5 weit. "
+                                  "Eingabetaste beginnt den Sprung und beendet ihn.")
+                 : QStringLiteral("Pfeiltasten bewegen den Zeiger, mit Umschalt 5 weit. "
+                                  "Eingabetaste setzt den Pfeil."));
+  Zeiger->setPosition(QPoint(int(spalte(0)), 60));
+}
+
+QString TForm9::stelle(int x) {
+  const int64_t zehntel = runden((x - spalte(0)) / 3.0);
+  return zehntel % 10 == 0 ? QString::number(zehntel / 10)
+                           : QString::number(double(zehntel) / 10, 'f', 1);
+}
+
+// Presses of the keyboard cursor go the way of the mouse's on the image; the pupil hears
+// what they drew.
+void TForm9::ZeigerDown(QPoint p) {
+  emit Image1->mouseDown(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
+  if (addieren()) announceText(this, QStringLiteral("Sprung ab ") + stelle(p.x()));
+}
+
+void TForm9::ZeigerUp(QPoint p) {
+  emit Image1->mouseUp(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
+  if (addieren())
+    announceText(this, QStringLiteral("Sprung von ") + stelle(startx) + QStringLiteral(" bis ") +
+                           stelle(p.x()));
+  else if (platzieren())
+    announceText(this, QStringLiteral("Pfeil bei ") + stelle(p.x()));
 }
 
 bool TForm9::platzieren() const {
@@ -218,6 +271,7 @@ void TForm9::Button2Click() {
     aufgabe.urteilen(zahltext((zielx - spalte(0)) / 30.0), richtig, zahltext(zahl1));
     aufgabe.loesungGezeigt();
     Label1->setCaption(ergebnisurteil(richtig));
+    urteilsmodus = caption();
   } else if (addieren()) {
     aufgabe.loesungGezeigt();
     c.setPenColor(colours::red);

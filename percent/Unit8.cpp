@@ -58,6 +58,7 @@ TBtnBottomDlg6::TBtnBottomDlg6(QWidget* parent) : Form(parent) {
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg6::Button1Click);
   announceTask(Button1, [this] { return aufgabentext(); });
+  focusAfterNewTask(Button1, [this] { return activeControl(); });
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg6::Button2Click);
   setCheckButton(Button2);
   setActiveControl(CancelBtn);
@@ -84,6 +85,11 @@ void TBtnBottomDlg6::neueaufgabe() {
   Edit1->setText(aufgabenart == 3 ? QString() : intToText(p));
   Edit2->setText(aufgabenart == 2 ? QString() : intToText(g));
   Edit3->setText(aufgabenart == 1 ? QString() : intToText(w));
+  // The two given numbers can be read and selected but not changed; the pupil answers in
+  // the third field, where the window opens from now on.
+  for (Edit* feld : {Edit1, Edit2, Edit3}) feld->setReadOnly(!feld->text().isEmpty());
+  Edit* antwortfeld = aufgabenart == 1 ? Edit3 : aufgabenart == 2 ? Edit2 : Edit1;
+  setActiveControl(antwortfeld);
 }
 
 // The two given numbers and the one sought, as a screen reader announces the task:

@@ -270,6 +270,12 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& name, const QRect& bounds
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new QRadioButton(items.at(i), this);
     button->setObjectName(name + QStringLiteral("Item") + QString::number(i));
+    // Read as a caption is read aloud, "bis 1/10" as "bis ein Zehntel".
+    QString caption = items.at(i);
+    caption.replace(QLatin1String("&&"), QStringLiteral("\u0001")).remove(QLatin1Char('&'));
+    caption.replace(QChar(1), QLatin1Char('&'));
+    const QString spoken = spokenForm(caption);
+    if (spoken != caption) button->setAccessibleName(spoken);
     group_.addButton(button, i);
     items_.push_back(button);
   }

@@ -303,3 +303,10 @@ void Form::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   emit mouseUp(event->button(), event->modifiers(), p.x(), p.y());
 }
+
+void focusAfterNewTask(QAbstractButton* newTask, std::function<QWidget*()> answer) {
+  QObject::connect(newTask, &QAbstractButton::clicked, newTask, [answer] {
+    QWidget* feld = answer();
+    if (feld && feld->isVisible() && feld->isEnabled()) feld->setFocus();
+  });
+}

@@ -130,3 +130,9 @@ class Form : public QDialog {
   bool surfacePressed_ = false;
   bool surfaceDrawn_ = false;
 };
+
+// After each click of a window's new-task button, by mouse or access key, once the handlers
+// connected before have run (so connect it after the button's own handler), the focus goes
+// where the pupil answers: to the control `answer` names, where it is shown and enabled. A
+// digit typed next then never lands in the button or in a number the task gives.
+void focusAfterNewTask(QAbstractButton* newTask, std::function<QWidget*()> answer);

@@ -1,5 +1,7 @@
 #include "platform/help.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -13,12 +15,20 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/accessible.h"
 #include "platform/application.h"
 #include "platform/guard.h"
 
 namespace {
 
 QPointer<HelpWindow> hilfefenster;
+
+// A screen reader knows the help as a window of its own, not as a filler without a role.
+QAccessibleInterface* helpFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("HelpWindow"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return nullptr;
+}
 
 // F1 opens the help of the window it is pressed in. A shortcut of a window's own (the
 // main window's "Inhalt") comes first; this catches the key where there is none, also in
@@ -68,6 +78,11 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
 }
 
 HelpWindow::HelpWindow(HelpContent content) : QWidget(nullptr), content_(std::move(content)) {
+  static const bool rolle = [] {
+    QAccessible::installFactory(helpFactory);
+    return true;
+  }();
+  Q_UNUSED(rolle);
   setObjectName(QStringLiteral("Hilfe"));
   setWindowFlag(Qt::Window);
   setWindowTitle(QStringLiteral("Hilfe"));
@@ -155,7 +170,10 @@ void HelpWindow::pageChanged() {
   const QString titel = browser_->documentTitle();
   setWindowTitle(titel.isEmpty() ? QStringLiteral("Hilfe") : QStringLiteral("Hilfe - ") + titel);
   browser_->setAccessibleName(titel.isEmpty() ? QStringLiteral("Hilfetext")
-                                              : QStringLiteral("Hilfetext: ") + titel);
+                                              : QStringLiteral("Hilfetext, ") + titel);
+  // A link followed in the open window changes no window title a screen reader would
+  // read on its own; the page is said instead.
+  if (isVisible() && isActiveWindow() && !titel.isEmpty()) announceText(this, titel);
 }
 
 // The text in the system's font, a quarter larger and never below 12 points, so that it

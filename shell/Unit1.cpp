@@ -56,6 +56,8 @@ void TForm1::erstelleMenue() {
     QMenu* menu = parent->addMenu(caption);
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
+    // The opened menu is named as its title, which Qt leaves to the window title.
+    menu->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     return menu;
   };
   auto item = [](QMenu* parent, const char* name, const QString& caption) {

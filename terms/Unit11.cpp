@@ -121,6 +121,8 @@ TForm11::TForm11(QWidget* parent) : Form(parent) {
 
   connectGuarded(button3, &QPushButton::clicked, this, &TForm11::button3Click);
   announceTask(button3, {Label1, Edit1});
+  // The pupil starts with the intermediate step.
+  focusAfterNewTask(button3, [this] { return Edit2; });
   connectGuarded(Button4, &QPushButton::clicked, this, &TForm11::Button4Click);
   connectGuarded(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
   connectGuarded(Button5, &QPushButton::clicked, this, &TForm11::Button5Click);

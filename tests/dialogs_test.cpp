@@ -83,8 +83,9 @@ TEST_F(Lauf, EveryOpeningStartsOnTheWindowsFocusControl) {
        BtnBottomDlg->Button2, BtnBottomDlg->CancelBtn},
       {"fraction drill", 3, &TForm1::Multiplizieren1, BtnBottomDlg4, BtnBottomDlg4->Edit1,
        BtnBottomDlg4->Button2, BtnBottomDlg4->CancelBtn},
-      {"settings dialog", 0, &TForm1::Schwierigkeitsgrad1, BtnBottomDlg1, BtnBottomDlg1->OKBtn,
-       BtnBottomDlg1->HelpBtn, BtnBottomDlg1->CancelBtn},
+      // The level chosen, so that the arrow keys choose another at once.
+      {"settings dialog", 0, &TForm1::Schwierigkeitsgrad1, BtnBottomDlg1,
+       BtnBottomDlg1->RadioGroup1->item(0), BtnBottomDlg1->HelpBtn, BtnBottomDlg1->CancelBtn},
       {"ordering numbers", 0, &TForm1::Ordnen1, Zahlenordnen, Zahlenordnen->Edit1,
        Zahlenordnen->Button2, Zahlenordnen->CancelBtn},
       // The drawing opens blank: first a new coordinate system.

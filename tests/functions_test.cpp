@@ -1539,3 +1539,162 @@ TEST_F(Lauf, JedesUrteilZaehltGenauEinmal) {
   }
   EXPECT_EQ(ergebnisse, Ergebnistabelle{}) << "the drills' table stays as it is";
 }
+
+// ---- The keyboard cursor ----
+
+// The drawing as it stands, over the whole system and its labels.
+QImage zeichnung() {
+  QImage bild(400, 345, QImage::Format_ARGB32);
+  for (int x = 0; x < bild.width(); ++x)
+    for (int y = 0; y < bild.height(); ++y) bild.setPixelColor(x, y, punkt(x, y));
+  return bild;
+}
+
+// Keys on the focused cursor, one after the other.
+void tasten(const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>& folge) {
+  for (const auto& [taste, umschalt] : folge) QTest::keyClick(Funktion->Zeiger, taste, umschalt);
+}
+
+// The cursor starts at the system's origin, moves by the mode's grid and presses where the
+// mouse would: a press there gives the same verdict and the same mark.
+TEST_F(Lauf, DerTastaturzeigerUrteiltWieDieMaus) {
+  using Folge = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+  const Qt::KeyboardModifiers ohne = Qt::NoModifier;
+  const Qt::KeyboardModifiers gross = Qt::ShiftModifier;
+  struct Fall {
+    const char* name;
+    void (*oeffnen)();
+    bool dez;
+    std::vector<int> zuege;
+    Folge folge;
+    QPoint pixel;
+    QString stelle;
+  };
+  const std::vector<Fall> faelle = {
+      {"erster Quadrant, der Punkt", ersterQuadrant, false, {3, 4},
+       Folge{{Qt::Key_Right, ohne}, {Qt::Key_Right, ohne}, {Qt::Key_Right, ohne},
+             {Qt::Key_Up, ohne}, {Qt::Key_Up, ohne}, {Qt::Key_Up, ohne}, {Qt::Key_Up, ohne}},
+       {140, 200}, QStringLiteral("x 3, y 4")},
+      {"erster Quadrant, daneben", ersterQuadrant, false, {3, 4},
+       Folge{{Qt::Key_Right, gross}, {Qt::Key_Up, ohne}}, {200, 290}, QStringLiteral("x 5, y 1")},
+      {"nicht unter den Rand", ersterQuadrant, false, {3, 4},
+       Folge{{Qt::Key_Down, ohne}, {Qt::Key_Left, gross}}, {50, 320}, QStringLiteral("x 0, y 0")},
+      {"nicht über den Rand", ersterQuadrant, false, {3, 4},
+       Folge{{Qt::Key_Up, gross}, {Qt::Key_Up, gross}, {Qt::Key_Up, gross}}, {50, 20},
+       QStringLiteral("x 0, y 10")},
+      {"Zehntel", ersterQuadrant, true, {37, 5},
+       Folge{{Qt::Key_Right, ohne}, {Qt::Key_Right, ohne}, {Qt::Key_Up, ohne}}, {56, 317},
+       QStringLiteral("x 0.2, y 0.1")},
+      {"vier Quadranten", vollstaendig, false, {2, 7},
+       Folge{{Qt::Key_Left, ohne}, {Qt::Key_Left, ohne}, {Qt::Key_Left, ohne}, {Qt::Key_Up, ohne},
+             {Qt::Key_Up, ohne}},
+       {110, 110}, QStringLiteral("x -3, y 2")},
+      {"vier Quadranten, Zehntel", vollstaendig, true, {27, 65},
+       Folge{{Qt::Key_Left, gross}, {Qt::Key_Down, ohne}}, {50, 173},
+       QStringLiteral("x -5, y -0.1")},
+      {"Graphen zeichnen", graphenZeichnen, false, {2},
+       Folge{{Qt::Key_Right, ohne}, {Qt::Key_Up, ohne}, {Qt::Key_Up, ohne}, {Qt::Key_Up, ohne}},
+       {80, 230}, QStringLiteral("x 1, y 3")},
+      {"Hyperbeln zeichnen", hyperbelnZeichnen, true, {3},
+       Folge{{Qt::Key_Right, gross}, {Qt::Key_Up, ohne}}, {200, 317},
+       QStringLiteral("x 5, y 0.1")},
+      {"Vorschrift ablesen", regelProportional, false, {3},
+       Folge{{Qt::Key_Right, ohne}, {Qt::Key_Up, gross}}, {80, 170}, QStringLiteral("x 1, y 5")},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    dezimalzahlen(fall.dez);
+    fall.oeffnen();
+    neueAufgabe(fall.zuege);
+    if (Funktion->Edit1->hasFocus()) Funktion->Zeiger->setFocus();
+    ASSERT_TRUE(Funktion->Zeiger->hasFocus());
+    tasten(fall.folge);
+    EXPECT_EQ(Funktion->Zeiger->position(), fall.pixel);
+    EXPECT_EQ(Funktion->stelle(Funktion->Zeiger->position()), fall.stelle);
+
+    // Twice each, so that the graph modes judge a whole pair both ways.
+    std::vector<QString> mitTasten, mitMaus;
+    const int klicks = Funktion->klicks;
+    for (int i = 0; i < 2; ++i) {
+      tasten({{Qt::Key_Space, ohne}});
+      mitTasten.push_back(meldung());
+    }
+    EXPECT_EQ(Funktion->mausx, fall.pixel.x());
+    EXPECT_EQ(Funktion->mausy, fall.pixel.y());
+    const QImage nachTasten = zeichnung();
+    // The same task again, on a drawing as blank as before, pressed with the mouse.
+    klicke(Funktion->CancelBtn);
+    fall.oeffnen();
+    neueAufgabe(fall.zuege);
+    Funktion->klicks = klicks;
+    for (int i = 0; i < 2; ++i) {
+      druecke(fall.pixel.x(), fall.pixel.y());
+      mitMaus.push_back(meldung());
+    }
+    EXPECT_EQ(mitTasten, mitMaus);
+    EXPECT_EQ(zeichnung(), nachTasten) << "the same marks";
+    klicke(Funktion->CancelBtn);
+  }
+}
+
+// Return presses as Space does; the keys stay the cursor's, and typing in the fields is not
+// disturbed by them.
+TEST_F(Lauf, ReturnDrucktUndDieFelderBleibenFrei) {
+  ersterQuadrant();
+  neueAufgabe({0, 0});
+  ASSERT_TRUE(Funktion->Zeiger->hasFocus());
+  QTest::keyClick(Funktion->Zeiger, Qt::Key_Return);
+  EXPECT_EQ(meldung(), richtig);
+  EXPECT_TRUE(Funktion->isVisible());
+
+  tippe(Funktion->Edit1, QStringLiteral("7"));
+  QTest::keyClick(Funktion->Edit1, Qt::Key_Left);
+  QTest::keyClick(Funktion->Edit1, Qt::Key_Right);
+  EXPECT_EQ(Funktion->Zeiger->position(), QPoint(50, 320));
+  EXPECT_EQ(Funktion->Edit1->text(), QStringLiteral("7"));
+}
+
+// After a new task the focus is where the pupil answers: on the drawing, in the rule
+// modes in the factor field.
+TEST_F(Lauf, NachEinerNeuenAufgabeStehtDerFokusAmAntwortort) {
+  for (auto [oeffnen, feld] : std::vector<std::pair<void (*)(), bool>>{
+           {ersterQuadrant, false}, {graphenZeichnen, false}, {regelProportional, true}}) {
+    oeffnen();
+    neueAufgabe({3, 4});
+    EXPECT_TRUE(feld ? Funktion->Edit1->hasFocus() : Funktion->Zeiger->hasFocus());
+    EXPECT_EQ(Funktion->Button4->isVisible(), feld) << "the description only for a drawn graph";
+    klicke(Funktion->CancelBtn);
+  }
+}
+
+// The rule modes describe the drawn graph by two points its factor can be read from.
+TEST_F(Lauf, DieBeschreibungDesGraphen) {
+  struct Fall {
+    void (*oeffnen)();
+    bool dez;
+    int zug;
+    QString text;
+  };
+  const std::vector<Fall> faelle = {
+      {regelProportional, false, 3, QStringLiteral("Der Graph geht durch (0 ¦ 0) und (1 ¦ 4)")},
+      {regelProportional, true, 4, QStringLiteral("Der Graph geht durch (0 ¦ 0) und (2 ¦ 5)")},
+      {regelProportional, true, 5, QStringLiteral("Der Graph geht durch (0 ¦ 0) und (1 ¦ 3)")},
+      {regelProportional, true, 16, QStringLiteral("Der Graph geht durch (0 ¦ 0) und (1 ¦ 8.5)")},
+      {regelAntiproportional, false, 5, QStringLiteral("Der Graph geht durch (1 ¦ 6) und (6 ¦ 1)")},
+      {regelAntiproportional, false, 0, QStringLiteral("Der Graph geht durch (1 ¦ 1) und (2 ¦ 0.5)")},
+      {regelAntiproportional, true, 6, QStringLiteral("Der Graph geht durch (1 ¦ 3.5) und (3.5 ¦ 1)")},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.text.toStdString());
+    dezimalzahlen(fall.dez);
+    fall.oeffnen();
+    neueAufgabe({fall.zug});
+    Funktion->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Funktion));
+    // Through the window, as the system sends keys; an access key clicks a moment later.
+    QTest::keyClick(Funktion->windowHandle(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return meldung() == fall.text; }, 2000))
+        << meldung().toStdString();
+    klicke(Funktion->CancelBtn);
+  }
+}

@@ -558,7 +558,7 @@ TEST_F(Lauf, DasHilfefensterIstLesbarUndBenannt) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
     return iface ? iface->text(QAccessible::Name) : QString();
   };
-  EXPECT_EQ(name(hilfe->browser()), QStringLiteral("Hilfetext: Inhalt"));
+  EXPECT_EQ(name(hilfe->browser()), QStringLiteral("Hilfetext, Inhalt"));
   EXPECT_EQ(name(hilfe->backButton()), QStringLiteral("Zurück"));
   EXPECT_EQ(name(hilfe->forwardButton()), QStringLiteral("Vorwärts"));
   EXPECT_EQ(name(hilfe->contentsButton()), QStringLiteral("Inhalt"));

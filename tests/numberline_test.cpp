@@ -164,6 +164,7 @@ TEST_F(Lauf, DieMenuebefehleStellenDieArtEinUndEineAufgabeDerArt) {
   EXPECT_EQ(Form9->button3->caption(), QStringLiteral("&Neue Aufgabe"));
   EXPECT_EQ(Form9->Edit1->text(), QStringLiteral("-3.00+5.00"));
   EXPECT_EQ(Form9->Image1->bitmap(), leererStrahl);
+  EXPECT_TRUE(Form9->Label1->caption().isEmpty()) << "the verdict of placing is not for adding";
 }
 
 TEST_F(Lauf, DerZahlenstrahlSteht) {
@@ -483,4 +484,80 @@ TEST_F(Lauf, JedeArtStelltIhreEigeneAufgabe) {
   EXPECT_EQ(Form9->Edit1->text(), QStringLiteral("4.00+6.00"));
   klicke(Form9->Button2);
   erwarteBogen(440, 620, colours::red);
+}
+
+// ---- The keyboard cursor ----
+
+namespace {
+
+void tasten(const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>& folge) {
+  for (const auto& [taste, umschalt] : folge) QTest::keyClick(Form9->Zeiger, taste, umschalt);
+}
+
+}  // namespace
+
+// The cursor starts at 0 and moves by the small division; Return places the arrow or
+// starts and ends the hop where the mouse would, with the same picture and the same verdict.
+TEST_F(Lauf, DerTastaturzeigerSetztWieDieMaus) {
+  using Folge = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+  const Qt::KeyboardModifiers ohne = Qt::NoModifier;
+  const Qt::KeyboardModifiers gross = Qt::ShiftModifier;
+  struct Fall {
+    const char* name;
+    bool adding;
+    bool dez;
+    std::vector<int> zuege;
+    Folge bisStart;  // adding: to the start of the hop
+    Folge bisZiel;
+    int start, ziel;
+    QString stelle;
+  };
+  const std::vector<Fall> faelle = {
+      {"die Zahl 3", false, false, {13, 0}, {},
+       Folge{{Qt::Key_Right, ohne}, {Qt::Key_Right, ohne}, {Qt::Key_Right, ohne}}, 0, 410,
+       QStringLiteral("3")},
+      {"daneben", false, false, {13, 0}, {}, Folge{{Qt::Key_Right, gross}, {Qt::Key_Left, ohne}},
+       0, 440, QStringLiteral("4")},
+      {"nicht über das Ende", false, false, {13, 0}, {},
+       Folge{{Qt::Key_Left, gross}, {Qt::Key_Left, gross}, {Qt::Key_Left, gross},
+             {Qt::Key_Up, ohne}},
+       0, 20, QStringLiteral("-10")},
+      {"Zehntel", false, true, {75, 0}, {},
+       Folge{{Qt::Key_Left, gross}, {Qt::Key_Right, ohne}, {Qt::Key_Right, ohne},
+             {Qt::Key_Right, ohne}, {Qt::Key_Right, ohne}, {Qt::Key_Right, ohne}},
+       0, 185, QStringLiteral("-4.5")},
+      {"ein Sprung", true, false, {7, 15, 0},
+       Folge{{Qt::Key_Left, ohne}, {Qt::Key_Left, ohne}, {Qt::Key_Left, ohne}},
+       Folge{{Qt::Key_Right, gross}}, 230, 380, QStringLiteral("2")},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    dezimal = fall.dez;
+    dezfaktor = fall.dez ? 10 : 0;
+    fall.adding ? addieren() : platzieren();
+    neueAufgabe(fall.zuege);
+    ASSERT_TRUE(Form9->Zeiger->hasFocus());
+    tasten(fall.bisStart);
+    if (fall.adding) {
+      tasten({{Qt::Key_Return, ohne}});
+      EXPECT_TRUE(Form9->Zeiger->holding());
+    }
+    tasten(fall.bisZiel);
+    EXPECT_EQ(Form9->Zeiger->position().x(), fall.ziel);
+    EXPECT_EQ(TForm9::stelle(Form9->Zeiger->position().x()), fall.stelle);
+    tasten({{Qt::Key_Return, ohne}});
+    EXPECT_FALSE(Form9->Zeiger->holding());
+    if (fall.adding) EXPECT_EQ(Form9->startx, fall.start);
+    EXPECT_EQ(Form9->zielx, fall.ziel);
+    klicke(Form9->Button2);
+    const QString mitTasten = Form9->Label1->caption();
+    const QImage bildMitTasten = Form9->Image1->bitmap().copy();
+
+    neueAufgabe(fall.zuege);
+    maus(fall.adding ? fall.start : 0, fall.ziel);
+    klicke(Form9->Button2);
+    EXPECT_EQ(Form9->Label1->caption(), mitTasten);
+    EXPECT_EQ(Form9->Image1->bitmap(), bildMitTasten);
+    klicke(Form9->CancelBtn);
+  }
 }

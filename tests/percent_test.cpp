@@ -35,6 +35,15 @@ QLineEdit* gesuchtesFeld(int art) {
   return art == 1 ? dlg()->Edit3 : art == 2 ? dlg()->Edit2 : dlg()->Edit1;
 }
 
+// Writes into a field: typed like a pupil into the answer field; into a given number, which
+// the pupil cannot change, as the program would, to show what the check reads.
+void schreibe(QLineEdit* feld, const QString& text) {
+  if (feld->isReadOnly())
+    feld->setText(text);
+  else
+    tippe(feld, text);
+}
+
 QStringList felder() {
   return {dlg()->Edit1->text(), dlg()->Edit2->text(), dlg()->Edit3->text()};
 }
@@ -123,20 +132,30 @@ TEST_F(Prozentfenster, TabOrderFollowsTheFormOrder) {
 }
 
 // Cancel holds the focus at every opening, wherever the pupil left it.
-TEST_F(Prozentfenster, CancelHoldsTheFocusWheneverTheWindowOpens) {
-  EXPECT_EQ(dlg()->focusWidget(), dlg()->CancelBtn);
+// After a task, and whenever the window opens again, the pupil is in the answer field; the
+// two given numbers can be read and selected but not changed by a stray key.
+TEST_F(Prozentfenster, TheAnswerFieldHoldsTheFocusAndTheGivenNumbersStay) {
   aufgabe(1, 25, 40, 7);
-  tippe(dlg()->Edit3, QStringLiteral("10"));
-  ASSERT_EQ(dlg()->focusWidget(), dlg()->Edit3);
+  EXPECT_EQ(dlg()->focusWidget(), dlg()->Edit3);
+  EXPECT_TRUE(dlg()->Edit1->isReadOnly());
+  EXPECT_TRUE(dlg()->Edit2->isReadOnly());
+  EXPECT_FALSE(dlg()->Edit3->isReadOnly());
   QTest::keyClick(dlg()->Edit3, Qt::Key_Escape);
   ASSERT_FALSE(dlg()->isVisible());
-
   waehle(Form1->Berechnen1);
-  EXPECT_EQ(dlg()->focusWidget(), dlg()->CancelBtn);
-  // Enter on the focused Cancel closes the window, as the pupil expects.
-  QTest::keyClick(dlg()->CancelBtn, Qt::Key_Return);
-  EXPECT_FALSE(dlg()->isVisible());
-  EXPECT_EQ(dlg()->modalResult(), mrCancel);
+  EXPECT_EQ(dlg()->focusWidget(), dlg()->Edit3);
+
+  aufgabe(3, 25, 36, 9);
+  EXPECT_EQ(dlg()->focusWidget(), dlg()->Edit1);
+  QTest::keyClicks(dlg()->Edit1, QStringLiteral("25"));
+  tippe(dlg()->Edit2, QStringLiteral("5"));
+  EXPECT_EQ(dlg()->Edit2->text(), QStringLiteral("36"));
+  dlg()->Edit2->selectAll();
+  EXPECT_EQ(dlg()->Edit2->selectedText(), QStringLiteral("36"));
+  EXPECT_EQ(dlg()->Edit1->text(), QStringLiteral("25"));
+  // Enter in the answer field checks.
+  QTest::keyClick(dlg()->Edit1, Qt::Key_Return);
+  EXPECT_EQ(dlg()->Label4->caption(), richtig);
 }
 
 TEST_F(Prozentfenster, CancelClosesHelpLeavesTheWindowOpen) {
@@ -316,17 +335,17 @@ TEST_F(Prozentfenster, EveryTaskTakesItsSchoolRoundedValue) {
   EXPECT_EQ(gleichstaende, 2 * 92) << "the ties between two hundredths";
 }
 
-// The check reads the given fields as they stand, also when the pupil changed them.
+// The check reads the given fields as they stand (the pupil cannot change them any more).
 TEST_F(Prozentfenster, CheckReadsTheGivenFieldsAsTheyStand) {
   aufgabe(1, 25, 40, 0);
-  tippe(dlg()->Edit1, QStringLiteral("05"));
-  tippe(dlg()->Edit2, QStringLiteral(" 20"));
-  tippe(dlg()->Edit3, QStringLiteral("1"));
+  schreibe(dlg()->Edit1, QStringLiteral("05"));
+  schreibe(dlg()->Edit2, QStringLiteral(" 20"));
+  schreibe(dlg()->Edit3, QStringLiteral("1"));
   klicke(dlg()->Button2);
   EXPECT_EQ(dlg()->Label4->caption(), richtig);
 
-  tippe(dlg()->Edit1, QStringLiteral("-10"));
-  tippe(dlg()->Edit3, QStringLiteral("-2"));
+  schreibe(dlg()->Edit1, QStringLiteral("-10"));
+  schreibe(dlg()->Edit3, QStringLiteral("-2"));
   klicke(dlg()->Button2);
   EXPECT_EQ(dlg()->Label4->caption(), richtig);
   EXPECT_TRUE(seams::shownErrors().isEmpty());
@@ -336,21 +355,21 @@ TEST_F(Prozentfenster, CheckReadsTheGivenFieldsAsTheyStand) {
 // that has run over the 32-bit range.
 TEST_F(Prozentfenster, LargeGivenNumbersDoNotOverflow) {
   aufgabe(2, 100, 1, 1);
-  tippe(dlg()->Edit3, QStringLiteral("30000000"));
-  tippe(dlg()->Edit2, QStringLiteral("30000000"));
+  schreibe(dlg()->Edit3, QStringLiteral("30000000"));
+  schreibe(dlg()->Edit2, QStringLiteral("30000000"));
   klicke(dlg()->Button2);
   EXPECT_EQ(dlg()->Label4->caption(), richtig);
 
   aufgabe(3, 1, 100, 1);
-  tippe(dlg()->Edit3, QStringLiteral("2147483647"));
-  tippe(dlg()->Edit1, QStringLiteral("2147483647"));
+  schreibe(dlg()->Edit3, QStringLiteral("2147483647"));
+  schreibe(dlg()->Edit1, QStringLiteral("2147483647"));
   klicke(dlg()->Button2);
   EXPECT_EQ(dlg()->Label4->caption(), richtig);
 
   // The largest product of two given integers still rounds without a range error.
   aufgabe(1, 1, 1, 1);
-  tippe(dlg()->Edit1, QStringLiteral("-2147483648"));
-  tippe(dlg()->Edit2, QStringLiteral("2147483647"));
+  schreibe(dlg()->Edit1, QStringLiteral("-2147483648"));
+  schreibe(dlg()->Edit2, QStringLiteral("2147483647"));
   klicke(dlg()->Button2);
   EXPECT_EQ(dlg()->Label4->caption(), falsch);
   EXPECT_TRUE(seams::shownErrors().isEmpty());
@@ -392,9 +411,9 @@ TEST_F(Prozentfenster, BadGivenFieldsShowThePlatformsErrorBox) {
         klicke(dlg()->Button2);
         ASSERT_EQ(dlg()->Label4->caption(), falsch);
       }
-      tippe(dlg()->Edit1, fall.edit1);
-      tippe(dlg()->Edit2, fall.edit2);
-      tippe(dlg()->Edit3, fall.edit3);
+      schreibe(dlg()->Edit1, fall.edit1);
+      schreibe(dlg()->Edit2, fall.edit2);
+      schreibe(dlg()->Edit3, fall.edit3);
       seams::clearBoxes();
       klicke(dlg()->Button2);
       EXPECT_EQ(seams::shownErrors(), QStringList{fall.meldung});
@@ -430,17 +449,17 @@ TEST_F(Lauf, PercentCheckBeforeTheFirstTaskAsksForNeu) {
 // nothing more; an error box gives none and counts none.
 TEST_F(Prozentfenster, ReturnChecksAndTheFirstVerdictCounts) {
   aufgabe(1, 25, 40, 7);
-  tippe(dlg()->Edit3, QStringLiteral("10"));
+  schreibe(dlg()->Edit3, QStringLiteral("10"));
   QTest::keyClick(dlg()->Edit3, Qt::Key_Return);
   EXPECT_EQ(dlg()->Label4->caption(), richtig);
   EXPECT_TRUE(dlg()->isVisible());
   EXPECT_TRUE(dlg()->Edit3->hasFocus());
   EXPECT_EQ(funktionsergebnisse[gebietProzentrechnung], (std::array<int32_t, 2>{1, 0}));
-  tippe(dlg()->Edit3, QStringLiteral("10,5"));
+  schreibe(dlg()->Edit3, QStringLiteral("10,5"));
   QTest::keyClick(dlg()->Edit3, Qt::Key_Return);
   EXPECT_EQ(dlg()->Label4->caption(), falsch);
   EXPECT_EQ(funktionsergebnisse[gebietProzentrechnung], (std::array<int32_t, 2>{1, 0}));
-  tippe(dlg()->Edit1, QStringLiteral("x"));
+  schreibe(dlg()->Edit1, QStringLiteral("x"));
   klicke(dlg()->Button2);
   EXPECT_EQ(seams::shownErrors().size(), 1);
   EXPECT_EQ(funktionsergebnisse[gebietProzentrechnung], (std::array<int32_t, 2>{1, 0}));

@@ -139,7 +139,9 @@ TEST_F(Lauf, DreisatzfensterStehtWieEntworfen) {
     }
     if (auto* feld = qobject_cast<QLineEdit*>(zeile.control)) {
       EXPECT_EQ(feld->text(), zeile.text);
-      EXPECT_FALSE(feld->isReadOnly());
+      // The given pair and the sought x value can be read and selected, not changed.
+      const bool gegeben = feld == d->Edit1 || feld == d->Edit2 || feld == d->Edit5;
+      EXPECT_EQ(feld->isReadOnly(), gegeben);
     }
   }
   EXPECT_LT(d->Button2->x(), d->Button1->x()) << "\"&Prüfen\" stands left of \"&Neu\"";

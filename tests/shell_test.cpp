@@ -398,6 +398,23 @@ TEST_F(Lauf, SettingsDialogCancelRestoresTheConfirmedLevel) {
   }
 }
 
+TEST_F(Lauf, SettingsDialogOpensOnItsLastSelection) {
+  waehle(Form1->Schwierigkeitsgrad1);
+  EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), 0);
+  EXPECT_EQ(BtnBottomDlg1->focusWidget(), BtnBottomDlg1->RadioGroup1->item(0));
+  klickeStufe(2);
+  klicke(BtnBottomDlg1->OKBtn);
+
+  waehle(Form1->Schwierigkeitsgrad1);
+  EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), 2);
+  EXPECT_EQ(BtnBottomDlg1->focusWidget(), BtnBottomDlg1->RadioGroup1->item(2));
+  // The arrow keys choose at once, Enter confirms.
+  QTest::keyClick(BtnBottomDlg1->focusWidget(), Qt::Key_Down);
+  QTest::keyClick(BtnBottomDlg1->focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(BtnBottomDlg1->isVisible());
+  EXPECT_EQ(stufe, 3);
+}
+
 TEST_F(Lauf, SettingsDialogEnterPressesOkAndEscapeCancel) {
   waehle(Form1->Schwierigkeitsgrad1);
   klickeStufe(2);

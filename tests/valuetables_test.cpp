@@ -930,3 +930,49 @@ TEST_F(Wertetabelle, ModeComesFromTheCommandNotFromTheCaption) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Given numbers and the factor's verdict by keyboard ----
+
+// The numbers the table gives can be read and selected but not overtyped; the pupil's cells
+// can, and a new table gives other cells.
+TEST_F(Wertetabelle, GivenNumbersAreReadOnlyAndSelectable) {
+  beispielProportional();
+  for (Edit* zelle : xzellen()) EXPECT_TRUE(zelle->isReadOnly()) << zelle->objectName().toStdString();
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(yzellen()[i]->isReadOnly(), i == 1) << i;
+  for (Edit* zelle : qzellen()) EXPECT_FALSE(zelle->isReadOnly());
+  tippe(d()->Edit7, QStringLiteral("5"));
+  EXPECT_EQ(d()->Edit7->text(), QStringLiteral("98"));
+  d()->Edit7->selectAll();
+  EXPECT_EQ(d()->Edit7->selectedText(), QStringLiteral("98"));
+
+  beispielTest();
+  for (Edit* zelle : yzellen()) EXPECT_TRUE(zelle->isReadOnly());
+  waehle(Form1->Wertetabellen1);
+  for (Edit* zelle : yzellen()) EXPECT_FALSE(zelle->isReadOnly()) << "emptied for the pupil";
+}
+
+// The factor is judged once for each value typed, not again at every cell the pupil tabs
+// through, so a screen reader does not repeat it; a new value is judged anew.
+TEST_F(Wertetabelle, TheFactorIsJudgedOnceForEachValue) {
+  beispielProportional();
+  int gesetzt = 0;
+  QObject::connect(d()->Label1, &Label::captionSet, d()->Label1, [&] { ++gesetzt; });
+  faktorEingeben(d()->Edit11, QStringLiteral("7"));
+  EXPECT_EQ(label1(), qRichtig);
+  EXPECT_EQ(gesetzt, 1);
+  for (Edit* zelle : {d()->Edit12, d()->Edit13, d()->Edit14}) {
+    zelle->setFocus();
+    QTest::keyClick(zelle, Qt::Key_Tab);
+  }
+  EXPECT_EQ(gesetzt, 1);
+  faktorEingeben(d()->Edit13, QStringLiteral("6"));
+  EXPECT_EQ(label1(), qFalsch);
+  EXPECT_EQ(gesetzt, 2);
+  neu();
+  faktorEingeben(d()->Edit11, QStringLiteral("6"));
+  EXPECT_EQ(gesetzt, 5) << "a new table judges the same value again";
+}
+
+}  // namespace
