@@ -1,5 +1,6 @@
 #include "hilfe/wegweiser.h"
 
+#include <QHash>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -172,6 +173,53 @@ QString seiteFuer(const QWidget* fenster) {
     if (titel == caption) return seite;
   if (const QWidget* besitzer = fenster->parentWidget()) return seiteFuer(besitzer->window());
   return {};
+}
+
+QString seiteFuerUebung(const QString& uebung) {
+  static const QHash<QString, QString> seiten = {
+      {QStringLiteral("rechnen.ganz.plus"), QStringLiteral("rechnen-ganz-addieren")},
+      {QStringLiteral("rechnen.ganz.minus"), QStringLiteral("rechnen-ganz-addieren")},
+      {QStringLiteral("rechnen.ganz.mal"), QStringLiteral("rechnen-ganz-multiplizieren")},
+      {QStringLiteral("rechnen.ganz.geteilt"), QStringLiteral("rechnen-ganz-division")},
+      {QStringLiteral("rechnen.dezimal.plus"), QStringLiteral("rechnen-dezimal-addieren")},
+      {QStringLiteral("rechnen.dezimal.minus"), QStringLiteral("rechnen-dezimal-addieren")},
+      {QStringLiteral("rechnen.dezimal.mal"), QStringLiteral("rechnen-dezimal-multiplizieren")},
+      {QStringLiteral("rechnen.dezimal.geteilt"), QStringLiteral("rechnen-dezimal-division")},
+      {QStringLiteral("brueche.plus"), QStringLiteral("brueche-addieren")},
+      {QStringLiteral("brueche.minus"), QStringLiteral("brueche-addieren")},
+      {QStringLiteral("brueche.mal"), QStringLiteral("brueche-multiplizieren")},
+      // The fraction drill has one page for multiplying and for the "Division" command.
+      {QStringLiteral("brueche.geteilt"), QStringLiteral("brueche-multiplizieren")},
+      {QStringLiteral("ordnen"), QStringLiteral("zahlen-ordnen")},
+      {QStringLiteral("zahlenstrahl.zahlen"), QStringLiteral("zahlenstrahl-zahlen")},
+      {QStringLiteral("zahlenstrahl.addieren"), QStringLiteral("zahlenstrahl-addieren")},
+      {QStringLiteral("koordinaten.punkte.quadrant"), QStringLiteral("punkte-erster-quadrant")},
+      {QStringLiteral("koordinaten.punkte.alle"), QStringLiteral("punkte-alle-quadranten")},
+      {QStringLiteral("koordinaten.funktion"), QStringLiteral("punkte-alle-quadranten")},
+      {QStringLiteral("graphen.proportional"), QStringLiteral("graphen-proportional")},
+      {QStringLiteral("graphen.antiproportional"), QStringLiteral("graphen-antiproportional")},
+      {QStringLiteral("vorschrift.proportional"), QStringLiteral("vorschrift-proportional")},
+      {QStringLiteral("vorschrift.antiproportional"),
+       QStringLiteral("vorschrift-antiproportional")},
+      {QStringLiteral("wertetabellen.proportional.berechnen"),
+       QStringLiteral("wertetabellen-proportional-berechnen")},
+      {QStringLiteral("wertetabellen.proportional.testen"),
+       QStringLiteral("wertetabellen-proportional-testen")},
+      {QStringLiteral("wertetabellen.antiproportional.berechnen"),
+       QStringLiteral("wertetabellen-antiproportional-berechnen")},
+      {QStringLiteral("wertetabellen.antiproportional.testen"),
+       QStringLiteral("wertetabellen-antiproportional-testen")},
+      {QStringLiteral("dreisatz.proportional"), QStringLiteral("dreisatz-proportional")},
+      {QStringLiteral("dreisatz.antiproportional"), QStringLiteral("dreisatz-antiproportional")},
+      {QStringLiteral("prozent"), QStringLiteral("prozentrechnung")},
+      {QStringLiteral("terme"), QStringLiteral("terme")},
+      {QStringLiteral("geometrie.spiegelung"), QStringLiteral("geometrie-spiegelungen")},
+      {QStringLiteral("geometrie.drehung"), QStringLiteral("geometrie-drehungen")},
+      {QStringLiteral("geometrie.mittelsenkrechte"), QStringLiteral("geometrie-mittelsenkrechte")},
+      {QStringLiteral("geometrie.winkelhalbierende"),
+       QStringLiteral("geometrie-winkelhalbierende")},
+  };
+  return seiten.value(uebung);
 }
 
 QString seiteFuellen(const QUrl& seite, const QString& text) {

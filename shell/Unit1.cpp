@@ -15,6 +15,7 @@
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/boxes.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/guard.h"
@@ -34,6 +35,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setWindowIcon(svgIcon(programmicon));
   setFont(platformFont(QStringLiteral("System"), 13));
   erstelleMenue();
+  setCentralWidget(new QWidget);
+  centralWidget()->setObjectName(QStringLiteral("Flaeche"));
+  Label1 = new Label(centralWidget(), QStringLiteral("Label1"), {16, 16, 5, 24});
+  Label1->setFont(platformFont(QStringLiteral("MS Sans Serif"), 19));
   // Restoring the maximised window brings back these bounds (outer size 435 x 300).
   move(200, 99);
   resize(435 - Form::frameWidth, 300 - Form::frameHeight);
@@ -386,4 +391,8 @@ void TForm1::Inhalt1Click() {
 
 void TForm1::UeberNumerobil1Click() {
   showHelpPage(hilfeseite(QStringLiteral("ueber")));
+}
+
+void TForm1::schuelerZeigen(const QString& name) {
+  Label1->setCaption(name.isEmpty() ? QString() : QStringLiteral("Schüler: ") + name);
 }

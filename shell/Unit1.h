@@ -5,7 +5,10 @@
 #include <QMenu>
 #include <cstdint>
 
-// The main window: only the menu, which leads to the exercise windows.
+class Label;
+
+// The main window: the menu, which leads to the exercise windows, and the present
+// pupil's name.
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -13,6 +16,8 @@ class TForm1 : public QMainWindow {
   explicit TForm1(QWidget* parent = nullptr);
 
   QMenuBar* MainMenu1;
+  // The present pupil's name, in the client area.
+  Label* Label1;
 
   QMenu* Voreinstellungen1;
   QAction* Schwierigkeitsgrad1;
@@ -89,6 +94,7 @@ class TForm1 : public QMainWindow {
   void AuswertungRechnen1Click();
   void Inhalt1Click();
   void UeberNumerobil1Click();
+  void schuelerZeigen(const QString& name);
 
  private:
   void erstelleMenue();
