@@ -64,7 +64,7 @@ void erwarteTipps(const Tipps& roh, const std::vector<const char*>& teile) {
 namespace {
 
 Rechenaufgabe rechnung(const char* a, int zeichen, const char* b) {
-  return {zeichen, *Dezimal::aus(u(a)), *Dezimal::aus(u(b)), false};
+  return {zeichen, *Dezimal::aus(u(a)), *Dezimal::aus(u(b))};
 }
 
 }  // namespace
