@@ -236,7 +236,6 @@ Rechenaufgabe TBtnBottomDlg::aufgabenwert() const {
   a.zeichen = rechenzeichen;
   a.a = zahl(Label1, Label2);
   a.b = zahl(Label4, Label5);
-  a.division = divisionsmodus();
   return a;
 }
 

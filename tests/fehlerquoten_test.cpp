@@ -110,8 +110,6 @@ void miss(const char* uebung, const std::vector<Aufgabe>& alle,
     }
     drucke(uebung, r.regel, q);
     EXPECT_EQ(q.beimRichtigen, 0) << "a rule never speaks about a right answer";
-    // A rule about divisions waits for a drill that poses them.
-    if (q.anwendbar == 0 && r.regel == QStringLiteral("kehrwert-vergessen")) continue;
     EXPECT_GT(q.anwendbar, 0);
     const auto ausnahme = mindestens.find(r.regel);
     EXPECT_GE(q.trifft, (ausnahme == mindestens.end() ? 0.9 : ausnahme->second) * q.anwendbar);
