@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "platform/application.h"
 #include "platform/guard.h"
@@ -18,6 +19,8 @@
 namespace {
 
 QPointer<HelpWindow> hilfefenster;
+// The program's help; its window is made when it is first asked for, not at start-up.
+std::optional<HelpContent> hilfeinhalt;
 
 // F1 opens the help of the window it is pressed in. A shortcut of a window's own (the
 // main window's "Inhalt") comes first; this catches the key where there is none, also in
@@ -32,7 +35,7 @@ class HelpKey : public QObject {
     const auto* taste = static_cast<QKeyEvent*>(event);
     if (taste->key() != Qt::Key_F1 || (taste->modifiers() & ~Qt::KeypadModifier) != 0) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || !hilfefenster) return false;
+    if (!widget || !hilfeinhalt) return false;
     showHelpFor(widget->window());
     return true;
   }
@@ -198,10 +201,11 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
 void setHelpContent(HelpContent content) {
   delete hilfefenster;
   if (content.contents.isEmpty() && !content.pageFor) {
+    hilfeinhalt.reset();
     delete hilfetaste;
     return;
   }
-  hilfefenster = new HelpWindow(std::move(content));
+  hilfeinhalt = std::move(content);
   if (!hilfetaste) {
     hilfetaste = new HelpKey(qApp);
     qApp->installEventFilter(hilfetaste);
@@ -209,15 +213,16 @@ void setHelpContent(HelpContent content) {
 }
 
 HelpWindow* helpWindow() {
+  if (!hilfefenster && hilfeinhalt) hilfefenster = new HelpWindow(*hilfeinhalt);
   return hilfefenster;
 }
 
 void showHelpFor(const QWidget* window) {
-  if (!hilfefenster || runEnding()) return;
+  if (runEnding() || !helpWindow()) return;
   hilfefenster->showPage(hilfefenster->pageFor(window), window);
 }
 
 void showHelpPage(const QUrl& page) {
-  if (!hilfefenster || runEnding()) return;
+  if (runEnding() || !helpWindow()) return;
   hilfefenster->showPage(page);
 }

@@ -72,11 +72,12 @@ class HelpWindow : public QWidget {
   QPushButton* close_;
 };
 
-// Gives the program its help: the help window is made (hidden), a help button opens the
-// page of its window, and so does F1 wherever it is pressed. A content without pages
-// takes the help away again, window and all.
+// Gives the program its help: a help button opens the page of its window, and so does F1
+// wherever it is pressed. A content without pages takes the help away again, window and
+// all.
 void setHelpContent(HelpContent content);
-// The help window; nullptr while the program has no help.
+// The help window, made (hidden) when it is first asked for; nullptr while the program has
+// no help.
 HelpWindow* helpWindow();
 // Opens the help at the page of the window in its present state, or at the contents.
 void showHelpFor(const QWidget* window);

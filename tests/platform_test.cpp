@@ -4,6 +4,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/application.h"
 #include "platform/boxes.h"
 #include "platform/canvas.h"
 #include "platform/colours.h"
@@ -29,6 +31,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/guard.h"
+#include "platform/help.h"
 #include "platform/seams.h"
 
 namespace {
@@ -527,6 +530,43 @@ TEST_F(Plattform, ImageGetsABitmapOfItsSizeWhenFirstDrawnOn) {
   EXPECT_EQ(&bild->canvas(), &canvas);
 }
 
+// A picture put off until it is needed is there, drawn, whenever it is looked at; a new
+// bitmap before that replaces it unseen.
+TEST_F(Plattform, BitmapPutOffIsDrawnAtItsFirstUse) {
+  Form* form = neuesFenster();
+  auto* bild = new Image(form, QStringLiteral("Image1"), {0, 0, 50, 40});
+  int gezeichnet = 0;
+  auto strich = [&gezeichnet](Canvas& c) {
+    ++gezeichnet;
+    c.setPenColor(colours::red);
+    c.line(0, 5, 30, 5);
+  };
+  // Each way of looking at the picture, reading one pixel.
+  using Zugriff = std::function<QColor(Image*, int, int)>;
+  const std::vector<std::pair<const char*, Zugriff>> zugriffe = {
+      {"bitmap", [](Image* b, int x, int y) { return pixelIn(b->bitmap(), x, y); }},
+      {"canvas", [](Image* b, int x, int y) { return b->canvas().pixel(x, y); }},
+      {"shown", [](Image* b, int x, int y) { return pixelIn(b->grab().toImage(), x, y); }},
+  };
+  for (const auto& [name, zugriff] : zugriffe) {
+    SCOPED_TRACE(name);
+    gezeichnet = 0;
+    bild->newBitmapLater(30, 20, strich);
+    EXPECT_EQ(gezeichnet, 0);
+    EXPECT_EQ(zugriff(bild, 10, 5), colours::red);
+    EXPECT_EQ(gezeichnet, 1);
+    EXPECT_EQ(zugriff(bild, 10, 6), colours::white);
+    EXPECT_EQ(bild->bitmap().size(), QSize(30, 20));
+    EXPECT_EQ(gezeichnet, 1);
+  }
+  gezeichnet = 0;
+  bild->newBitmapLater(30, 20, strich);
+  bild->newBitmap(25, 10);
+  EXPECT_EQ(bild->bitmap().size(), QSize(25, 10));
+  EXPECT_EQ(pixelDerFarbe(bild->bitmap(), colours::white).size(), size_t(25 * 10));
+  EXPECT_EQ(gezeichnet, 0);
+}
+
 TEST_F(Plattform, TransparentImageShowsWhatLiesBeneathThroughItsWhite) {
   Form* form = neuesFenster(100, 100);
   auto* unten = new Image(form, QStringLiteral("Image1"), {0, 0, 100, 100});
@@ -926,6 +966,57 @@ TEST_F(Plattform, HelpWithoutHelpContextDoesNothing) {
   QTest::mouseClick(dialog.HelpBtn, Qt::LeftButton);
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.modalResult(), mrNone);
+}
+
+// The help costs nothing at start-up: its window is made when the pupil first asks for
+// it, and goes again with the help.
+TEST_F(Plattform, TheHelpWindowIsMadeWhenFirstAskedFor) {
+  auto hilfefenster = [] {
+    int anzahl = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      anzahl += qobject_cast<HelpWindow*>(w) != nullptr;
+    return anzahl;
+  };
+  HelpContent inhalt;
+  inhalt.contents = QUrl(QStringLiteral("qrc:/hilfe/inhalt.html"));
+  setHelpContent(inhalt);
+  EXPECT_EQ(hilfefenster(), 0);
+  Form* form = neuesFenster();
+  form->showModal();
+  QTest::keyClick(form, Qt::Key_F1);
+  EXPECT_EQ(hilfefenster(), 1);
+  ASSERT_NE(helpWindow(), nullptr);
+  EXPECT_TRUE(helpWindow()->isVisible());
+  EXPECT_EQ(helpWindow()->page(), inhalt.contents);
+  setHelpContent({});
+  EXPECT_EQ(hilfefenster(), 0);
+  EXPECT_EQ(helpWindow(), nullptr);
+}
+
+// What a pupil does while the main window is being put on the screen waits until the
+// program is ready for it.
+TEST_F(Plattform, ShowingAWindowUntilPaintedKeepsTheInputQueued) {
+  struct Zaehler : QObject {
+    int bilder = 0, klicks = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      bilder += event->type() == QEvent::Paint;
+      klicks += event->type() == QEvent::MouseButtonPress;
+      return false;
+    }
+  } zaehler;
+  QWidget fenster;
+  fenster.resize(120, 80);
+  fenster.installEventFilter(&zaehler);
+  fenster.winId();
+  QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+      fenster.windowHandle(), QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton,
+      QEvent::MouseButtonPress);
+  showAndWaitUntilPainted(&fenster);
+  EXPECT_TRUE(fenster.isVisible());
+  EXPECT_GE(zaehler.bilder, 1);
+  EXPECT_EQ(zaehler.klicks, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(zaehler.klicks, 1);
 }
 
 TEST_F(Plattform, EscapeWithoutACancelButtonKeepsTheWindowOpen) {
