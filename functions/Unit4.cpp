@@ -30,7 +30,7 @@ const QString knopfGraph = QStringLiteral("Neuer &Graph");
 const QString punktAnklicken =
     QStringLiteral("Klicke den angegebenen Punkt mit der linken Maustaste an");
 const QString vorschriftAngeben =
-    QStringLiteral("Gebe die Zuordnungsvorschrift an, die zu dem Graphen gehört");
+    QStringLiteral("Gib die Zuordnungsvorschrift an, die zu dem Graphen gehört");
 const QStringList hinweise = {QStringLiteral("Markiere 5 Punkte im Koordinatensystem"),
                               QStringLiteral("Markiere 2 Punkte im Koordinatensystem"),
                               punktAnklicken, vorschriftAngeben};
@@ -391,16 +391,36 @@ void TFunktion::vergleichslinie(double v) {
   c.setPenColor(colours::black);
 }
 
-// y = m / x from x = 0.1 to x = 10; the graph of a task is joined at its left end by a
-// nearly vertical line to the point (0.00001, 1000) far above the drawing.
+// y = m / x up to x = 10, from x = 0.1, or for the graph of a task from the y axis, up
+// which it climbs out of the drawing as the join to far above. Straight pieces between
+// tenths would leave the curve where it bends sharply, and a press on such a pixel would
+// not meet the graph: each pixel set here holds a point of the curve itself, the nearest
+// to the middle of a column or a row it crosses, so that it is a line one pixel wide
+// without gaps and a press on any of its pixels is right.
 void TFunktion::hyperbel(double m, bool mitAnschluss) {
-  std::vector<QPointF> punkte;
-  if (mitAnschluss) punkte.emplace_back(links, unten - einheit * 1000);
-  for (int i = 1; i <= 100; ++i) {
-    const double x = i / 10.0;
-    punkte.emplace_back(double(pixel(einheit * x + links)), double(pixel(unten - einheit * m / x)));
+  if (!std::isfinite(m)) return;
+  Canvas& c = canvas();
+  const double anfang = mitAnschluss ? 0 : 0.1;
+  constexpr double ende = 10;
+  auto setze = [&](double px, double py) {
+    const int64_t x = pixel(px), y = pixel(py);
+    if (x >= 0 && y >= 0 && x < c.width() && y < c.height())
+      c.setPixel(int(x), int(y), c.penColor());
+  };
+  // Where the curve crosses the middle of each column,
+  for (int spalte = int(std::ceil(links + einheit * anfang)); spalte < links + einheit * ende;
+       ++spalte) {
+    const double x = double(spalte - links) / einheit;
+    if (x > 0) setze(spalte, unten - einheit * m / x);
   }
-  for (size_t i = 1; i < punkte.size(); ++i) strecke(punkte[i - 1], punkte[i]);
+  // and of each row; the start of the curve from 0.1 is a point of its own.
+  if (!mitAnschluss) setze(links + einheit * anfang, unten - einheit * m / anfang);
+  for (int zeile = 0; zeile < c.height(); ++zeile) {
+    const double y = double(unten - zeile) / einheit;
+    if (y == 0) continue;
+    const double x = m / y;
+    if (x > anfang && x < ende) setze(links + einheit * x, zeile);
+  }
 }
 
 // Lines run from the first point up to, not including, the second, so joined pieces set

@@ -252,12 +252,18 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
                        QStringLiteral("2 Punkte &Linie"));
   Button8 = new Button(Panel1, QStringLiteral("Button8"), {765, 7, 113, 34},
                        QStringLiteral("Bildschirm löschen"));
-  Edit2 = new Edit(Panel1, QStringLiteral("Edit2"), {200, 56, 121, 21});
-  Edit2->setText(QStringLiteral("Edit2"));
-  Edit3 = new Edit(Panel1, QStringLiteral("Edit3"), {368, 56, 121, 21});
-  Edit3->setText(QStringLiteral("Edit3"));
-  Edit4 = new Edit(Panel1, QStringLiteral("Edit4"), {520, 56, 121, 21});
-  Edit4->setText(QStringLiteral("Edit4"));
+  // The read-outs, each after its caption; the pupil reads them and types nothing there.
+  Label3 =
+      new Label(Panel1, QStringLiteral("Label3"), {200, 60, 0, 13}, QStringLiteral("waagerecht"));
+  Edit2 = new Edit(Panel1, QStringLiteral("Edit2"), {262, 56, 50, 21});
+  Label4 =
+      new Label(Panel1, QStringLiteral("Label4"), {324, 60, 0, 13}, QStringLiteral("senkrecht"));
+  Edit3 = new Edit(Panel1, QStringLiteral("Edit3"), {380, 56, 50, 21});
+  Label5 = new Label(Panel1, QStringLiteral("Label5"), {442, 60, 0, 13}, QStringLiteral("Winkel"));
+  Edit4 = new Edit(Panel1, QStringLiteral("Edit4"), {482, 56, 60, 21});
+  for (Edit* ablesung : {Edit2, Edit3, Edit4}) ablesung->setReadOnly(true);
+  // The set square starts at angle 0, its handle 280 pixels right of the centre.
+  anzeigen(280, 0, 0);
   // The task's words and the verdict in the free part of the upper row, between the tools
   // and "Bildschirm löschen"; taking back beside the compass.
   Label1 = new Label(Panel1, QStringLiteral("Label1"), {522, 9, 0, 13});
@@ -393,12 +399,14 @@ void TForm10::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y
   if (sichtbar(Image3)) zirkelschieben = true;
 }
 
+// The handle is placed after the set square has moved, so that it is where the set
+// square is however fast the drag.
 void TForm10::FormMouseMove(Qt::KeyboardModifiers, int x, int y) {
-  if (sichtbar(Image2)) griffsetzen();
   if (geoschieben) {
     geoverschieben(x, y);
     zeichnen();
   }
+  if (sichtbar(Image2)) griffsetzen();
   if (zirkelschieben) zirkelverschieben(x, y);
 }
 

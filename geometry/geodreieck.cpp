@@ -36,6 +36,16 @@ bool istZahl(const QString& text) {
   }
 }
 
+// Blanks, a sign or a decimal separator, alone or together: the pupil has begun a number
+// and not yet typed a digit.
+bool zahlanfang(const QString& text) {
+  const QString rest = text.trimmed();
+  int i = 0;
+  if (i < rest.size() && (rest[i] == QLatin1Char('-') || rest[i] == QLatin1Char('+'))) ++i;
+  if (i < rest.size() && rest[i] == dezimaltrenner()) ++i;
+  return i == rest.size();
+}
+
 // The direction of (x, y) seen from the centre (cx, cy), rows counted upwards; straight
 // down for the centre itself.
 double richtung(int x, int y, int cx, int cy) {
@@ -101,7 +111,7 @@ void Geodreieck::geoclear() {
 // up, and every other angle sets them turned, so that the numbers turn with the square.
 void Geodreieck::geodreieck() {
   // A text that is no number stops here, before anything has changed.
-  winkel = textToFloat(Edit1->text());
+  winkel = winkelAusText();
   zentrumx = 300;
   zentrumy = 300;
   geoclear();
@@ -149,9 +159,22 @@ void Geodreieck::geodreieck() {
   }
 }
 
+// While the handle is held the read-outs follow the pointer instead.
 void Geodreieck::griffsetzen() {
   const QPoint ende = drehe(580, 300, winkel);
   shape3->move(ende.x() + Image2->x() - 7, ende.y() + Image2->y() - 7);
+  anzeigen(ende.x() - 300, 300 - ende.y(), winkel);
+}
+
+void Geodreieck::anzeigen(int rechts, int oben, double g) {
+  Edit2->setText(intToText(rechts));
+  Edit3->setText(intToText(oben));
+  Edit4->setText(festformat(g, 4, 2));
+}
+
+double Geodreieck::winkelAusText() const {
+  const QString text = Edit1->text();
+  return zahlanfang(text) ? winkel : textToFloat(text);
 }
 
 // The centre of the set square under the pointer; the picture itself stays as it is.
@@ -183,14 +206,15 @@ void Geodreieck::Edit1Change() {
 }
 
 // The pupil has finished typing (left the field or pressed Return): an empty field
-// stands for 0, and a text that is no number shows its error box, once.
+// stands for 0, the start of a number ("-", ",") waits silently for the rest, and a text
+// that is no number shows its error box, once.
 void Geodreieck::Edit1Exit() {
   const QString text = Edit1->text();
   if (text.trimmed().isEmpty()) {
     Edit1->setText(QStringLiteral("0"));
     return;
   }
-  if (istZahl(text) || schonGemeldet()) return;
+  if (zahlanfang(text) || istZahl(text) || schonGemeldet()) return;
   gemeldeterText = text;
   geodreieck();
 }
@@ -202,7 +226,7 @@ bool Geodreieck::schonGemeldet() const {
 // The angle always comes from the text, never from the spinner's own position.
 void Geodreieck::UpDown1Click(UpDown::Arrow arrow) {
   if (schonGemeldet()) return;
-  int64_t v = abschneiden(textToFloat(Edit1->text()) / 10);
+  int64_t v = abschneiden(winkelAusText() / 10);
   // Far beyond any angle ten times the number would not fit in a whole number.
   if (v > std::numeric_limits<int64_t>::max() / 10 || v < std::numeric_limits<int64_t>::min() / 10)
     throw FloatError::invalidOperation();
@@ -235,9 +259,7 @@ void Geodreieck::shape3MouseMove(Qt::KeyboardModifiers, int x, int y) {
   else
     return;
   Edit1->setText(intToText(runden(g)));
-  Edit2->setText(intToText(b));
-  Edit3->setText(intToText(y - shape3->y() - Image2->y() + 292));
-  Edit4->setText(festformat(g, 4, 2));
+  anzeigen(b, a, g);
   geodreieck();
 }
 

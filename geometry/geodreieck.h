@@ -12,8 +12,9 @@
 // centimetre scale on its long side and a degree scale inside, drawn into the transparent
 // Image2 over the drawing. The pupil turns it by typing an angle into Edit1, with the
 // spinner UpDown1 in steps of 10 or by dragging the lime handle shape3 at the right end
-// of the long side; Edit2 to Edit4 read out the handle's drag. The window moves it with
-// the mouse and creates its controls among its own, in the window's order.
+// of the long side; Edit2 to Edit4, captioned by Label3 to Label5, read out where the
+// handle (or, while it is dragged, the pointer) lies from the centre and the angle. The window
+// moves it with the mouse and creates its controls among its own, in the window's order.
 class Geodreieck {
  public:
   virtual ~Geodreieck() = default;
@@ -23,9 +24,12 @@ class Geodreieck {
   Button* Button1 = nullptr;
   UpDown* UpDown1 = nullptr;
   Edit* Edit1 = nullptr;  // the angle in degrees
-  Edit* Edit2 = nullptr;
-  Edit* Edit3 = nullptr;
-  Edit* Edit4 = nullptr;
+  Edit* Edit2 = nullptr;  // to the right of the centre, in pixels
+  Edit* Edit3 = nullptr;  // above the centre, in pixels
+  Edit* Edit4 = nullptr;  // the angle in degrees with two decimals
+  Label* Label3 = nullptr;
+  Label* Label4 = nullptr;
+  Label* Label5 = nullptr;
 
   double winkel = 0;  // degrees, counter-clockwise on the screen
   int zentrumx = 0;   // the turning centre of dx and dy, in picture pixels
@@ -63,9 +67,15 @@ class Geodreieck {
   // The window's task figure, drawn again when the set square is hidden.
   virtual void zeichnen() = 0;
 
+  // The read-outs of a point so far right of and above the centre, at the angle g.
+  void anzeigen(int rechts, int oben, double g);
+
  private:
   // The text in Edit1 is one whose error box the pupil has already seen.
   bool schonGemeldet() const;
+  // The angle for the text in Edit1: the last one while the text is only the start of a
+  // number (blanks, a sign, a decimal separator), which waits for the rest.
+  double winkelAusText() const;
   QString gemeldeterText;
 
   // Column and row of the point turned at once.
@@ -102,6 +112,6 @@ void Geodreieck::geodreieckEinrichten(Fenster* fenster) {
   nameAfter(UpDown1, {"Geodreieck, Winkel"});
   // The read-outs of a drag of the handle say what they show, not their first texts.
   nameAfter(Edit2, {"Drehgriff, waagerechter Abstand zur Mitte in Pixeln"});
-  nameAfter(Edit3, {"Drehgriff, senkrechte Lage in Pixeln"});
+  nameAfter(Edit3, {"Drehgriff, senkrechter Abstand zur Mitte in Pixeln"});
   nameAfter(Edit4, {"Drehgriff, Winkel in Grad mit zwei Nachkommastellen"});
 }

@@ -326,14 +326,13 @@ void TForm1::Division1Click() {
   drillbefehl(1, QStringLiteral("*"), QStringLiteral("Division"));
 }
 
-// Both drill windows are prepared; the selection of the settings dialog (not the
-// confirmed level) decides which one is shown.
+// Both drill windows are prepared; the level last confirmed in the settings dialog
+// decides which one is shown.
 void TForm1::drillbefehl(uint8_t art, const QString& operatorText, const QString& caption) {
   rechenart = art;
   BtnBottomDlg->leeren(operatorText, caption);
   BtnBottomDlg4->leeren(operatorText);
-  const int auswahl = BtnBottomDlg1->RadioGroup1->itemIndex();
-  if (auswahl == 3 || auswahl == 4)
+  if (stufe == 3 || stufe == 4)
     BtnBottomDlg4->showModal();
   else
     BtnBottomDlg->showModal();

@@ -61,3 +61,10 @@ void TBtnBottomDlg1::OKBtnClick() {
   }
   stufe = auswahl;
 }
+
+// A level clicked and then cancelled was never chosen: the dialog shows the confirmed one
+// again, and nothing that reads the level sees the cancelled click.
+void TBtnBottomDlg1::done(int result) {
+  if (result != mrOk) RadioGroup1->setItemIndex(stufe);
+  Form::done(result);
+}

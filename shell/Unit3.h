@@ -4,7 +4,8 @@
 #include "platform/form.h"
 
 // "Voreinstellungen": the pupil chooses one of five levels of difficulty; OK turns it
-// into the program-wide settings.
+// into the program-wide settings. Leaving it any other way ("Abbrechen", Escape, the close
+// box) puts the selection back to the level last confirmed.
 class TBtnBottomDlg1 : public Form {
   Q_OBJECT
 
@@ -18,6 +19,9 @@ class TBtnBottomDlg1 : public Form {
   RadioGroup* RadioGroup1;
 
   void OKBtnClick();
+
+ public slots:
+  void done(int result) override;
 };
 
 extern TBtnBottomDlg1* BtnBottomDlg1;

@@ -215,7 +215,7 @@ TEST_F(Zugang, FelderKnoepfeUndBilderTragenDieNamenIhrerBeschriftung) {
       {Form10->UpDown1, QStringLiteral("Geodreieck, Winkel")},
       {Form10->UpDown1->upButton(), QStringLiteral("Nach oben")},
       {Form10->Edit2, QStringLiteral("Drehgriff, waagerechter Abstand zur Mitte in Pixeln")},
-      {Form10->Edit3, QStringLiteral("Drehgriff, senkrechte Lage in Pixeln")},
+      {Form10->Edit3, QStringLiteral("Drehgriff, senkrechter Abstand zur Mitte in Pixeln")},
       {Form10->Edit4, QStringLiteral("Drehgriff, Winkel in Grad mit zwei Nachkommastellen")},
       {Form10->Button1, QStringLiteral("Geodreieck")},
       {Form10->Button5, QStringLiteral("Zirkel")},
@@ -352,6 +352,7 @@ TEST_F(Zugang, DieAntwortfelderDerDrillsHeissenWieDieAufgabe) {
 
   BtnBottomDlg->close();
   BtnBottomDlg1->RadioGroup1->setItemIndex(3);
+  BtnBottomDlg1->OKBtnClick();
   waehle(Form1->AddierenundSubtrahieren1);
   ziehe({1, 0, 1, 0, 0, 4, 6, 1, 2});  // -1 2/5 + 3/7
   klicke(BtnBottomDlg4->Button1);
@@ -401,6 +402,7 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
       {"Bruchdrill",
        [] {
          BtnBottomDlg1->RadioGroup1->setItemIndex(3);
+         BtnBottomDlg1->OKBtnClick();
          waehle(Form1->AddierenundSubtrahieren1);
        },
        []() -> QAbstractButton* { return BtnBottomDlg4->Button1; },
@@ -468,9 +470,9 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
        [] { waehle(Form1->ZuordnungsvorschriftenvonGraphen1); },
        []() -> QAbstractButton* { return Funktion->button3; },
        {2},
-       QStringLiteral("Gebe die Zuordnungsvorschrift an, die zu dem Graphen gehört"),
+       QStringLiteral("Gib die Zuordnungsvorschrift an, die zu dem Graphen gehört"),
        [] { return Funktion->Label2->caption(); },
-       QStringLiteral("Gebe die Zuordnungsvorschrift an, die zu dem Graphen gehört")},
+       QStringLiteral("Gib die Zuordnungsvorschrift an, die zu dem Graphen gehört")},
       {"Wertetabelle berechnen",
        [] { waehle(Form1->Wertetabellen1); },
        []() -> QAbstractButton* { return BtnBottomDlg2->Button2; },
@@ -587,6 +589,7 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
       {"Bruchdrill",
        [] {
          BtnBottomDlg1->RadioGroup1->setItemIndex(3);
+         BtnBottomDlg1->OKBtnClick();
          waehle(Form1->AddierenundSubtrahieren1);
          tippe(BtnBottomDlg4->Edit1, QStringLiteral("1"));
        },

@@ -24,19 +24,10 @@ void stelleEin(int stufeIndex) {
   klicke(BtnBottomDlg1->OKBtn);
 }
 
-// Selects a level and leaves the dialog with Cancel: no setting changes.
-void waehleNurAus(int stufeIndex) {
-  waehle(Form1->Schwierigkeitsgrad1);
-  BtnBottomDlg1->RadioGroup1->setItemIndex(stufeIndex);
-  klicke(BtnBottomDlg1->CancelBtn);
-}
-
-// One decimal place confirmed, then a fraction level, then back to the decimal item
-// without confirming: decimals shown with `stufe` 3 or 4 places.
-void dezimalMitStufe(int dezimalStufe, int bruchStufe) {
-  stelleEin(dezimalStufe);
-  stelleEin(bruchStufe);
-  waehleNurAus(dezimalStufe);
+// A fraction level without its bound: a state the settings dialog never leaves, which
+// the fraction drill still meets with the easier bound.
+void nurStufe(int stufeIndex) {
+  stufe = stufeIndex;
 }
 
 // The only cell that changed since `vorher`, or {-1, -1}.
@@ -272,28 +263,6 @@ TEST_F(Lauf, NeueAufgabeZiehtInFesterReihenfolgeUndSchreibtDieLabels) {
        "*",
        "",
        "19.99"},
-      {"Stufe 3",
-       [] { dezimalMitStufe(1, 3); },
-       &TForm1::AddierenundSubtrahieren1,
-       {0, 0, 0, 423, 5},
-       {2, 2, 2, 1000, 1000},
-       addsub,
-       "",
-       "42.30",
-       "+",
-       "",
-       "0.500"},
-      {"Stufe 4",
-       [] { dezimalMitStufe(2, 4); },
-       &TForm1::AddierenundSubtrahieren1,
-       {0, 0, 0, 4225, 5},
-       {2, 2, 2, 10000, 10000},
-       addsub,
-       "",
-       "42.25",
-       "+",
-       "",
-       "0.050"},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -497,7 +466,7 @@ TEST_F(Lauf, AbbruchUndEscapeSchliessenDieDrillfensterHilfeLaesstSieOffen) {
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.fenster->objectName().toStdString());
-    BtnBottomDlg1->RadioGroup1->setItemIndex(fall.auswahl);
+    stelleEin(fall.auswahl);
     waehle(Form1->AddierenundSubtrahieren1);
     ASSERT_TRUE(fall.fenster->isVisible());
     klicke(fall.hilfe);
@@ -529,7 +498,7 @@ TEST(Kommazupunkt, NurDasLetzteKommaWirdZumPunkt) {
 // Fraction drill
 
 TEST_F(Lauf, BruchfensterStehtWieEntworfen) {
-  BtnBottomDlg1->RadioGroup1->setItemIndex(3);
+  stelleEin(3);
   waehle(Form1->AddierenundSubtrahieren1);
   TBtnBottomDlg4* d = BtnBottomDlg4;
   ASSERT_TRUE(d->isVisible());
@@ -583,9 +552,9 @@ struct Bruchaufgabe {
 
 TEST_F(Lauf, NeueBruchaufgabeZiehtInFesterReihenfolge) {
   const std::vector<Bruchaufgabe> faelle = {
-      // Never confirmed: the bound is still 0 and the easier level stands in. A lone minus.
+      // No bound: the easier level stands in. A lone minus.
       {"Grenze 0",
-       [] { waehleNurAus(3); },
+       [] { nurStufe(3); },
        &TForm1::Division1,
        {0, 0, 1, 0, 0, 4, 2, 0, 1},
        {3, 3, 2, 2, 2, 9, 9, 4, 2},
@@ -668,7 +637,7 @@ TEST_F(Lauf, NennerUndZaehlerBleibenImBereich) {
     std::function<void()> einstellen;
     int grenze;
   } faelle[] = {
-      {"nie bestaetigt", [] { waehleNurAus(3); }, 10},
+      {"ohne Grenze", [] { nurStufe(3); }, 10},
       {"bis 1/10", [] { stelleEin(3); }, 10},
       {"bis 1/100", [] { stelleEin(4); }, 100},
   };
@@ -779,7 +748,7 @@ TEST_F(Lauf, NegativeZahlenZeigenIhrMinus) {
 }
 
 TEST_F(Lauf, BruchkontrolleOhneAufgabePrueftNullMitDerLetztenRechenart) {
-  BtnBottomDlg1->RadioGroup1->setItemIndex(4);
+  stelleEin(4);
   waehle(Form1->Multiplizieren1);
   TBtnBottomDlg4* d = BtnBottomDlg4;
   klicke(d->Button2);

@@ -1022,7 +1022,7 @@ TEST_F(Lauf, NeuerGraphProportional) {
   EXPECT_EQ(Funktion->mganz, 4);
   EXPECT_TRUE(Funktion->Edit1->text().isEmpty()) << "the factor is not shown";
   EXPECT_EQ(meldung(),
-            QStringLiteral("Gebe die Zuordnungsvorschrift an, die zu dem Graphen gehört"));
+            QStringLiteral("Gib die Zuordnungsvorschrift an, die zu dem Graphen gehört"));
   EXPECT_EQ(Funktion->canvas().penColor(), colours::black);
   // From (50, 320) through (80, 200); it leaves the system's top row 20 at x = 2.5.
   for (int k = 0; k <= 30; ++k) EXPECT_EQ(punkt(50 + k, 320 - 4 * k), colours::black) << k;
@@ -1210,6 +1210,67 @@ TEST_F(Lauf, AntiproportionalVergleichtMitDerKurveDesGetipptenFaktors) {
   }
 }
 
+// Every pixel of a drawn hyperbola, the program's black graph and the green comparison
+// curve alike, is a right press: the curve is drawn through the cells that the press rule
+// accepts, also where it bends sharply near the y axis.
+TEST_F(Lauf, JederGezeichnetePunktDerHyperbelIstEinRichtigerDruck) {
+  struct Fall {
+    const char* name;
+    std::function<void()> oeffnen;
+    bool gruen;  // the comparison curve after a pair of presses, else the task's graph
+  };
+  const std::vector<Fall> faelle = {
+      {"Zuordnungsvorschrift", regelAntiproportional, false},
+      {"Graphen zeichnen", hyperbelnZeichnen, true},
+  };
+  for (const Fall& fall : faelle) {
+    for (bool dez : {false, true}) {
+      for (int ziehung = 0; ziehung < (dez ? 18 : 9); ++ziehung) {
+        SCOPED_TRACE(testing::Message()
+                     << fall.name << (dez ? ", dezimal " : ", ganz ") << ziehung);
+        fall.oeffnen();
+        dezimalzahlen(dez);
+        klicke(Funktion->Button1);
+        const QColor farbe = fall.gruen ? colours::green : colours::black;
+        // The part of the drawing that holds the curve.
+        const auto bild = [] {
+          std::vector<QColor> farben;
+          for (int y = 0; y < 400; ++y)
+            for (int x = 0; x < 400; ++x) farben.push_back(punkt(x, y));
+          return farben;
+        };
+        std::vector<QColor> vorher;
+        if (fall.gruen) {
+          neueAufgabe({ziehung});
+          druecke(600, 100);
+          vorher = bild();
+          druecke(620, 100);
+        } else {
+          vorher = bild();
+          neueAufgabe({ziehung});
+        }
+        const std::vector<QColor> nachher = bild();
+        std::vector<QPoint> kurve;
+        for (size_t i = 0; i < nachher.size(); ++i)
+          if (nachher[i] == farbe && vorher[i] != farbe)
+            kurve.emplace_back(int(i % 400), int(i / 400));
+        ASSERT_GT(kurve.size(), 250u);
+        int falsch = 0;
+        for (const QPoint& p : kurve) {
+          Funktion->klicks = 0;
+          druecke(p.x(), p.y());
+          if (meldung() != QStringLiteral("Der 1.Punkt ist richtig")) {
+            ++falsch;
+            ADD_FAILURE() << p.x() << ", " << p.y();
+            if (falsch > 5) break;
+          }
+        }
+        klicke(Funktion->CancelBtn);
+      }
+    }
+  }
+}
+
 TEST_F(Lauf, RiesigeFaktorenZeichnenOhneFehler) {
   for (QAction* befehl : {Form1->Graphen2, Form1->ZuordnungsvorschriftenvonGraphen1,
                           Form1->ZuordnungsvorschriftvonGraphen1}) {
@@ -1268,7 +1329,7 @@ TEST_F(Lauf, ReturnImFaktorfeldPrueftNurInDenRegelmodi) {
 // maximised. Verdicts keep their one line where they stood.
 TEST_F(Lauf, DieAufforderungIstGanzZuLesen) {
   const QString aufforderung =
-      QStringLiteral("Gebe die Zuordnungsvorschrift an, die zu dem Graphen gehört");
+      QStringLiteral("Gib die Zuordnungsvorschrift an, die zu dem Graphen gehört");
   for (const QSize groesse :
        {QSize(769 - Form::frameWidth, 414 - Form::frameHeight), QSize(1600, 1000)}) {
     for (QAction* befehl :

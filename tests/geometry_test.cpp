@@ -40,8 +40,8 @@ TEST_F(Geometrie, WindowControlsAtTheirPlacesAndInTheirStackingOrder) {
       {Form10->Button4, {705, 53, 113, 31}},  {Form10->Button6, {281, 9, 113, 32}},
       {Form10->UpDown1, {134, 13, 16, 24}},   {Form10->Edit1, {88, 14, 36, 21}},
       {Form10->Button5, {9, 49, 88, 32}},     {Form10->Button7, {401, 9, 113, 32}},
-      {Form10->Button8, {765, 7, 113, 34}},   {Form10->Edit2, {200, 56, 121, 21}},
-      {Form10->Edit3, {368, 56, 121, 21}},    {Form10->Edit4, {520, 56, 121, 21}},
+      {Form10->Button8, {765, 7, 113, 34}},   {Form10->Edit2, {262, 56, 50, 21}},
+      {Form10->Edit3, {380, 56, 50, 21}},     {Form10->Edit4, {482, 56, 60, 21}},
   };
   for (const Stelle& s : stellen)
     EXPECT_EQ(s.control->geometry(), s.bounds) << s.control->objectName().toStdString();
@@ -49,7 +49,6 @@ TEST_F(Geometrie, WindowControlsAtTheirPlacesAndInTheirStackingOrder) {
   EXPECT_EQ(Form10->Button1->caption(), QStringLiteral("&Geodreieck                  "));
   EXPECT_EQ(Form10->Button6->caption(), QStringLiteral(" 3 Punkte &Dreieck"));
   EXPECT_EQ(Form10->Edit1->text(), QStringLiteral("0"));
-  EXPECT_EQ(Form10->Edit4->text(), QStringLiteral("Edit4"));
   EXPECT_EQ(Form10->UpDown1->maximum(), 360);
   EXPECT_EQ(Form10->UpDown1->increment(), 10);
 

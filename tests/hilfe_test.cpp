@@ -12,9 +12,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -37,6 +43,7 @@
 #include "hilfe/wegweiser.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
+#include "platform/canvas.h"
 #include "platform/colours.h"
 #include "platform/help.h"
 #include "platform/seams.h"
@@ -315,6 +322,119 @@ TEST_F(Lauf, JedesFesteBildIstGezeichnet) {
   EXPECT_TRUE(hilfebild(QUrl(QStringLiteral("bild:gibtsnicht"))).isNull());
 }
 
+// A picture says in words what it shows, for a reader who cannot see it.
+TEST_F(Lauf, JedesBildHatEinenAlternativtext) {
+  const QRegularExpression bild(QStringLiteral("<img\\b[^>]*>"));
+  const QRegularExpression alt(QStringLiteral("\\balt=\"([^\"]*)\""));
+  int bilder = 0;
+  for (const QString& name : alleSeiten()) {
+    SCOPED_TRACE(name.toStdString());
+    const QString text = dateitext(QStringLiteral(":/hilfe/") + name + QStringLiteral(".html"));
+    for (const QRegularExpressionMatch& m : bild.globalMatch(text)) {
+      ++bilder;
+      const QRegularExpressionMatch a = alt.match(m.captured());
+      EXPECT_TRUE(a.hasMatch() && !a.captured(1).trimmed().isEmpty()) << m.captured().toStdString();
+    }
+  }
+  EXPECT_GT(bilder, 10);
+}
+
+namespace {
+
+// The relative luminance and the contrast of two colours, as the guidelines for
+// accessible web content define them: 4.5 for text, 3 for large headings.
+double leuchtdichte(const QColor& farbe) {
+  auto kanal = [](double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * kanal(farbe.redF()) + 0.7152 * kanal(farbe.greenF()) +
+         0.0722 * kanal(farbe.blueF());
+}
+
+double kontrast(const QColor& a, const QColor& b) {
+  const double la = leuchtdichte(a), lb = leuchtdichte(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark desktop theme as desktops ship it: light text on dark ground.
+QPalette dunklesThema() {
+  QPalette p;
+  p.setColor(QPalette::Window, QColor(0x2a, 0x2e, 0x32));
+  p.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+  p.setColor(QPalette::Base, QColor(0x1b, 0x1e, 0x20));
+  p.setColor(QPalette::AlternateBase, QColor(0x23, 0x26, 0x29));
+  p.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
+  p.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
+  p.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+  p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+  p.setColor(QPalette::HighlightedText, QColor(0xfc, 0xfc, 0xfc));
+  p.setColor(QPalette::Link, QColor(0x1d, 0x99, 0xf3));
+  p.setColor(QPalette::LinkVisited, QColor(0x9b, 0x59, 0xb6));
+  p.setColor(QPalette::ToolTipBase, QColor(0x31, 0x36, 0x3b));
+  p.setColor(QPalette::ToolTipText, QColor(0xfc, 0xfc, 0xfc));
+  return p;
+}
+
+// The weakest contrast of any text on the page shown against the ground it stands on:
+// its paragraph's or its table cell's background, or the text field's.
+double schwaechsterKontrast(const QTextBrowser* browser, QString* wo) {
+  double schwaechster = 100;
+  const QColor grund = browser->palette().color(QPalette::Base);
+  const QColor schrift = browser->palette().color(QPalette::Text);
+  for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+    QColor hinten = grund;
+    if (const QTextTable* tabelle = QTextCursor(block).currentTable()) {
+      const QBrush zelle = tabelle->cellAt(block.position()).format().background();
+      if (zelle.style() != Qt::NoBrush) hinten = zelle.color();
+    }
+    if (block.blockFormat().background().style() != Qt::NoBrush)
+      hinten = block.blockFormat().background().color();
+    const bool ueberschrift = block.blockFormat().headingLevel() > 0;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment stueck = it.fragment();
+      if (stueck.text().trimmed().isEmpty() || stueck.charFormat().isImageFormat()) continue;
+      const QBrush vorn = stueck.charFormat().foreground();
+      const QColor farbe = vorn.style() != Qt::NoBrush ? vorn.color() : schrift;
+      const double k = kontrast(farbe, hinten) / (ueberschrift ? 3.0 / 4.5 : 1.0);
+      if (k < schwaechster) {
+        schwaechster = k;
+        *wo = stueck.text() + QLatin1Char(' ') + farbe.name() + QStringLiteral(" auf ") +
+              hinten.name();
+      }
+    }
+  }
+  return schwaechster;
+}
+
+}  // namespace
+
+// Every page reads in a light and in a dark desktop theme, and a change of theme while a
+// page is shown gives it the new colours at once.
+TEST_F(Lauf, JedeSeiteIstImHellenUndImDunklenThemaLesbar) {
+  const QPalette vorher = QApplication::palette();
+  waehle(Form1->Inhalt1);
+  HelpWindow* hilfe = helpWindow();
+  for (const bool dunkel : {false, true}) {
+    SCOPED_TRACE(dunkel ? "dark" : "light");
+    QApplication::setPalette(dunkel ? dunklesThema() : vorher);
+    QApplication::processEvents();
+    for (const QString& name : alleSeiten()) {
+      SCOPED_TRACE(name.toStdString());
+      hilfe->browser()->setSource(hilfeseite(name));
+      QString wo;
+      EXPECT_GE(schwaechsterKontrast(hilfe->browser(), &wo), 4.5) << wo.toStdString();
+    }
+  }
+  // Back to light with the last page still shown: its heading takes the light colours.
+  QApplication::setPalette(vorher);
+  QApplication::processEvents();
+  QTextBlock titel = hilfe->browser()->document()->begin();
+  while (titel.isValid() && titel.blockFormat().headingLevel() == 0) titel = titel.next();
+  ASSERT_TRUE(titel.isValid());
+  EXPECT_EQ(titel.begin().fragment().charFormat().foreground().color(),
+            vorher.color(QPalette::Link));
+}
+
 // The coordinate system of the help is the window's own drawing.
 TEST_F(Lauf, DasBildDesKoordinatensystemsIstDieZeichnungDesFensters) {
   waehle(Form1->Graphen1);
@@ -449,6 +569,77 @@ TEST_F(Lauf, DasHilfefensterIstLesbarUndBenannt) {
   hilfe->browser()->setSource(hilfeseite(QStringLiteral("terme")));
   EXPECT_EQ(hilfe->windowTitle(), QStringLiteral("Hilfe - Termberechnung"));
   EXPECT_TRUE(hilfe->backButton()->isEnabled());
+}
+
+// Ctrl+plus and Ctrl+minus make the text larger and smaller, for every page after it, and
+// Ctrl+0 brings it back; a change of the system's font keeps the zoom.
+TEST_F(Lauf, StrgPlusUndMinusVergroessernUndVerkleinernDieSeite) {
+  waehle(Form1->Inhalt1);
+  HelpWindow* hilfe = helpWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(hilfe));
+  QTextBrowser* text = hilfe->browser();
+  const qreal normal = text->font().pointSizeF();
+  const qreal hoehe = text->document()->size().height();
+  auto taste = [&](Qt::Key key, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
+    QTest::keyClick(text, key, mods);
+    return text->font().pointSizeF();
+  };
+  EXPECT_GT(taste(Qt::Key_Plus), normal);
+  const qreal groesser = taste(Qt::Key_Plus);
+  EXPECT_GT(groesser, normal * 1.2);
+  EXPECT_GT(text->document()->size().height(), hoehe) << "the page is laid out anew";
+  EXPECT_EQ(taste(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier), normal * 1.375);
+  text->setSource(hilfeseite(QStringLiteral("terme")));
+  EXPECT_EQ(text->font().pointSizeF(), normal * 1.375) << "the next page keeps the size";
+  QApplication::sendEvent(hilfe, new QEvent(QEvent::ApplicationFontChange));
+  EXPECT_EQ(text->font().pointSizeF(), normal * 1.375) << "so does a new system font";
+  EXPECT_EQ(taste(Qt::Key_0), normal);
+  taste(Qt::Key_Minus);
+  EXPECT_LT(taste(Qt::Key_Minus), normal);
+  EXPECT_EQ(taste(Qt::Key_Minus), normal * 0.75) << "never smaller than three quarters";
+  EXPECT_EQ(taste(Qt::Key_Equal), normal * 0.875) << "Ctrl+= is plus without Shift";
+  hilfe->zoom(0);
+}
+
+// At the width the help opens with on the narrowest screen schools use (1280 pixels, and
+// 1920 at 150 %), no page needs scrolling sideways, also not with the worked solution of a
+// number-line task and its picture.
+TEST_F(Lauf, KeineSeiteBrauchtBeiDerStandardbreiteWaagerechtesRollen) {
+  waehle(Form1->Inhalt1);
+  HelpWindow* hilfe = helpWindow();
+  const int breite = hilfe->defaultWidth(QRect(0, 0, 1280, 1024));
+  hilfe->resize(breite, 700);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(hilfe));
+  QApplication::processEvents();
+  ASSERT_EQ(hilfe->width(), breite);
+  QTextBrowser* text = hilfe->browser();
+  auto breitesteZeile = [&] { return text->document()->size().width(); };
+  for (const QString& name : alleSeiten()) {
+    SCOPED_TRACE(name.toStdString());
+    text->setSource(hilfeseite(name));
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0)
+        << breitesteZeile() << " wide in " << text->viewport()->width();
+  }
+
+  // The help stays open where it is while the number line poses its tasks.
+  jedesMalAndereZufaelle();
+  for (const int stufeIndex : {0, 1}) {
+    for (QAction* TForm1::*befehl : {&TForm1::Zahlenstrahl1, &TForm1::AddierenamZahlenstrahl1}) {
+      stelleEin(stufeIndex);
+      waehle(Form1->*befehl);
+      for (int i = 0; i < 20; ++i) {
+        klicke(Form9->button3);
+        klicke(Form9->Button2);
+        klicke(Form9->HelpBtn);
+        ASSERT_EQ(hilfe->width(), breite);
+        ASSERT_TRUE(seitentext().contains(QStringLiteral("Lösungsweg deiner Aufgabe")));
+        ASSERT_EQ(text->horizontalScrollBar()->maximum(), 0)
+            << Form9->Edit1->text().toStdString() << ": " << breitesteZeile() << " wide in "
+            << text->viewport()->width();
+      }
+      Form9->close();
+    }
+  }
 }
 
 // ---- Worked solutions ----
@@ -723,14 +914,41 @@ TEST_F(Lauf, DerLoesungswegAmZahlenstrahlIstDerSprungDesFensters) {
   }
 }
 
-// The picture of the number line's solution is drawn from the present task.
+namespace {
+
+// Where a picture of a stretch of the number line starts on the window's whole line: the
+// column of the whole line that the picture's first column shows, found by its numbers.
+std::optional<int> beginnAmStrahl(const QImage& bild) {
+  QImage strahl(660, 100, QImage::Format_RGB32);
+  strahl.fill(colours::white);
+  Canvas c(&strahl);
+  c.setBrushColor(colours::white);
+  TForm9::strahlZeichnen(c);
+  // Below the line only its numbers are drawn; the arrowhead at the right is left out.
+  for (int anfang = 0; anfang + bild.width() <= strahl.width(); ++anfang) {
+    bool gleich = true;
+    for (int y = 67; y < 100 && gleich; ++y)
+      for (int x = 0; x < bild.width() - 14 && gleich; ++x)
+        gleich = bild.pixelColor(x, y) == strahl.pixelColor(anfang + x, y);
+    if (gleich) return anfang;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// The picture of the number line's solution is drawn from the present task, on the
+// window's own line.
 TEST_F(Lauf, DasLoesungsbildZeigtDieAufgabeDesFensters) {
   waehle(Form1->Zahlenstrahl1);
   ziehe({13, 0});
   klicke(Form9->button3);
   const QImage bild = hilfebild(QUrl(QStringLiteral("bild:loesung-zahlenstrahl")));
-  EXPECT_EQ(bild.pixelColor(410, 50), colours::red) << "the arrow at 3";
-  EXPECT_EQ(bild.pixelColor(380, 50), colours::white);
+  const std::optional<int> anfang = beginnAmStrahl(bild);
+  ASSERT_TRUE(anfang.has_value());
+  EXPECT_EQ(bild.pixelColor(410 - *anfang, 50), colours::red) << "the arrow at 3";
+  EXPECT_EQ(bild.pixelColor(380 - *anfang, 50), colours::white);
+  EXPECT_LE(*anfang, 320) << "0 is in the picture";
   klicke(Form9->Button2);
   klicke(Form9->HelpBtn);
   EXPECT_TRUE(seitentext().contains(QStringLiteral("Die Zahl 3 ist eine ganze Zahl")));

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -344,12 +345,43 @@ TEST_F(Instrumente, FinishedTextThatIsNoNumberShowsItsBoxOnce) {
   EXPECT_EQ(seams::shownErrors().size(), 1);
   EXPECT_EQ(Form10->Edit1->text(), QStringLiteral("3x5"));
   // A new text that is no number gets its own box.
-  tippe(Form10->Edit1, QStringLiteral("-"));
+  tippe(Form10->Edit1, QStringLiteral("-x"));
   QTest::keyClick(Form10->Edit1, Qt::Key_Tab);
   EXPECT_EQ(seams::shownErrors().size(), 2);
-  EXPECT_EQ(seams::shownErrors().last(), QStringLiteral("'-' ist kein gültiger Gleitkommawert"));
+  EXPECT_EQ(seams::shownErrors().last(), QStringLiteral("'-x' ist kein gültiger Gleitkommawert"));
   tippe(Form10->Edit1, QStringLiteral("30"));
   EXPECT_EQ(Form10->Image2->bitmap(), vorher);
+}
+
+// The start of a number, a sign or a decimal separator without a digit yet, waits
+// silently however the pupil leaves the field: no box, the text stays for the rest, the
+// set square stays at its last angle, is shown there and steps from there.
+TEST_F(Instrumente, StartOfAnAngleWaitsSilentlyWhenTheFieldIsLeft) {
+  struct Fall {
+    QString text;
+    QChar trenner;
+  };
+  const QChar punkt = QLatin1Char('.'), komma = QLatin1Char(',');
+  const std::vector<Fall> faelle = {{"-", komma}, {",", komma},  {"+", punkt},  {"-,", komma},
+                                    {".", punkt}, {"+.", punkt}, {" - ", komma}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text.toStdString());
+    setDezimaltrenner(f.trenner);
+    tippe(Form10->Edit1, QStringLiteral("40"));
+    const QImage vierzig = Form10->Image2->bitmap().copy();
+    tippe(Form10->Edit1, f.text);
+    QTest::keyClick(Form10->Edit1, Qt::Key_Return);
+    QTest::keyClick(Form10->Edit1, Qt::Key_Tab);
+    EXPECT_EQ(Form10->Edit1->text(), f.text);
+    EXPECT_EQ(Form10->winkel, 40.0);
+    klicke(Form10->Button1);
+    EXPECT_FALSE(Form10->Image2->isHidden());
+    EXPECT_EQ(Form10->Image2->bitmap(), vierzig);
+    klicke(Form10->Button1);
+    QTest::mouseClick(Form10->UpDown1->upButton(), Qt::LeftButton);
+    EXPECT_EQ(Form10->Edit1->text(), QStringLiteral("50"));
+    EXPECT_TRUE(seams::shownErrors().isEmpty());
+  }
 }
 
 // A text that is no number changes nothing: the angle, the picture and a hidden set
@@ -454,10 +486,8 @@ TEST_F(Instrumente, DraggingTheHandleTurnsTheSetSquare) {
     EXPECT_EQ(Form10->Edit1->text(), f.winkel);
     EXPECT_EQ(Form10->winkel, f.winkel.toDouble());
     EXPECT_EQ(Form10->Edit2->text(), f.edit2);
+    EXPECT_EQ(Form10->Edit3->text(), QString::number(-f.zeiger.y())) << "above the centre";
     EXPECT_EQ(Form10->Edit4->text(), f.edit4);
-    // The pointer's row relative to the handle, less both tops, plus 292.
-    const int y = mitte.y() + f.zeiger.y() - Form10->shape3->y();
-    EXPECT_EQ(Form10->Edit3->text(), QString::number(y - Form10->shape3->y() - 8 + 292));
     EXPECT_EQ(Form10->shape3->pos(), QPoint(581, 301)) << "held where it was pressed";
   }
   // On the centre itself the pointer gives no direction: nothing turns, nothing fails.
@@ -481,7 +511,60 @@ TEST_F(Instrumente, HandleMovesWithoutAPressDoNothing) {
   klicke(Form10->Button1);
   QTest::mouseMove(Form10->shape3, QPoint(3, 3));
   EXPECT_EQ(Form10->Edit1->text(), QStringLiteral("0"));
-  EXPECT_EQ(Form10->Edit2->text(), QStringLiteral("Edit2"));
+  EXPECT_EQ(Form10->Edit2->text(), QStringLiteral("280"));
+}
+
+// The read-outs say what they show from the first moment: each stands after its caption,
+// in the row of the compass and "Rückgängig", and holds where the handle lies from the
+// centre and the angle, also when the set square is turned by typing or the spinner. The
+// pupil types nothing there.
+TEST_F(Instrumente, ReadOutsShowTheirValuesUnderACaption) {
+  struct Ablesung {
+    Label* beschriftung;
+    Edit* feld;
+    QString text;
+  };
+  const std::vector<Ablesung> ablesungen = {{Form10->Label3, Form10->Edit2, "waagerecht"},
+                                            {Form10->Label4, Form10->Edit3, "senkrecht"},
+                                            {Form10->Label5, Form10->Edit4, "Winkel"}};
+  for (size_t i = 0; i < ablesungen.size(); ++i) {
+    const Ablesung& a = ablesungen[i];
+    SCOPED_TRACE(a.text.toStdString());
+    EXPECT_EQ(a.beschriftung->caption(), a.text);
+    EXPECT_TRUE(a.beschriftung->isVisible());
+    EXPECT_EQ(a.beschriftung->parentWidget(), a.feld->parentWidget());
+    // Beside its field, clear of it, on the field's row.
+    EXPECT_LT(a.beschriftung->geometry().right(), a.feld->x());
+    EXPECT_GT(a.beschriftung->geometry().right(), a.feld->x() - 12);
+    EXPECT_GE(a.beschriftung->y(), a.feld->y());
+    EXPECT_LE(a.beschriftung->geometry().bottom(), a.feld->geometry().bottom());
+    if (i > 0) {
+      EXPECT_GT(a.beschriftung->x(), ablesungen[i - 1].feld->geometry().right());
+    }
+    EXPECT_TRUE(a.feld->isReadOnly());
+    // A value that is never shown wider than its field.
+    const QString breit = QStringLiteral("-280.00");
+    EXPECT_LE(a.feld->fontMetrics().horizontalAdvance(breit), a.feld->width() - 6);
+  }
+  EXPECT_LT(Form10->Edit4->geometry().right(), Form10->Button4->x());
+  struct Fall {
+    std::function<void()> tun;
+    QString rechts, oben, winkel;
+  };
+  const std::vector<Fall> faelle = {
+      {[] {}, "280", "0", "0.00"},
+      {[] { klicke(Form10->Button1); }, "280", "0", "0.00"},
+      {[] { ueberschreibe(Form10->Edit1, QStringLiteral("90")); }, "0", "280", "90.00"},
+      {[] { QTest::mouseClick(Form10->UpDown1->downButton(), Qt::LeftButton); }, "49", "276",
+       "80.00"},
+      {[] { ueberschreibe(Form10->Edit1, QStringLiteral("-30")); }, "242", "-140", "-30.00"},
+  };
+  for (const Fall& f : faelle) {
+    f.tun();
+    EXPECT_EQ(Form10->Edit2->text(), f.rechts);
+    EXPECT_EQ(Form10->Edit3->text(), f.oben);
+    EXPECT_EQ(Form10->Edit4->text(), f.winkel);
+  }
 }
 
 // No menu. While the handle is held, a request for one writes the square's angle into
@@ -529,15 +612,18 @@ TEST_F(Instrumente, DraggingTheWindowMovesTheSetSquare) {
   klicke(Form10->Button1);
   QTest::mousePress(Form10, Qt::LeftButton, {}, QPoint(700, 500));
   EXPECT_TRUE(geoschieben);
-  QTest::mouseMove(Form10, QPoint(400, 350));
-  EXPECT_EQ(Form10->Image2->pos(), QPoint(100, 50));
-  // The handle follows at the next move: it is placed before the square moves.
-  EXPECT_EQ(Form10->shape3->pos(),
-            QPoint(Form10->dx(580, 300, 30) + 8 - 7, Form10->dy(580, 300, 30) + 8 - 7));
+  // However far the pointer jumps from one move to the next, the handle is where the set
+  // square is after each.
+  for (const QPoint& zeiger :
+       {QPoint(400, 350), QPoint(400, 351), QPoint(650, 120), QPoint(310, 560), QPoint(900, 330)}) {
+    SCOPED_TRACE(testing::Message() << zeiger.x() << ", " << zeiger.y());
+    QTest::mouseMove(Form10, zeiger);
+    const QPoint bild = zeiger - QPoint(300, 300);
+    EXPECT_EQ(Form10->Image2->pos(), bild);
+    EXPECT_EQ(Form10->shape3->pos(), QPoint(Form10->dx(580, 300, 30) + bild.x() - 7,
+                                            Form10->dy(580, 300, 30) + bild.y() - 7));
+  }
   QTest::mouseMove(Form10, QPoint(400, 351));
-  EXPECT_EQ(Form10->Image2->pos(), QPoint(100, 51));
-  EXPECT_EQ(Form10->shape3->pos(),
-            QPoint(Form10->dx(580, 300, 30) + 100 - 7, Form10->dy(580, 300, 30) + 50 - 7));
   QTest::mouseRelease(Form10, Qt::LeftButton, {}, QPoint(400, 351));
   EXPECT_FALSE(geoschieben);
   QTest::mouseMove(Form10, QPoint(200, 200));

@@ -2,6 +2,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 #include <optional>
 
 #include "app/programm.h"
@@ -341,48 +342,60 @@ TEST_F(Lauf, SettingsDialogOkWithoutSelectionOnlyWritesTheIndex) {
   EXPECT_EQ(nennergrenze, 10);
 }
 
-TEST_F(Lauf, SettingsDialogCancelKeepsSettingsButNotTheSelection) {
-  const struct {
-    int index;
+// "Abbrechen", Escape and the close box change no setting and put the selection back to
+// the level last confirmed; the drill commands follow that level, never a cancelled click.
+TEST_F(Lauf, SettingsDialogCancelRestoresTheConfirmedLevel) {
+  const auto abbrechen = [] { klicke(BtnBottomDlg1->CancelBtn); };
+  const auto escape = [] { QTest::keyClick(BtnBottomDlg1, Qt::Key_Escape); };
+  const auto schliessen = [] { BtnBottomDlg1->close(); };
+  const struct Fall {
+    const char* name;
+    int bestaetigt;  // the level confirmed before, -1 for none since the start
+    int geklickt;    // clicked, then cancelled
+    std::function<void()> verlassen;
     bool bruchfenster;
-  } faelle[] = {{3, true}, {4, true}, {1, false}, {0, false}};
-  for (const auto& fall : faelle) {
-    SCOPED_TRACE(fall.index);
+  } faelle[] = {
+      {"fraction cancelled", -1, 3, abbrechen, false},
+      {"fraction with Escape", -1, 4, escape, false},
+      {"decimal closed", -1, 1, schliessen, false},
+      {"fraction confirmed, integers cancelled", 3, 0, abbrechen, true},
+      {"decimal confirmed, fraction with Escape", 2, 4, escape, false},
+      {"fraction confirmed, other fraction closed", 4, 3, schliessen, true},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    if (fall.bestaetigt >= 0) {
+      waehle(Form1->Schwierigkeitsgrad1);
+      klickeStufe(fall.bestaetigt);
+      klicke(BtnBottomDlg1->OKBtn);
+    }
+    const int gezeigt = std::max(fall.bestaetigt, 0);
     const Zustand vorher = zustand();
     waehle(Form1->Schwierigkeitsgrad1);
-    klickeStufe(fall.index);
-    klicke(BtnBottomDlg1->CancelBtn);
+    EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), gezeigt);
+    klickeStufe(fall.geklickt);
+    fall.verlassen();
     EXPECT_FALSE(BtnBottomDlg1->isVisible());
     EXPECT_EQ(BtnBottomDlg1->modalResult(), mrCancel);
     EXPECT_EQ(zustand(), vorher);
+    EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), gezeigt);
 
     waehle(Form1->Schwierigkeitsgrad1);
-    EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), fall.index);
-    EXPECT_TRUE(BtnBottomDlg1->RadioGroup1->item(fall.index)->isChecked());
+    EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), gezeigt);
+    EXPECT_TRUE(BtnBottomDlg1->RadioGroup1->item(gezeigt)->isChecked());
+    EXPECT_FALSE(BtnBottomDlg1->RadioGroup1->item(fall.geklickt)->isChecked());
     klicke(BtnBottomDlg1->CancelBtn);
 
-    waehle(Form1->AddierenundSubtrahieren1);
-    EXPECT_EQ(BtnBottomDlg4->isVisible(), fall.bruchfenster);
-    EXPECT_EQ(BtnBottomDlg->isVisible(), !fall.bruchfenster);
-    BtnBottomDlg4->hide();
-    BtnBottomDlg->hide();
+    for (QAction* befehl :
+         {Form1->AddierenundSubtrahieren1, Form1->Multiplizieren1, Form1->Division1}) {
+      waehle(befehl);
+      EXPECT_EQ(BtnBottomDlg4->isVisible(), fall.bruchfenster);
+      EXPECT_EQ(BtnBottomDlg->isVisible(), !fall.bruchfenster);
+      BtnBottomDlg4->hide();
+      BtnBottomDlg->hide();
+    }
+    EXPECT_EQ(zustand().stufe, vorher.stufe);
   }
-  EXPECT_EQ(stufe, 0);
-  EXPECT_FALSE(dezimal);
-  EXPECT_EQ(nennergrenze, 0);
-}
-
-TEST_F(Lauf, SettingsDialogOpensOnOkWithItsLastSelection) {
-  waehle(Form1->Schwierigkeitsgrad1);
-  EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), 0);
-  EXPECT_EQ(BtnBottomDlg1->focusWidget(), BtnBottomDlg1->OKBtn);
-  klickeStufe(2);
-  BtnBottomDlg1->RadioGroup1->item(2)->setFocus();
-  klicke(BtnBottomDlg1->CancelBtn);
-
-  waehle(Form1->Schwierigkeitsgrad1);
-  EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), 2);
-  EXPECT_EQ(BtnBottomDlg1->focusWidget(), BtnBottomDlg1->OKBtn);
 }
 
 TEST_F(Lauf, SettingsDialogEnterPressesOkAndEscapeCancel) {
@@ -403,11 +416,14 @@ TEST_F(Lauf, SettingsDialogEnterPressesOkAndEscapeCancel) {
   EXPECT_EQ(stufe, 2);
   EXPECT_TRUE(dezimal);
 
+  // Escape put the selection back: Enter confirms the level shown, 2 again.
   waehle(Form1->Schwierigkeitsgrad1);
+  setzeZustand({0, false, 10, 0, 0, {}});
   QTest::keyClick(BtnBottomDlg1, Qt::Key_Enter);
   EXPECT_FALSE(BtnBottomDlg1->isVisible());
-  EXPECT_EQ(stufe, 0);
-  EXPECT_FALSE(dezimal);
+  EXPECT_EQ(stufe, 2);
+  EXPECT_TRUE(dezimal);
+  EXPECT_EQ(dezfaktor, 100);
 }
 
 TEST_F(Lauf, SettingsDialogOkReappliesTheShownLevel) {
@@ -511,6 +527,7 @@ TEST_F(Lauf, DrillCommandsPrepareBothWindows) {
   };
   for (int auswahl : {0, 3}) {
     BtnBottomDlg1->RadioGroup1->setItemIndex(auswahl);
+    BtnBottomDlg1->OKBtnClick();
     for (const auto& fall : faelle) {
       SCOPED_TRACE((Form1->*fall.befehl)->objectName().toStdString() + " " +
                    std::to_string(auswahl));
@@ -544,8 +561,8 @@ TEST_F(Lauf, DrillCommandsPrepareBothWindows) {
       BtnBottomDlg->hide();
     }
   }
-  // The commands read the selection, never the confirmed level.
-  EXPECT_EQ(stufe, 0);
+  // The commands read the confirmed level and change it not.
+  EXPECT_EQ(stufe, 3);
 }
 
 // ---- Evaluation dialog ----

@@ -560,12 +560,13 @@ void Fuzzer::starte() {
   // The generator lives on from an earlier run; the seed decides where it starts.
   zufallsstart();
   programmstart();
-  // Every third seed starts with a fraction level selected (not confirmed) in the settings
-  // dialog, as a pupil leaves it who chose one and cancelled: the drill commands then open
-  // the fraction drill, which a run reaches otherwise only once a random click has chosen
-  // that level.
-  if (einstellung_.seed % 3 == 0 && BtnBottomDlg1)
+  // Every third seed starts with a fraction level confirmed in the settings dialog: the
+  // drill commands then open the fraction drill, which a run reaches otherwise only once
+  // random clicks have chosen that level and OK.
+  if (einstellung_.seed % 3 == 0 && BtnBottomDlg1) {
     BtnBottomDlg1->RadioGroup1->setItemIndex(einstellung_.seed % 2 ? 3 : 4);
+    BtnBottomDlg1->OKBtnClick();
+  }
   if (einstellung_.nachStart) einstellung_.nachStart();
   if (QWidget* haupt = mainWindow()) haupt->showMaximized();
   QCoreApplication::processEvents();
