@@ -70,6 +70,31 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
   return geladen;
 }
 
+// A page is filled in anew whenever it is shown again, and may then be shorter (the task
+// has changed): the link chosen with Tab on a page the pupil leaves is not kept for the
+// way back, where Qt would put its place back into a text that no longer reaches it.
+void HelpBrowser::leavePage() {
+  QTextCursor cursor = textCursor();
+  if (!cursor.hasSelection()) return;
+  cursor.clearSelection();
+  setTextCursor(cursor);
+}
+
+void HelpBrowser::backward() {
+  leavePage();
+  QTextBrowser::backward();
+}
+
+void HelpBrowser::forward() {
+  leavePage();
+  QTextBrowser::forward();
+}
+
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+  leavePage();
+  QTextBrowser::doSetSource(name, type);
+}
+
 HelpWindow::HelpWindow(HelpContent content) : QWidget(nullptr), content_(std::move(content)) {
   setObjectName(QStringLiteral("Hilfe"));
   setWindowFlag(Qt::Window);

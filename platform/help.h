@@ -31,7 +31,16 @@ class HelpBrowser : public QTextBrowser {
   HelpBrowser(QWidget* parent, const HelpContent* content);
   QVariant loadResource(int type, const QUrl& name) override;
 
+ public slots:
+  void backward() override;
+  void forward() override;
+
+ protected:
+  void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+
  private:
+  void leavePage();
+
   const HelpContent* content_;
 };
 

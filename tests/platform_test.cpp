@@ -993,6 +993,49 @@ TEST_F(Plattform, TheHelpWindowIsMadeWhenFirstAskedFor) {
   EXPECT_EQ(helpWindow(), nullptr);
 }
 
+// A page is filled in anew each time it is shown, so the page the pupil goes back to may
+// have become shorter meanwhile (the task changed): the place of the link last followed
+// there is not put back into it, and Qt has nothing to warn about.
+TEST_F(Plattform, GoingBackToAPageThatBecameShorterKeepsTheCursorInIt) {
+  QStringList warnungen;
+  static QStringList* gesammelt = nullptr;
+  gesammelt = &warnungen;
+  const QtMessageHandler vorher =
+      qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+        if (typ != QtDebugMsg && typ != QtInfoMsg) gesammelt->append(text);
+      });
+  bool lang = true;
+  HelpContent inhalt;
+  inhalt.contents = QUrl(QStringLiteral("qrc:/hilfe/inhalt.html"));
+  inhalt.fill = [&lang](const QUrl& seite, const QString& text) {
+    if (!seite.path().endsWith(QLatin1String("inhalt.html"))) return text;
+    if (!lang) return QStringLiteral("<p>Kurz.</p>");
+    return QStringLiteral("<p>Ein langer Text.</p>").repeated(60) +
+           QStringLiteral("<p><a href=\"qrc:/hilfe/ueber.html\">Weiter</a></p>");
+  };
+  setHelpContent(inhalt);
+  showHelpPage(inhalt.contents);
+  HelpWindow* hilfe = helpWindow();
+  ASSERT_NE(hilfe, nullptr);
+  // The link at the end chosen with Tab, as a pupil at the keyboard does, and then another
+  // page asked for (F1 in an exercise).
+  hilfe->browser()->setFocus();
+  QTest::keyClick(hilfe->browser(), Qt::Key_Tab);
+  ASSERT_TRUE(hilfe->browser()->textCursor().hasSelection());
+  showHelpPage(QUrl(QStringLiteral("qrc:/hilfe/ueber.html")));
+  lang = false;
+  for (QPushButton* knopf : {hilfe->backButton(), hilfe->forwardButton(), hilfe->backButton()})
+    QTest::mouseClick(knopf, Qt::LeftButton);
+  EXPECT_TRUE(hilfe->page().path().endsWith(QLatin1String("inhalt.html")));
+  EXPECT_LE(hilfe->browser()->textCursor().position(),
+            hilfe->browser()->document()->characterCount());
+  qInstallMessageHandler(vorher);
+  gesammelt = nullptr;
+  setHelpContent({});
+  EXPECT_TRUE(warnungen.filter(QStringLiteral("QTextCursor")).isEmpty())
+      << warnungen.join(QLatin1Char('\n')).toStdString();
+}
+
 // What a pupil does while the main window is being put on the screen waits until the
 // program is ready for it.
 TEST_F(Plattform, ShowingAWindowUntilPaintedKeepsTheInputQueued) {
