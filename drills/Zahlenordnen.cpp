@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "common/dezimal.h"
 #include "common/festformat.h"
 #include "common/lesen.h"
 #include "common/programmzustand.h"
@@ -73,7 +74,7 @@ TZahlenordnen::TZahlenordnen(QWidget* parent) : Form(parent) {
   Button2 =
       new Button(this, QStringLiteral("Button2"), {279, 204, 81, 27}, QStringLiteral("&Kontrolle"));
   HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {367, 204, 77, 27}, BitBtn::Kind::Help);
-  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  HelpBtn->setCaption(QStringLiteral("&Hilfe"));
   HelpBtn->setFont(platformFont(QStringLiteral("System"), 13, true));
   CancelBtn =
       new BitBtn(this, QStringLiteral("CancelBtn"), {452, 204, 92, 27}, BitBtn::Kind::Cancel);
@@ -145,6 +146,13 @@ void TZahlenordnen::Button2Click() {
                                 QStringLiteral(", die %1. Zahl stimmt nicht").arg(falscheStelle));
   zaehle(ordnenZeile, richtig);
   geprueft = true;
+}
+
+Ordnungsaufgabe TZahlenordnen::aufgabenwert() const {
+  Ordnungsaufgabe a;
+  a.stellen = stellen;
+  for (const double z : zahlen) a.einheiten.push_back(int64_t(std::llround(z * zehnHoch(stellen))));
+  return a;
 }
 
 void TZahlenordnen::CancelBtnClick() {

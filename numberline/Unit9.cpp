@@ -95,7 +95,7 @@ TForm9::TForm9(QWidget* parent) : Form(parent) {
   CancelBtn->setCaption(QStringLiteral("&Abbruch"));
   CancelBtn->setFont(platformFont(QStringLiteral("System"), 13, true));
   HelpBtn = new BitBtn(Panel1, QStringLiteral("HelpBtn"), {488, 56, 77, 29}, BitBtn::Kind::Help);
-  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  HelpBtn->setCaption(QStringLiteral("&Hilfe"));
   Button2 =
       new Button(Panel1, QStringLiteral("Button2"), {360, 55, 113, 31}, QStringLiteral("&Prüfen"));
 
@@ -121,6 +121,17 @@ bool TForm9::platzieren() const {
 
 bool TForm9::addieren() const {
   return caption().startsWith(QLatin1Char('A'));
+}
+
+Zahlenstrahlaufgabe TForm9::aufgabenwert() const {
+  Zahlenstrahlaufgabe a;
+  a.gestellt = platzieren() || addieren();
+  a.platzieren = platzieren();
+  a.zahl1 = zahl1;
+  a.zahl2 = zahl2;
+  a.subtraktion = subtraktion != 0;
+  a.dezimal = dezimal;
+  return a;
 }
 
 // The number line is drawn when the window first shows it: a window that is never opened

@@ -13,6 +13,7 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include "platform/focusframe.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -140,6 +141,7 @@ void initPlatform() {
     qApp->installEventFilter(new ModalKeepsActivation(qApp));
   }
   installFontSubstitutes();
+  installFocusFrameStyle();
   QApplication::setFont(defaultFont());
 }
 
