@@ -188,9 +188,12 @@ Zahlenstrahlaufgabe TForm9::aufgabenwert() const {
   return a;
 }
 
+// The number line is drawn when the window first shows it: a window that is never opened
+// costs no picture.
 void TForm9::FormCreate() {
-  Image1->newBitmap(bildbreite, bildhoehe);
-  zahlenstrahl();
+  strahlx = 10;
+  strahly = 60;
+  Image1->newBitmapLater(bildbreite, bildhoehe, &TForm9::strahlZeichnen);
 }
 
 void TForm9::zahlenstrahl() {

@@ -117,6 +117,11 @@ void Canvas::done(const QRect& area) {
   if (changed_) changed_();
 }
 
+void Canvas::putImage(const QImage& picture) {
+  *image_ = picture;
+  done();
+}
+
 void Canvas::plot(int x, int y, QRgb colour) {
   if (x >= 0 && y >= 0 && x < image_->width() && y < image_->height())
     image_->setPixel(x, y, colour);

@@ -60,6 +60,11 @@ class Canvas {
   int width() const { return image_->width(); }
   int height() const { return image_->height(); }
 
+  // The picture as it stands, and a picture taken so put back whole (a drawing taken back
+  // to an earlier state).
+  const QImage& image() const { return *image_; }
+  void putImage(const QImage& picture);
+
  private:
   void plot(int x, int y, QRgb colour);
   QRgb at(int x, int y) const;

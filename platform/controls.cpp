@@ -441,14 +441,36 @@ Image::Image(QWidget* parent, const QString& name, const QRect& bounds) : MouseC
 }
 
 void Image::newBitmap(int width, int height) {
+  later_ = nullptr;
   bitmap_ = QImage(qMax(width, 0), qMax(height, 0), QImage::Format_RGB32);
   bitmap_.fill(Qt::white);
   *canvas_ = Canvas(&bitmap_, [this] { changed(canvas_->lastChange()); });
   changed(bitmap_.rect());
 }
 
+void Image::newBitmapLater(int width, int height, std::function<void(Canvas&)> draw) {
+  bitmap_ = QImage();
+  laterSize_ = QSize(width, height);
+  later_ = std::move(draw);
+  update();
+}
+
+void Image::drawLater() {
+  const std::function<void(Canvas&)> draw = std::move(later_);
+  newBitmap(laterSize_.width(), laterSize_.height());
+  draw(*canvas_);
+}
+
+const QImage& Image::bitmap() const {
+  if (later_) const_cast<Image*>(this)->drawLater();
+  return bitmap_;
+}
+
 Canvas& Image::canvas() {
-  if (bitmap_.isNull()) newBitmap(width(), height());
+  if (later_)
+    drawLater();
+  else if (bitmap_.isNull())
+    newBitmap(width(), height());
   return *canvas_;
 }
 
@@ -464,6 +486,7 @@ void Image::changed(const QRect& area) {
 }
 
 void Image::paintEvent(QPaintEvent* event) {
+  if (later_) drawLater();
   QPainter painter(this);
   if (!transparent_) {
     painter.drawImage(event->rect(), bitmap_, event->rect());

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QWindow>
 #include <array>
+#include <cstdlib>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -252,9 +254,17 @@ Canvas& Form::canvas() {
 // gets its resize event only when shown, so drawing asks for the size, too.
 void Form::growSurface() {
   if (width() > surface_.width() || height() > surface_.height()) {
-    QImage larger(qMax(width(), surface_.width()), qMax(height(), surface_.height()),
-                  QImage::Format_ARGB32_Premultiplied);
-    larger.fill(Qt::transparent);
+    // Zeroed memory is transparent already, and a large block of it takes up memory only
+    // where something is drawn: a window that is made but never drawn on costs next to
+    // nothing for its surface.
+    const int breite = qMax(width(), surface_.width());
+    const int hoehe = qMax(height(), surface_.height());
+    const qsizetype zeile = qsizetype(breite) * 4;
+    void* pixel = std::calloc(size_t(zeile) * size_t(hoehe), 1);
+    if (!pixel) throw std::bad_alloc();
+    QImage larger(
+        static_cast<uchar*>(pixel), breite, hoehe, zeile, QImage::Format_ARGB32_Premultiplied,
+        [](void* p) { std::free(p); }, pixel);
     QPainter(&larger).drawImage(0, 0, surface_);
     surface_ = larger;
   }

@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "platform/accessible.h"
 #include "platform/application.h"
@@ -22,6 +23,8 @@
 namespace {
 
 QPointer<HelpWindow> hilfefenster;
+// The program's help; its window is made when it is first asked for, not at start-up.
+std::optional<HelpContent> hilfeinhalt;
 
 // A screen reader knows the help as a window of its own, not as a filler without a role.
 QAccessibleInterface* helpFactory(const QString& className, QObject* object) {
@@ -43,7 +46,7 @@ class HelpKey : public QObject {
     const auto* taste = static_cast<QKeyEvent*>(event);
     if (taste->key() != Qt::Key_F1 || (taste->modifiers() & ~Qt::KeypadModifier) != 0) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || !hilfefenster) return false;
+    if (!widget || !hilfeinhalt) return false;
     showHelpFor(widget->window());
     return true;
   }
@@ -75,6 +78,31 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     return text;
   }
   return geladen;
+}
+
+// A page is filled in anew whenever it is shown again, and may then be shorter (the task
+// has changed): the link chosen with Tab on a page the pupil leaves is not kept for the
+// way back, where Qt would put its place back into a text that no longer reaches it.
+void HelpBrowser::leavePage() {
+  QTextCursor cursor = textCursor();
+  if (!cursor.hasSelection()) return;
+  cursor.clearSelection();
+  setTextCursor(cursor);
+}
+
+void HelpBrowser::backward() {
+  leavePage();
+  QTextBrowser::backward();
+}
+
+void HelpBrowser::forward() {
+  leavePage();
+  QTextBrowser::forward();
+}
+
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+  leavePage();
+  QTextBrowser::doSetSource(name, type);
 }
 
 HelpWindow::HelpWindow(HelpContent content) : QWidget(nullptr), content_(std::move(content)) {
@@ -250,10 +278,11 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
 void setHelpContent(HelpContent content) {
   delete hilfefenster;
   if (content.contents.isEmpty() && !content.pageFor) {
+    hilfeinhalt.reset();
     delete hilfetaste;
     return;
   }
-  hilfefenster = new HelpWindow(std::move(content));
+  hilfeinhalt = std::move(content);
   if (!hilfetaste) {
     hilfetaste = new HelpKey(qApp);
     qApp->installEventFilter(hilfetaste);
@@ -261,15 +290,16 @@ void setHelpContent(HelpContent content) {
 }
 
 HelpWindow* helpWindow() {
+  if (!hilfefenster && hilfeinhalt) hilfefenster = new HelpWindow(*hilfeinhalt);
   return hilfefenster;
 }
 
 void showHelpFor(const QWidget* window) {
-  if (!hilfefenster || runEnding()) return;
+  if (runEnding() || !helpWindow()) return;
   hilfefenster->showPage(hilfefenster->pageFor(window), window);
 }
 
 void showHelpPage(const QUrl& page) {
-  if (!hilfefenster || runEnding()) return;
+  if (runEnding() || !helpWindow()) return;
   hilfefenster->showPage(page);
 }

@@ -40,6 +40,11 @@ void zerstoere(Window*& instanz) {
 }  // namespace
 
 void programmstart() {
+  hauptfensterErzeugen();
+  fensterErzeugen();
+}
+
+void hauptfensterErzeugen() {
   // The name titles the error boxes; the desktop file name ties the windows to the
   // installed desktop entry and its icon. No display name: Qt would append it to every
   // window title.
@@ -52,6 +57,9 @@ void programmstart() {
   // The windows, in their order of creation; the first is the main window.
   erzeuge(Form1);
   setMainWindow(Form1);
+}
+
+void fensterErzeugen() {
   erzeuge(BtnBottomDlg1);
   erzeuge(Funktion);
   erzeuge(BtnBottomDlg2);
@@ -70,6 +78,8 @@ void programmstart() {
   // The pupil's record, opened once the main window shows.
   lernstandEinrichten();
 }
+
+void nachDemStart() {}
 
 void programmende() {
   lernstandBeenden();

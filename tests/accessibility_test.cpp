@@ -51,6 +51,8 @@ QString pfad(const QWidget* w) {
 // Every window of the program: the main window, the forms and the help, whatever windows
 // there are.
 std::vector<QWidget*> fenster() {
+  // The help window is made when it is first asked for.
+  helpWindow();
   std::vector<QWidget*> alle;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (qobject_cast<Form*>(w) || qobject_cast<QMainWindow*>(w) || qobject_cast<HelpWindow*>(w))

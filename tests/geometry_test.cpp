@@ -848,3 +848,72 @@ TEST_F(Geometrie, NewTaskEmptiesTheDrawingAndThePointSlots) {
 }
 
 }  // namespace
+
+// ---- Taking steps back ----
+
+// Taking back step after step leaves exactly the drawing there would be had the steps
+// never happened, also where the history draws again from a picture it kept, pen, brush
+// and pen position included.
+TEST(Verlauf, TakingBackFromAKeptPictureDrawsAsFromWhite) {
+  QWidget fenster;
+  auto* bild = new Image(&fenster, QStringLiteral("Image1"), {0, 0, 160, 120});
+  // Each step depends on the state the steps before left: the pen's colour and place,
+  // the brush.
+  auto schritt = [](int i) {
+    return [i](Canvas& c) {
+      if (i % 3 == 0) c.setPenColor(i % 2 ? colours::red : colours::blue);
+      if (i % 7 == 0) c.setBrushClear(!c.brushClear());
+      if (i % 5 == 0) c.setBrushColor(colours::green);
+      c.lineTo((i * 37) % 160, (i * 53) % 120);
+      if (i % 4 == 0) c.ellipse(i % 150, i % 110, i % 150 + 12, i % 110 + 9);
+    };
+  };
+  auto figur = [](Canvas& c) {
+    c.setPenColor(colours::gray);
+    c.rectangle(20, 20, 140, 100);
+  };
+  const int anzahl = 5 * Verlauf::bildabstand + 3;
+  Verlauf verlauf(bild);
+  verlauf.anfangen();
+  verlauf.zeichne(1, figur);
+  for (int i = 0; i < anzahl; ++i) verlauf.schuelerschritt(schritt(i), [] {});
+  EXPECT_GT(verlauf.speicher(), 0);
+
+  for (int bleiben = anzahl - 1; bleiben >= 0; --bleiben) {
+    SCOPED_TRACE(bleiben);
+    ASSERT_TRUE(verlauf.zuruecknehmen());
+    QImage erwartet(160, 120, QImage::Format_RGB32);
+    Canvas c(&erwartet);
+    c.setPenColor(colours::black);
+    c.setBrushColor(colours::white);
+    c.fillRect(0, 0, 160, 120);
+    figur(c);
+    for (int i = 0; i < bleiben; ++i) schritt(i)(c);
+    ASSERT_EQ(bild->bitmap(), erwartet);
+    // The next step drawn from here goes on from the same pen and brush.
+    EXPECT_EQ(bild->canvas().penPos(), c.penPos());
+    EXPECT_EQ(bild->canvas().penColor(), c.penColor());
+    EXPECT_EQ(bild->canvas().brushClear(), c.brushClear());
+  }
+  EXPECT_FALSE(verlauf.zuruecknehmen());
+  EXPECT_EQ(verlauf.speicher(), 0);
+}
+
+// However long the drawing grows, the pictures kept stay within their memory, and taking
+// back past the oldest of them still draws from white.
+TEST(Verlauf, KeptPicturesStayWithinTheirMemory) {
+  QWidget fenster;
+  auto* bild = new Image(&fenster, QStringLiteral("Image1"), {0, 0, 1017, 627});
+  Verlauf verlauf(bild);
+  verlauf.anfangen();
+  const qsizetype jedes = qsizetype(1017) * 627 * 4;
+  const int anzahl = int(Verlauf::bildspeicher / jedes + 4) * Verlauf::bildabstand;
+  for (int i = 0; i < anzahl; ++i)
+    verlauf.schuelerschritt([i](Canvas& c) { c.line(i % 1000, 0, i % 1000, 600); }, [] {});
+  EXPECT_LE(verlauf.speicher(), Verlauf::bildspeicher);
+  EXPECT_GE(verlauf.speicher(), Verlauf::bildspeicher - 2 * jedes);
+  for (int i = 0; i < anzahl; ++i) ASSERT_TRUE(verlauf.zuruecknehmen());
+  QImage weiss(1017, 627, QImage::Format_RGB32);
+  weiss.fill(Qt::white);
+  EXPECT_EQ(bild->bitmap(), weiss);
+}

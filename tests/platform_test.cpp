@@ -4,6 +4,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/application.h"
 #include "platform/boxes.h"
 #include "platform/canvas.h"
 #include "platform/colours.h"
@@ -29,6 +31,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/guard.h"
+#include "platform/help.h"
 #include "platform/seams.h"
 
 namespace {
@@ -527,6 +530,43 @@ TEST_F(Plattform, ImageGetsABitmapOfItsSizeWhenFirstDrawnOn) {
   EXPECT_EQ(&bild->canvas(), &canvas);
 }
 
+// A picture put off until it is needed is there, drawn, whenever it is looked at; a new
+// bitmap before that replaces it unseen.
+TEST_F(Plattform, BitmapPutOffIsDrawnAtItsFirstUse) {
+  Form* form = neuesFenster();
+  auto* bild = new Image(form, QStringLiteral("Image1"), {0, 0, 50, 40});
+  int gezeichnet = 0;
+  auto strich = [&gezeichnet](Canvas& c) {
+    ++gezeichnet;
+    c.setPenColor(colours::red);
+    c.line(0, 5, 30, 5);
+  };
+  // Each way of looking at the picture, reading one pixel.
+  using Zugriff = std::function<QColor(Image*, int, int)>;
+  const std::vector<std::pair<const char*, Zugriff>> zugriffe = {
+      {"bitmap", [](Image* b, int x, int y) { return pixelIn(b->bitmap(), x, y); }},
+      {"canvas", [](Image* b, int x, int y) { return b->canvas().pixel(x, y); }},
+      {"shown", [](Image* b, int x, int y) { return pixelIn(b->grab().toImage(), x, y); }},
+  };
+  for (const auto& [name, zugriff] : zugriffe) {
+    SCOPED_TRACE(name);
+    gezeichnet = 0;
+    bild->newBitmapLater(30, 20, strich);
+    EXPECT_EQ(gezeichnet, 0);
+    EXPECT_EQ(zugriff(bild, 10, 5), colours::red);
+    EXPECT_EQ(gezeichnet, 1);
+    EXPECT_EQ(zugriff(bild, 10, 6), colours::white);
+    EXPECT_EQ(bild->bitmap().size(), QSize(30, 20));
+    EXPECT_EQ(gezeichnet, 1);
+  }
+  gezeichnet = 0;
+  bild->newBitmapLater(30, 20, strich);
+  bild->newBitmap(25, 10);
+  EXPECT_EQ(bild->bitmap().size(), QSize(25, 10));
+  EXPECT_EQ(pixelDerFarbe(bild->bitmap(), colours::white).size(), size_t(25 * 10));
+  EXPECT_EQ(gezeichnet, 0);
+}
+
 TEST_F(Plattform, TransparentImageShowsWhatLiesBeneathThroughItsWhite) {
   Form* form = neuesFenster(100, 100);
   auto* unten = new Image(form, QStringLiteral("Image1"), {0, 0, 100, 100});
@@ -926,6 +966,100 @@ TEST_F(Plattform, HelpWithoutHelpContextDoesNothing) {
   QTest::mouseClick(dialog.HelpBtn, Qt::LeftButton);
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.modalResult(), mrNone);
+}
+
+// The help costs nothing at start-up: its window is made when the pupil first asks for
+// it, and goes again with the help.
+TEST_F(Plattform, TheHelpWindowIsMadeWhenFirstAskedFor) {
+  auto hilfefenster = [] {
+    int anzahl = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      anzahl += qobject_cast<HelpWindow*>(w) != nullptr;
+    return anzahl;
+  };
+  HelpContent inhalt;
+  inhalt.contents = QUrl(QStringLiteral("qrc:/hilfe/inhalt.html"));
+  setHelpContent(inhalt);
+  EXPECT_EQ(hilfefenster(), 0);
+  Form* form = neuesFenster();
+  form->showModal();
+  QTest::keyClick(form, Qt::Key_F1);
+  EXPECT_EQ(hilfefenster(), 1);
+  ASSERT_NE(helpWindow(), nullptr);
+  EXPECT_TRUE(helpWindow()->isVisible());
+  EXPECT_EQ(helpWindow()->page(), inhalt.contents);
+  setHelpContent({});
+  EXPECT_EQ(hilfefenster(), 0);
+  EXPECT_EQ(helpWindow(), nullptr);
+}
+
+// A page is filled in anew each time it is shown, so the page the pupil goes back to may
+// have become shorter meanwhile (the task changed): the place of the link last followed
+// there is not put back into it, and Qt has nothing to warn about.
+TEST_F(Plattform, GoingBackToAPageThatBecameShorterKeepsTheCursorInIt) {
+  QStringList warnungen;
+  static QStringList* gesammelt = nullptr;
+  gesammelt = &warnungen;
+  const QtMessageHandler vorher =
+      qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+        if (typ != QtDebugMsg && typ != QtInfoMsg) gesammelt->append(text);
+      });
+  bool lang = true;
+  HelpContent inhalt;
+  inhalt.contents = QUrl(QStringLiteral("qrc:/hilfe/inhalt.html"));
+  inhalt.fill = [&lang](const QUrl& seite, const QString& text) {
+    if (!seite.path().endsWith(QLatin1String("inhalt.html"))) return text;
+    if (!lang) return QStringLiteral("<p>Kurz.</p>");
+    return QStringLiteral("<p>Ein langer Text.</p>").repeated(60) +
+           QStringLiteral("<p><a href=\"qrc:/hilfe/ueber.html\">Weiter</a></p>");
+  };
+  setHelpContent(inhalt);
+  showHelpPage(inhalt.contents);
+  HelpWindow* hilfe = helpWindow();
+  ASSERT_NE(hilfe, nullptr);
+  // The link at the end chosen with Tab, as a pupil at the keyboard does, and then another
+  // page asked for (F1 in an exercise).
+  hilfe->browser()->setFocus();
+  QTest::keyClick(hilfe->browser(), Qt::Key_Tab);
+  ASSERT_TRUE(hilfe->browser()->textCursor().hasSelection());
+  showHelpPage(QUrl(QStringLiteral("qrc:/hilfe/ueber.html")));
+  lang = false;
+  for (QPushButton* knopf : {hilfe->backButton(), hilfe->forwardButton(), hilfe->backButton()})
+    QTest::mouseClick(knopf, Qt::LeftButton);
+  EXPECT_TRUE(hilfe->page().path().endsWith(QLatin1String("inhalt.html")));
+  EXPECT_LE(hilfe->browser()->textCursor().position(),
+            hilfe->browser()->document()->characterCount());
+  qInstallMessageHandler(vorher);
+  gesammelt = nullptr;
+  setHelpContent({});
+  EXPECT_TRUE(warnungen.filter(QStringLiteral("QTextCursor")).isEmpty())
+      << warnungen.join(QLatin1Char('\n')).toStdString();
+}
+
+// What a pupil does while the main window is being put on the screen waits until the
+// program is ready for it.
+TEST_F(Plattform, ShowingAWindowUntilPaintedKeepsTheInputQueued) {
+  struct Zaehler : QObject {
+    int bilder = 0, klicks = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      bilder += event->type() == QEvent::Paint;
+      klicks += event->type() == QEvent::MouseButtonPress;
+      return false;
+    }
+  } zaehler;
+  QWidget fenster;
+  fenster.resize(120, 80);
+  fenster.installEventFilter(&zaehler);
+  fenster.winId();
+  QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+      fenster.windowHandle(), QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton,
+      QEvent::MouseButtonPress);
+  showAndWaitUntilPainted(&fenster);
+  EXPECT_TRUE(fenster.isVisible());
+  EXPECT_GE(zaehler.bilder, 1);
+  EXPECT_EQ(zaehler.klicks, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(zaehler.klicks, 1);
 }
 
 TEST_F(Plattform, EscapeWithoutACancelButtonKeepsTheWindowOpen) {

@@ -1138,9 +1138,9 @@ TEST_F(Lauf, WindowIconAndNamesComeFromTheInstalledIconAndEntry) {
   EXPECT_EQ(svg.pixelColor(4, 16), QColor(0, 0, 160));
 
   const QIcon icon = Form1->windowIcon();
+  ASSERT_FALSE(icon.isNull());
   for (int groesse : {16, 32, 48, 256}) {
     SCOPED_TRACE(groesse);
-    ASSERT_TRUE(icon.availableSizes().contains(QSize(groesse, groesse)));
     EXPECT_EQ(icon.pixmap(groesse).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
               svgBild(programmicon, groesse));
   }
