@@ -11,7 +11,6 @@
 
 #include "functions/Unit4.h"
 #include "geometry/Unit10.h"
-#include "hilfe/loesungswege.h"
 #include "numberline/Unit9.h"
 #include "platform/canvas.h"
 #include "platform/colours.h"
@@ -172,7 +171,7 @@ void graphZeichnen(Canvas& c, bool hyperbel, double m) {
 QImage koordinatenLoesung() {
   Bild b(400, 360, systemschrift());
   if (!Funktion) return b.bild;
-  const Koordinatenloesung l = koordinatenloesung(*Funktion);
+  const Koordinatenloesung l = koordinatenloesung(Funktion->aufgabenwert());
   const int o = l.versatz;
   koordinatensystemZeichnen(b.c, 30, o, o + 10, o, o + 10);
   if (!l.punktaufgabe) graphZeichnen(b.c, l.hyperbel, l.faktor);
@@ -283,7 +282,7 @@ QImage zahlenstrahlLoesung() {
   Bild b(strahlbreite, strahlhoehe);
   TForm9::strahlZeichnen(b.c);
   if (!Form9) return b.bild;
-  const Zahlenstrahlloesung l = zahlenstrahlloesung(*Form9);
+  const Zahlenstrahlloesung l = zahlenstrahlloesung(Form9->aufgabenwert());
   auto zahlBei = [](int spalte) { return (spalte - TForm9::spalte(0)) / 30.0; };
   if (l.platzieren) {
     b.c.setPenColor(colours::red);

@@ -39,7 +39,6 @@
 #include "functions/Unit7.h"
 #include "geometry/Unit10.h"
 #include "hilfe/bilder.h"
-#include "hilfe/loesungswege.h"
 #include "hilfe/wegweiser.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
@@ -809,7 +808,7 @@ TEST_F(Lauf, DerLoesungswegDesDrillsIstRichtigFuerZufaelligeAufgaben) {
     waehle(Form1->*art.befehl);
     for (int i = 0; i < 300; ++i) {
       BtnBottomDlg->Button1->click();
-      const Loesungsweg weg = loesungsweg(*BtnBottomDlg);
+      const Loesungsweg weg = loesungsweg(BtnBottomDlg->aufgabenwert());
       ASSERT_EQ(weg.eingaben.size(), 1);
       BtnBottomDlg->Edit1->setText(weg.eingaben.front());
       BtnBottomDlg->Button2->click();
@@ -833,7 +832,7 @@ TEST_F(Lauf, DerLoesungswegDerBruecheIstRichtigUndGekuerzt) {
       waehle(Form1->*befehl);
       for (int i = 0; i < 300; ++i) {
         BtnBottomDlg4->Button1->click();
-        const Loesungsweg weg = loesungsweg(*BtnBottomDlg4);
+        const Loesungsweg weg = loesungsweg(BtnBottomDlg4->aufgabenwert());
         ASSERT_EQ(weg.eingaben.size(), 3);
         BtnBottomDlg4->Edit1->setText(weg.eingaben[0]);
         BtnBottomDlg4->Edit2->setText(weg.eingaben[1]);
@@ -858,7 +857,7 @@ TEST_F(Lauf, DerLoesungswegDerTermeEndetInDenTextenDieDasFensterAnnimmt) {
   waehle(Form1->Termberechnung1);
   for (int i = 0; i < 300; ++i) {
     Form11->button3->click();
-    const Loesungsweg weg = loesungsweg(*Form11);
+    const Loesungsweg weg = loesungsweg(Form11->aufgabenwert());
     ASSERT_EQ(weg.eingaben.size(), 2);
     Form11->Edit2->setText(weg.eingaben[0]);
     Form11->Edit3->setText(weg.eingaben[1]);
@@ -877,7 +876,7 @@ TEST_F(Lauf, DerLoesungswegAmZahlenstrahlIstDerSprungDesFensters) {
     waehle(Form1->Zahlenstrahl1);
     for (int i = 0; i < 100; ++i) {
       Form9->button3->click();
-      const Zahlenstrahlloesung l = zahlenstrahlloesung(*Form9);
+      const Zahlenstrahlloesung l = zahlenstrahlloesung(Form9->aufgabenwert());
       ASSERT_TRUE(l.platzieren);
       QTest::mousePress(Form9->Image1, Qt::LeftButton, {}, QPoint(l.ziel, 50));
       QTest::mouseRelease(Form9->Image1, Qt::LeftButton, {}, QPoint(l.ziel, 50));
@@ -890,7 +889,7 @@ TEST_F(Lauf, DerLoesungswegAmZahlenstrahlIstDerSprungDesFensters) {
     waehle(Form1->AddierenamZahlenstrahl1);
     for (int i = 0; i < 100; ++i) {
       Form9->button3->click();
-      const Zahlenstrahlloesung l = zahlenstrahlloesung(*Form9);
+      const Zahlenstrahlloesung l = zahlenstrahlloesung(Form9->aufgabenwert());
       ASSERT_FALSE(l.platzieren);
       EXPECT_DOUBLE_EQ(l.ergebnis, Form9->subtraktion == 0 ? Form9->zahl1 + Form9->zahl2
                                                            : Form9->zahl1 - Form9->zahl2);
@@ -962,7 +961,7 @@ TEST_F(Lauf, DerLoesungswegDerProzentrechnungIstRichtigFuerZufaelligeAufgaben) {
   std::array<int, 3> arten{};
   for (int i = 0; i < 300; ++i) {
     BtnBottomDlg6->Button1->click();
-    const Loesungsweg weg = loesungsweg(*BtnBottomDlg6);
+    const Loesungsweg weg = loesungsweg(BtnBottomDlg6->aufgabenwert());
     ASSERT_EQ(weg.eingaben.size(), 3);
     ++arten.at(size_t(BtnBottomDlg6->aufgabenart - 1));
     const QString gegeben = BtnBottomDlg6->Edit1->text() + QLatin1Char('|') +
@@ -1036,7 +1035,7 @@ TEST_F(Lauf, DerLoesungswegDesDreisatzesIstRichtigAuchUeberDenGgT) {
     int ueberGgT = 0;
     for (int i = 0; i < 300; ++i) {
       BtnBottomDlg5->Button1->click();
-      const Loesungsweg weg = loesungsweg(*BtnBottomDlg5);
+      const Loesungsweg weg = loesungsweg(BtnBottomDlg5->aufgabenwert());
       ASSERT_EQ(weg.eingaben.size(), 4);
       const std::string aufgabe =
           (BtnBottomDlg5->Edit1->text() + QLatin1Char(' ') + BtnBottomDlg5->Edit2->text() +
@@ -1118,7 +1117,7 @@ TEST_F(Lauf, DerLoesungswegDerWertetabellenIstRichtigSpalteFuerSpalte) {
                                           d->Edit11, d->Edit12, d->Edit13, d->Edit14, d->Edit15};
     for (int i = 0; i < 200; ++i) {
       d->Button2->click();
-      const Loesungsweg weg = loesungsweg(*d);
+      const Loesungsweg weg = loesungsweg(d->aufgabenwert());
       const size_t erste = art.testen ? 5 : 0;
       ASSERT_EQ(size_t(weg.eingaben.size()), zellen.size() - erste);
       for (size_t k = erste; k < zellen.size(); ++k)
@@ -1148,7 +1147,7 @@ TEST_F(Lauf, DerLoesungswegDerPunkteTrifftDenPunktUndBeantwortetDieFrage) {
       oeffneKoordinaten(befehl);
       int fragen = 0;
       for (int i = 0; i < 100; ++i) {
-        const Koordinatenloesung vorher = koordinatenloesung(*Funktion);
+        const Koordinatenloesung vorher = koordinatenloesung(Funktion->aufgabenwert());
         if (vorher.funktion) {
           ++fragen;
           seams::clearBoxes();
@@ -1159,7 +1158,7 @@ TEST_F(Lauf, DerLoesungswegDerPunkteTrifftDenPunktUndBeantwortetDieFrage) {
           ASSERT_FALSE(seams::shownMessages().empty());
           ASSERT_EQ(seams::shownMessages().back().text, QStringLiteral("Die Antwort ist richtig"));
         }
-        const Koordinatenloesung l = koordinatenloesung(*Funktion);
+        const Koordinatenloesung l = koordinatenloesung(Funktion->aufgabenwert());
         ASSERT_TRUE(l.punktaufgabe);
         ASSERT_EQ(l.klicks.size(), 1u);
         druecke(l.klicks.front());
@@ -1181,7 +1180,7 @@ TEST_F(Lauf, DieLoesungspunkteDerGraphenSindRichtigUndDerFaktorWirdRichtigAbgele
       oeffneKoordinaten(befehl);
       for (int i = 0; i < 100; ++i) {
         Funktion->button3->click();
-        const Koordinatenloesung l = koordinatenloesung(*Funktion);
+        const Koordinatenloesung l = koordinatenloesung(Funktion->aufgabenwert());
         ASSERT_EQ(l.klicks.size(), 2u) << Funktion->Edit1->text().toStdString();
         druecke(l.klicks[0]);
         ASSERT_EQ(Funktion->Label2->caption(), QStringLiteral("Der 1.Punkt ist richtig"))
@@ -1198,8 +1197,8 @@ TEST_F(Lauf, DieLoesungspunkteDerGraphenSindRichtigUndDerFaktorWirdRichtigAbgele
       oeffneKoordinaten(befehl);
       for (int i = 0; i < 100; ++i) {
         Funktion->button3->click();
-        const Loesungsweg weg = loesungsweg(*Funktion);
-        const Koordinatenloesung l = koordinatenloesung(*Funktion);
+        const Loesungsweg weg = loesungsweg(Funktion->aufgabenwert());
+        const Koordinatenloesung l = koordinatenloesung(Funktion->aufgabenwert());
         ASSERT_EQ(weg.eingaben.size(), 1);
         ASSERT_EQ(l.klicks.size(), 2u);
         EXPECT_NE(l.zehntel[0], QPoint(0, 0)) << "the origin tells no factor";
@@ -1234,20 +1233,20 @@ TEST_F(Lauf, DerLoesungswegImKoordinatensystemBeschreibtDenWeg) {
       {1,
        &TForm1::Koordinatensystem1,
        {27, 35},
-       {"P(-2.3 ¦ -1.5)", "Gehe 2.3 nach links: 2 Kästchen und dann noch 3 Zehntel",
-        "Gehe 1.5 nach unten", "genau in die Mitte"}},
+       {"P(-2.3 ¦ -1.5)", "Gehe 2,3 nach links: 2 Kästchen und dann noch 3 Zehntel",
+        "Gehe 1,5 nach unten", "genau in die Mitte"}},
       {0, &TForm1::Graphen1, {0, 6}, {"Der x-Wert ist 0: Du bleibst auf der y-Achse."}},
-      {0, &TForm1::Graphen2, {2}, {"x -> 3 · x", "(1 ¦ 3)", "y = m · x = 3 · 1 = 3", "(2 ¦ 6)"}},
-      {0, &TForm1::Graphen3, {5}, {"x -> 6 / x", "(1 ¦ 6)", "Probe: x · y = 1 · 6 = 6", "(2 ¦ 3)"}},
+      {0, &TForm1::Graphen2, {2}, {"x -> 3 · x", "(1 | 3)", "y = m · x = 3 · 1 = 3", "(2 | 6)"}},
+      {0, &TForm1::Graphen3, {5}, {"x -> 6 / x", "(1 | 6)", "Probe: x · y = 1 · 6 = 6", "(2 | 3)"}},
       {1,
        &TForm1::ZuordnungsvorschriftenvonGraphen1,
        {4},
-       {"(2 ¦ 5)", "m = y : x. Also m = 5 : 2 = 2.5", "Tippe ein: 2,5"}},
-      {0, &TForm1::ZuordnungsvorschriftenvonGraphen1, {3}, {"(1 ¦ 4)", "Bei x = 1 ist y = m"}},
+       {"(2 | 5)", "m = y : x = 5 : 2 = 2,5", "Tippe ein: 2,5"}},
+      {0, &TForm1::ZuordnungsvorschriftenvonGraphen1, {3}, {"(1 | 4)", "Bei x = 1 ist y = m"}},
       {0,
        &TForm1::ZuordnungsvorschriftvonGraphen1,
        {5},
-       {"(1 ¦ 6)", "m = x · y. Also m = 1 · 6 = 6", "Probe mit einem zweiten Punkt, (2 ¦ 3)"}},
+       {"(1 | 6)", "m = x · y = 1 · 6 = 6", "Probe mit einem zweiten Punkt, (2 | 3)"}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.saetze.front());
@@ -1292,7 +1291,7 @@ TEST_F(Lauf, DerLoesungswegDesOrdnensIstRichtigFuerZufaelligeAufgaben) {
     TZahlenordnen* d = Zahlenordnen;
     for (int i = 0; i < 200; ++i) {
       d->Button1->click();
-      const Loesungsweg weg = loesungsweg(*d);
+      const Loesungsweg weg = loesungsweg(d->aufgabenwert());
       ASSERT_EQ(weg.eingaben.size(), 5);
       for (Edit* feld : {d->Edit1, d->Edit2, d->Edit3, d->Edit4, d->Edit5})
         feld->setText(weg.eingaben.at(feld == d->Edit1   ? 0
@@ -1404,7 +1403,7 @@ TEST_F(Lauf, DerLoesungswegDerGeometrieIstRichtigFuerZufaelligeAufgaben) {
     SCOPED_TRACE(Form10->caption().toStdString());
     for (int i = 0; i < 40; ++i) {
       klicke(Form10->button3);
-      const Geometrieloesung l = geometrieloesung(*Form10);
+      const Geometrieloesung l = geometrieloesung(Form10->aufgabenwert());
       ASSERT_EQ(l.marken.size(), l.linie ? 2u : 3u);
       for (const QPoint p : l.marken) {
         ASSERT_TRUE(Form10->Image1->geometry().contains(p)) << p.x() << "," << p.y();
@@ -1418,7 +1417,7 @@ TEST_F(Lauf, DerLoesungswegDerGeometrieIstRichtigFuerZufaelligeAufgaben) {
   }
   // Free construction has no task and so no solution.
   oeffne(Form1->FreiesKonstruieren1);
-  EXPECT_TRUE(geometrieloesung(*Form10).marken.empty());
+  EXPECT_TRUE(geometrieloesung(Form10->aufgabenwert()).marken.empty());
   Form10->close();
 }
 
@@ -1446,8 +1445,10 @@ TEST_F(Lauf, DerLoesungswegDerGeometrieNenntDieSchritteMitDenZahlenDerAufgabe) {
         "je 2,9 cm von der Mitte M"}},
       {&TForm1::Winkelhalbierende1,
        andereaufgabe({QPoint(12, 12), QPoint(24, 12), QPoint(12, 24)}),
-       {"Stelle den Zirkel auf 2 cm", "SPTQ ist eine Raute",
-        "Der Winkel ist etwa 90°, jede Hälfte etwa 45°"}},
+       {"Stelle den Zirkel auf 2 cm", "Kreise mit gleichem Radius bilden eine Raute",
+        "etwa 0°, für den anderen etwa 270°",
+        "Gehe vom Schenkel bei 270° gegen den Uhrzeigersinn zum Schenkel bei 0°",
+        "270° + 45° = 315°"}},
   };
   for (const Fall& fall : faelle) {
     oeffne(Form1->*fall.befehl);
@@ -1461,7 +1462,7 @@ TEST_F(Lauf, DerLoesungswegDerGeometrieNenntDieSchritteMitDenZahlenDerAufgabe) {
     klicke(Form10->HelpBtn);
     EXPECT_TRUE(seitentext().contains(QStringLiteral("Probiere deine Aufgabe zuerst selbst")));
     hilfeZu();
-    const Geometrieloesung l = geometrieloesung(*Form10);
+    const Geometrieloesung l = geometrieloesung(Form10->aufgabenwert());
     for (const QPoint p : l.marken) setzePunkt(p);
     klicke(l.linie ? Form10->Button7 : Form10->Button6);
     klicke(Form10->Button4);
