@@ -163,8 +163,10 @@ HelpWindow::HelpWindow(HelpContent content) : QWidget(nullptr), content_(std::mo
               [this, schritte] { zoom(schritte == 0 ? 0 : zoom_ + schritte); });
     }
   };
+  // Two shortcuts of the same keys would both stay silent as ambiguous.
   QList<QKeySequence> groesser = QKeySequence::keyBindings(QKeySequence::ZoomIn);
-  groesser << QKeySequence(Qt::CTRL | Qt::Key_Equal);
+  if (!groesser.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)))
+    groesser << QKeySequence(Qt::CTRL | Qt::Key_Equal);
   taste(groesser, 1);
   taste(QKeySequence::keyBindings(QKeySequence::ZoomOut), -1);
   taste({QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
