@@ -42,7 +42,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : Form(parent) {
   Edit1->setFont(aufgabenschrift);
   // The field is named by the task in front of it, and every new task is announced.
   const std::vector<NamePart> aufgabenteile = {Label7, Label1, Label2, Label8,  Label3,
-                                                Label9, Label4, Label5, Label10, Label6};
+                                               Label9, Label4, Label5, Label10, Label6};
   nameAfter(Edit1, aufgabenteile, QStringLiteral("Ergebnis"));
   Button1 = new Button(this, QStringLiteral("Button1"), {64, 180, 73, 27}, QStringLiteral("&Neu"));
   Button2 =

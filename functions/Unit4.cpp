@@ -144,9 +144,7 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
   connectGuarded(button3, &QPushButton::clicked, this, &TFunktion::button3Click);
   announceTask(button3, [this] { return aufgabentext(); });
   // The pupil answers on the drawing, or in the rule modes in the factor field.
-  focusAfterNewTask(button3, [this]() -> QWidget* {
-    return button3->caption() == knopfGraph ? static_cast<QWidget*>(Edit1) : Zeiger;
-  });
+  focusAfterNewTask(button3, [this] { return antwortort(); });
   connectGuarded(Button1, &QPushButton::clicked, this, &TFunktion::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TFunktion::Button2Click);
   connectGuarded(Button4, &QPushButton::clicked, this, &TFunktion::Button4Click);
@@ -179,9 +177,16 @@ void TFunktion::showEvent(QShowEvent* event) {
     graphGezeichnet = false;
     Button1Click();
     zeigerEinrichten();
+    // A task kept from the last opening is answered where a new one would be.
+    if (aufgabeDa()) antwortort()->setFocus();
   }
   feldnamen();
   meldungszeile();
+}
+
+// The pupil answers on the drawing, or in the rule modes in the factor field.
+QWidget* TFunktion::antwortort() const {
+  return button3->caption() == knopfGraph ? static_cast<QWidget*>(Edit1) : Zeiger;
 }
 
 // The cursor moves by the grid of the exercise, a tenth in decimal mode and a unit in

@@ -115,6 +115,7 @@ class TFunktion : public Form {
   bool aufgabeDa() const;
   void feldnamen();
   void zeigerEinrichten();
+  QWidget* antwortort() const;
   void meldungszeile();
   bool ersterQuadrant() const;
   void halbeEinheiten();

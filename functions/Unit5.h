@@ -2,8 +2,8 @@
 
 #include <QString>
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <optional>
 
 #include "common/aufgabe.h"
 #include "functions/wertetabellenweg.h"

@@ -513,22 +513,57 @@ TEST_F(Lauf, DerTastaturzeigerSetztWieDieMaus) {
     QString stelle;
   };
   const std::vector<Fall> faelle = {
-      {"die Zahl 3", false, false, {13, 0}, {},
-       Folge{{Qt::Key_Right, ohne}, {Qt::Key_Right, ohne}, {Qt::Key_Right, ohne}}, 0, 410,
+      {"die Zahl 3",
+       false,
+       false,
+       {13, 0},
+       {},
+       Folge{{Qt::Key_Right, ohne}, {Qt::Key_Right, ohne}, {Qt::Key_Right, ohne}},
+       0,
+       410,
        QStringLiteral("3")},
-      {"daneben", false, false, {13, 0}, {}, Folge{{Qt::Key_Right, gross}, {Qt::Key_Left, ohne}},
-       0, 440, QStringLiteral("4")},
-      {"nicht über das Ende", false, false, {13, 0}, {},
-       Folge{{Qt::Key_Left, gross}, {Qt::Key_Left, gross}, {Qt::Key_Left, gross},
-             {Qt::Key_Up, ohne}},
-       0, 20, QStringLiteral("-10")},
-      {"Zehntel", false, true, {75, 0}, {},
-       Folge{{Qt::Key_Left, gross}, {Qt::Key_Right, ohne}, {Qt::Key_Right, ohne},
-             {Qt::Key_Right, ohne}, {Qt::Key_Right, ohne}, {Qt::Key_Right, ohne}},
-       0, 185, QStringLiteral("-4.5")},
-      {"ein Sprung", true, false, {7, 15, 0},
+      {"daneben",
+       false,
+       false,
+       {13, 0},
+       {},
+       Folge{{Qt::Key_Right, gross}, {Qt::Key_Left, ohne}},
+       0,
+       440,
+       QStringLiteral("4")},
+      {"nicht über das Ende",
+       false,
+       false,
+       {13, 0},
+       {},
+       Folge{
+           {Qt::Key_Left, gross}, {Qt::Key_Left, gross}, {Qt::Key_Left, gross}, {Qt::Key_Up, ohne}},
+       0,
+       20,
+       QStringLiteral("-10")},
+      {"Zehntel",
+       false,
+       true,
+       {75, 0},
+       {},
+       Folge{{Qt::Key_Left, gross},
+             {Qt::Key_Right, ohne},
+             {Qt::Key_Right, ohne},
+             {Qt::Key_Right, ohne},
+             {Qt::Key_Right, ohne},
+             {Qt::Key_Right, ohne}},
+       0,
+       185,
+       QStringLiteral("-4.5")},
+      {"ein Sprung",
+       true,
+       false,
+       {7, 15, 0},
        Folge{{Qt::Key_Left, ohne}, {Qt::Key_Left, ohne}, {Qt::Key_Left, ohne}},
-       Folge{{Qt::Key_Right, gross}}, 230, 380, QStringLiteral("2")},
+       Folge{{Qt::Key_Right, gross}},
+       230,
+       380,
+       QStringLiteral("2")},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -547,7 +582,9 @@ TEST_F(Lauf, DerTastaturzeigerSetztWieDieMaus) {
     EXPECT_EQ(TForm9::stelle(Form9->Zeiger->position().x()), fall.stelle);
     tasten({{Qt::Key_Return, ohne}});
     EXPECT_FALSE(Form9->Zeiger->holding());
-    if (fall.adding) EXPECT_EQ(Form9->startx, fall.start);
+    if (fall.adding) {
+      EXPECT_EQ(Form9->startx, fall.start);
+    }
     EXPECT_EQ(Form9->zielx, fall.ziel);
     klicke(Form9->Button2);
     const QString mitTasten = Form9->Label1->caption();

@@ -114,7 +114,8 @@ TEST_F(Prozentfenster, WindowMatchesItsTable) {
     }
     if (auto* feld = qobject_cast<QLineEdit*>(zeile.control)) {
       EXPECT_EQ(feld->text(), zeile.text);
-      EXPECT_FALSE(feld->isReadOnly());
+      // The given numbers stay as they are; the pupil types only the answer.
+      EXPECT_EQ(feld->isReadOnly(), !zeile.text.isEmpty());
     }
   }
 }

@@ -189,7 +189,8 @@ TEST_F(Wertetabelle, WindowMatchesItsTable) {
       EXPECT_EQ(zelle->geometry(), QRect(links[i], 64 + 32 * int(z), i == 4 ? 50 : 45, 28));
       EXPECT_EQ(zelle->font().pixelSize(), 16);
       EXPECT_TRUE(zelle->font().bold());
-      EXPECT_FALSE(zelle->isReadOnly());
+      // The numbers the table gives stay as they are; the pupil fills the others.
+      EXPECT_EQ(zelle->isReadOnly(), !zelle->text().isEmpty());
     }
   }
   EXPECT_EQ(d()->Label2->caption(), QStringLiteral("x"));
@@ -939,7 +940,8 @@ namespace {
 // can, and a new table gives other cells.
 TEST_F(Wertetabelle, GivenNumbersAreReadOnlyAndSelectable) {
   beispielProportional();
-  for (Edit* zelle : xzellen()) EXPECT_TRUE(zelle->isReadOnly()) << zelle->objectName().toStdString();
+  for (Edit* zelle : xzellen())
+    EXPECT_TRUE(zelle->isReadOnly()) << zelle->objectName().toStdString();
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(yzellen()[i]->isReadOnly(), i == 1) << i;
   for (Edit* zelle : qzellen()) EXPECT_FALSE(zelle->isReadOnly());
   tippe(d()->Edit7, QStringLiteral("5"));
