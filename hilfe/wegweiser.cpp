@@ -51,18 +51,18 @@ const std::vector<std::pair<QString, QString>>& seitenNachTitel() {
        QStringLiteral("vorschrift-proportional")},
       {QStringLiteral("Zuordnungsvorschrift von Graphen antiproportionaler Funktionen"),
        QStringLiteral("vorschrift-antiproportional")},
-      {QStringLiteral("Proportionale Funktionen Wertetabellen berechnen"),
+      {QStringLiteral("Proportional: Tabelle berechnen"),
        QStringLiteral("wertetabellen-proportional-berechnen")},
-      {QStringLiteral("Proportionale Funktionen Wertetabellen testen"),
+      {QStringLiteral("Proportional: Tabelle testen"),
        QStringLiteral("wertetabellen-proportional-testen")},
-      {QStringLiteral("Antiproportionale Funktionen Wertetabellen berechnen"),
+      {QStringLiteral("Antiproportional: Tabelle berechnen"),
        QStringLiteral("wertetabellen-antiproportional-berechnen")},
-      {QStringLiteral("Antiproportionale Funktionen Wertetabellen testen"),
+      {QStringLiteral("Antiproportional: Tabelle testen"),
        QStringLiteral("wertetabellen-antiproportional-testen")},
       {QStringLiteral("Proportionaler Dreisatz"), QStringLiteral("dreisatz-proportional")},
       {QStringLiteral("Antiproportionaler Dreisatz"), QStringLiteral("dreisatz-antiproportional")},
       {QStringLiteral("Prozentrechnung"), QStringLiteral("prozentrechnung")},
-      {QStringLiteral("Termeberechnung"), QStringLiteral("terme")},
+      {QStringLiteral("Termberechnung"), QStringLiteral("terme")},
       {QStringLiteral("Geometrie - Spiegelungen"), QStringLiteral("geometrie-spiegelungen")},
       {QStringLiteral("Geometrie - Drehungen"), QStringLiteral("geometrie-drehungen")},
       {QStringLiteral("Geometrie - Konstruktionen - Mittelsenkrechte"),
@@ -76,12 +76,11 @@ const std::vector<std::pair<QString, QString>>& seitenNachTitel() {
 }
 
 // The drill of integers and decimals by the kind of number and the operation: the setting
-// `dezimal`, the selector `rechenart` and the division mode of its caption.
+// `dezimal` and the selector `rechenart`.
 QString drillseite() {
   const QString art =
       dezimal ? QStringLiteral("rechnen-dezimal-") : QStringLiteral("rechnen-ganz-");
-  if (BtnBottomDlg->caption() == QStringLiteral("Division"))
-    return art + QStringLiteral("division");
+  if (BtnBottomDlg->divisionsmodus()) return art + QStringLiteral("division");
   return art + (rechenart == 0 ? QStringLiteral("addieren") : QStringLiteral("multiplizieren"));
 }
 
@@ -164,10 +163,10 @@ QString seitenname(const QUrl& seite) {
 QString seiteFuer(const QWidget* fenster) {
   if (!fenster) return {};
   if (fenster == BtnBottomDlg) return drillseite();
-  // After "Division" this window, too, poses multiplications.
   if (fenster == BtnBottomDlg4)
-    return rechenart == 0 ? QStringLiteral("brueche-addieren")
-                          : QStringLiteral("brueche-multiplizieren");
+    return rechenart == 0   ? QStringLiteral("brueche-addieren")
+           : rechenart == 2 ? QStringLiteral("brueche-division")
+                            : QStringLiteral("brueche-multiplizieren");
   const QString titel = fenster->windowTitle();
   for (const auto& [caption, seite] : seitenNachTitel())
     if (titel == caption) return seite;

@@ -101,7 +101,7 @@ class TForm1 : public QMainWindow {
  private:
   void erstelleMenue();
   void drillbefehl(uint8_t art, const QString& operatorText, const QString& caption);
-  void wertetabelle(const QString& zeilenname, const QString& caption);
+  void wertetabelle(bool proportional, bool testen, const QString& caption);
   void punktaufgabe(const QString& caption);
   void graphaufgabe(const QString& caption, const QString& vorschrift, const QString& neuKnopf,
                     const QString& meldung);
