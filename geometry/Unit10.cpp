@@ -1,5 +1,7 @@
 #include "geometry/Unit10.h"
 
+#include <QStringList>
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QResizeEvent>
@@ -483,10 +485,10 @@ void TForm10::button3Click() {
   verlauf->anfangen();
   punktnr = 0;
   letzteLinie.reset();
-  geprueft = false;
   Label2->setCaption(QString());
   aufgabestellen();
   zeichnen();
+  aufgabe.stellen(uebung(), aufgabentext());
 }
 
 // A blank drawing with nothing of the pupil's in the slots, as a new task has, but no
@@ -651,6 +653,8 @@ QPointF TForm10::spiegelbild(QPointF punkt) const {
 // The solution in red over the pupil's work and over its marks; the pen and the font
 // colour black again after it.
 void TForm10::loesung(Verlauf::Zeichenschritt schritt) {
+  // Once the solution is on the drawing, copying it counts nothing.
+  if (aufgabenmodus == modus()) aufgabe.loesungGezeigt();
   verlauf->zeichne(loesungsart(modus()), [schritt = std::move(schritt)](Canvas& c) {
     c.setPenColor(colours::red);
     c.setFontColor(colours::red);
@@ -660,7 +664,9 @@ void TForm10::loesung(Verlauf::Zeichenschritt schritt) {
   });
 }
 
+// The verdict first, so that it counts before any red solution is on the drawing.
 void TForm10::Button4Click() {
+  urteilen();
   if (mittelsenkrechtemodus())
     loesung([this, p = figur[0], q = figur[1]](Canvas& c) { mittelsenkrechte(c, p, q); });
   if (spiegelmodus()) {
@@ -677,7 +683,6 @@ void TForm10::Button4Click() {
   } else if (winkelhalbierendemodus()) {
     winkelhalbierende();
   }
-  urteilen();
 }
 
 void TForm10::mittelsenkrechte(Canvas& c, QPointF p, QPointF q) const {
@@ -765,9 +770,60 @@ void TForm10::urteilen() {
     const QPointF a = letzteLinie->p1(), b = letzteLinie->p2();
     richtig = nahGenug(abstandZurGeraden(von, a, b)) && nahGenug(abstandZurGeraden(bis, a, b));
   }
+  if (aufgabe.urteilen(antworttext(), richtig)) zaehleFunktion(gebietGeometrie, richtig);
   Label2->setCaption(ergebnisurteil(richtig));
-  zaehleFunktion(gebietGeometrie, richtig);
-  geprueft = true;
+}
+
+QString TForm10::uebung() const {
+  switch (modus()) {
+    case Modus::spiegelung:
+      return QStringLiteral("geometrie.spiegelung");
+    case Modus::drehung:
+      return QStringLiteral("geometrie.drehung");
+    case Modus::mittelsenkrechte:
+      return QStringLiteral("geometrie.mittelsenkrechte");
+    case Modus::winkelhalbierende:
+      return QStringLiteral("geometrie.winkelhalbierende");
+    default:
+      return {};
+  }
+}
+
+namespace {
+
+QString punkttext(QPoint p) {
+  return QStringLiteral("(%1 ¦ %2)").arg(p.x()).arg(p.y());
+}
+
+}  // namespace
+
+QString TForm10::aufgabentext() const {
+  QStringList ecken;
+  const std::array<QPoint, 3> e = this->ecken();
+  const QStringList namen = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+  for (size_t i = 0; i < e.size(); ++i) ecken << namen[qsizetype(i)] + punkttext(e[i]);
+  const QString figurtext = ecken.join(QLatin1Char(' '));
+  switch (modus()) {
+    case Modus::spiegelung:
+      return figurtext + QStringLiteral(", Achse ") + punkttext({achsex1, achsey1}) +
+             QStringLiteral(" bis ") + punkttext({achsex2, achsey2});
+    case Modus::drehung:
+      return figurtext + QStringLiteral(", Zentrum ") + punkttext({drehpunktx, drehpunkty}) +
+             QStringLiteral(", %1° gegen den Uhrzeigersinn").arg(drehwinkel);
+    default:
+      return figurtext;
+  }
+}
+
+QString TForm10::antworttext() const {
+  if (modus() == Modus::spiegelung || modus() == Modus::drehung) {
+    QStringList marken;
+    for (const QPoint& p : punkte)
+      if (p.x() != 0) marken << punkttext(p);
+    return marken.join(QLatin1Char(' '));
+  }
+  if (!letzteLinie) return {};
+  return punkttext(letzteLinie->p1()) + QStringLiteral(" bis ") + punkttext(letzteLinie->p2());
 }
 
 Geometrieaufgabe TForm10::aufgabenwert() const {

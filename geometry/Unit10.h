@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/aufgabe.h"
 #include "geometry/geodreieck.h"
 #include "geometry/geometrieweg.h"
 #include "geometry/verlauf.h"
@@ -88,6 +89,11 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   bool mittelsenkrechtemodus() const;
   bool winkelhalbierendemodus() const;
   bool freimodus() const;
+  // The exercise's key in the pupil's record; the task and the pupil's marks or line in
+  // drawing pixels, as the record keeps them.
+  QString uebung() const;
+  QString aufgabentext() const;
+  QString antworttext() const;
 
   // The point turned about the centre by the angle in degrees, counter-clockwise on the
   // screen; exactly, and rounded to a pixel.
@@ -108,8 +114,9 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   Modus aufgabenmodus = Modus::keiner;
   // The two points of the pupil's last line since the new task.
   std::optional<QLine> letzteLinie;
-  // The present task has been judged at least once; its help then shows the solution.
-  bool geprueft = false;
+  // The task shown, its verdicts and what of it counts: the red solution, drawn at the
+  // first check, ends what counts.
+  Aufgabe aufgabe;
 
   // The task of the present mode, for its hints and worked solution.
   Geometrieaufgabe aufgabenwert() const;

@@ -286,18 +286,24 @@ TEST_F(Aufgaben, WhatIsMissingInsteadOfAVerdict) {
 
 // Every verdict counts one right or one wrong answer in the geometry row, once; checking
 // again counts again, as a new verdict is shown.
-TEST_F(Aufgaben, EachVerdictCountsOnce) {
+// A task's first verdict counts; once the red solution stands on the drawing, checking
+// again (also after copying it) shows the verdict and counts nothing, until a new task.
+TEST_F(Aufgaben, EachTaskCountsOnce) {
   oeffne(Form1->Mittelsenkrechte1);
   neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(17, 11), QPoint(20, 20)}));
   zieheLinie({340, 250}, {340, 400});
   klicke(Form10->Button4);
   EXPECT_EQ(funktionsergebnisse[gebietGeometrie], (std::array<int32_t, 2>{1, 0}));
   klicke(Form10->Button4);
-  EXPECT_EQ(funktionsergebnisse[gebietGeometrie], (std::array<int32_t, 2>{2, 0}));
+  EXPECT_EQ(funktionsergebnisse[gebietGeometrie], (std::array<int32_t, 2>{1, 0}));
   zieheLinie({350, 250}, {350, 400});
   klicke(Form10->Button4);
-  EXPECT_EQ(funktionsergebnisse[gebietGeometrie], (std::array<int32_t, 2>{2, 1}));
+  EXPECT_EQ(funktionsergebnisse[gebietGeometrie], (std::array<int32_t, 2>{1, 0}));
   EXPECT_EQ(Form10->Label2->caption(), falsch);
+  neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(17, 11), QPoint(20, 20)}));
+  zieheLinie({350, 250}, {350, 400});
+  klicke(Form10->Button4);
+  EXPECT_EQ(funktionsergebnisse[gebietGeometrie], (std::array<int32_t, 2>{1, 1}));
   for (int gebiet = 0; gebiet < funktionsgebiete; ++gebiet)
     if (gebiet != gebietGeometrie) {
       EXPECT_EQ(funktionsergebnisse[size_t(gebiet)], (std::array<int32_t, 2>{0, 0}));
