@@ -140,6 +140,19 @@ void TBtnBottomDlg::Button2Click() {
   geprueft = true;
 }
 
+Rechenaufgabe TBtnBottomDlg::aufgabenwert() const {
+  auto zahl = [](const Label* vorzeichen, const Label* betrag) {
+    const Dezimal d = Dezimal::aus(betrag->caption()).value_or(Dezimal{});
+    return vorzeichen->caption() == QStringLiteral("-") ? gegenzahl(d) : d;
+  };
+  Rechenaufgabe a;
+  a.zeichen = rechenzeichen;
+  a.a = zahl(Label1, Label2);
+  a.b = zahl(Label4, Label5);
+  a.division = divisionsmodus();
+  return a;
+}
+
 void TBtnBottomDlg::CancelBtnClick() {
   hide();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "drills/rechenweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -47,6 +48,9 @@ class TBtnBottomDlg : public Form {
   int32_t bereich = 0;  // magnitudes lie below it: 100, or 20 for multiplication
   // The present task has been checked at least once, so its worked solution may be shown.
   bool geprueft = false;
+
+  // The task as it stands in the labels, for its hints and worked solution.
+  Rechenaufgabe aufgabenwert() const;
 
  private:
   // The caption tells the division mode: the first operand is a product.

@@ -161,6 +161,22 @@ void TBtnBottomDlg4::Button2Click() {
   geprueft = true;
 }
 
+Bruchaufgabe TBtnBottomDlg4::aufgabenwert() const {
+  // As bruchwert reads a number: a leading "-" makes it negative, a denominator of 0 is 1.
+  auto zahl = [](const Label* ganz, const Label* zaehler, const Label* nenner) {
+    Gemischt g;
+    QString w = ganz->caption();
+    g.negativ = w.startsWith(QLatin1Char('-'));
+    if (g.negativ) w.remove(0, 1);
+    g.ganz = w.toLongLong();
+    g.zaehler = zaehler->caption().toLongLong();
+    g.nenner = nenner->caption().toLongLong();
+    if (g.nenner == 0) g.nenner = 1;
+    return g;
+  };
+  return {bruchzeichen, zahl(Label1, Label2, Label15), zahl(Label4, Label5, Label16)};
+}
+
 void TBtnBottomDlg4::CancelBtnClick() {
   hide();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "drills/bruchweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -53,6 +54,9 @@ class TBtnBottomDlg4 : public Form {
   int32_t nenner1 = 0, nenner2 = 0;
   // The present task has been checked at least once, so its worked solution may be shown.
   bool geprueft = false;
+
+  // The task as the check reads it back from the labels.
+  Bruchaufgabe aufgabenwert() const;
 };
 
 // The value of a mixed number written as whole part, numerator and denominator.

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "common/dezimal.h"
 #include "common/festformat.h"
 #include "common/lesen.h"
 #include "common/programmzustand.h"
@@ -145,6 +146,13 @@ void TZahlenordnen::Button2Click() {
                                 QStringLiteral(", die %1. Zahl stimmt nicht").arg(falscheStelle));
   zaehle(ordnenZeile, richtig);
   geprueft = true;
+}
+
+Ordnungsaufgabe TZahlenordnen::aufgabenwert() const {
+  Ordnungsaufgabe a;
+  a.stellen = stellen;
+  for (const double z : zahlen) a.einheiten.push_back(int64_t(std::llround(z * zehnHoch(stellen))));
+  return a;
 }
 
 void TZahlenordnen::CancelBtnClick() {

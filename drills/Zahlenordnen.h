@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "drills/ordnungsweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -52,6 +53,9 @@ class TZahlenordnen : public Form {
   bool geprueft = false;
 
   static const QString ersterSchritt;  // the hint of a check without a task
+
+  // The task in units of its last place, for its hints and worked solution.
+  Ordnungsaufgabe aufgabenwert() const;
 
  private:
   QString aufgabentext() const;

@@ -30,7 +30,7 @@ const QString knopfGraph = QStringLiteral("Neuer &Graph");
 const QString punktAnklicken =
     QStringLiteral("Klicke den angegebenen Punkt mit der linken Maustaste an");
 const QString vorschriftAngeben =
-    QStringLiteral("Gebe die Zuordnungsvorschrift an, die zu dem Graphen gehört");
+    QStringLiteral("Gib die Zuordnungsvorschrift an, die zu dem Graphen gehört");
 const QStringList hinweise = {QStringLiteral("Markiere 5 Punkte im Koordinatensystem"),
                               QStringLiteral("Markiere 2 Punkte im Koordinatensystem"),
                               punktAnklicken, vorschriftAngeben};
@@ -226,6 +226,26 @@ bool TFunktion::hyperbelmodus() const {
 
 double TFunktion::faktor() const {
   return dezimal ? mdez : double(mganz);
+}
+
+Koordinatenaufgabe TFunktion::aufgabenwert() const {
+  Koordinatenaufgabe a;
+  const QString aufgabe = button3->caption();
+  a.art = aufgabe == knopfPunkt      ? Koordinatenaufgabe::punkt
+          : aufgabe == knopfFunktion ? Koordinatenaufgabe::graph
+          : aufgabe == knopfGraph    ? Koordinatenaufgabe::vorschrift
+                                     : Koordinatenaufgabe::keine;
+  a.versatz = versatz();
+  a.dezimal = dezimal;
+  a.hyperbel = hyperbelmodus();
+  a.xtext = Edit1->text();
+  a.ytext = Edit2->text();
+  // Graphs to mark are judged by the rule in the field, the rule modes by the drawn graph.
+  a.faktor = a.art == Koordinatenaufgabe::vorschrift ? faktor() : punktlesen(Edit1->text()).wert;
+  a.punktnummer = punktnummer;
+  a.punktx = punktx;
+  a.punkty = punkty;
+  return a;
 }
 
 void TFunktion::Button1Click() {
@@ -490,6 +510,7 @@ void TFunktion::naechsterPunkt() {
     Edit2->setText(QString::number(gy));
   }
   punktx.at(size_t(punktnummer - 1)) = int(runden(30 * x + 50));
+  punkty.at(size_t(punktnummer - 1)) = int(runden(30 * y + 50));
 }
 
 // The five points handed out form a function when no two share their x.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "functions/koordinatenweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -56,6 +57,7 @@ class TFunktion : public Form {
   // 30·x + 50 of each (only equality between them matters).
   int punktnummer = 0;
   std::array<int, 5> punktx{};
+  std::array<int, 5> punkty{};  // 30·y + 50 of each, for the worked answer to the question
 
   // The factor of the current graph task, in integer and in decimal mode.
   int mganz = 0;
@@ -72,6 +74,9 @@ class TFunktion : public Form {
   int versatz() const;
   bool hyperbelmodus() const;
   double faktor() const;
+
+  // The present task, for its hints and worked solution.
+  Koordinatenaufgabe aufgabenwert() const;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -98,6 +98,20 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent) : Form(parent) {
   setPosition(Position::ScreenCenter);
 }
 
+Wertetabelle TBtnBottomDlg2::aufgabenwert() const {
+  Wertetabelle t;
+  t.gestellt = tabelleGezeigt;
+  t.proportional = proportional();
+  t.testen = testmodus();
+  for (size_t i = 0; i < 5; ++i) {
+    t.x[i] = xwerte[i];
+    t.y[i] = ywerte[i];
+  }
+  t.spalte = spalte >= 1 && spalte <= 5 ? spalte : 1;
+  t.vorgabe = vorgabe;
+  return t;
+}
+
 void TBtnBottomDlg2::reset() {
   for (const auto& zeile : {xzeile(), yzeile(), qzeile()})
     for (Edit* zelle : zeile) zelle->clear();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "functions/wertetabellenweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -69,6 +70,9 @@ class TBtnBottomDlg2 : public Form {
   // The mode, as the caption tells it: y = q·x rather than x·y = p, and a table to test
   // rather than to complete.
   bool proportional() const { return captionChar(1) == QLatin1Char('P'); }
+  // The table, for its hints and worked solution.
+  Wertetabelle aufgabenwert() const;
+
   bool testmodus() const {
     return (captionChar(1) == QLatin1Char('P') && captionChar(40) == QLatin1Char('t')) ||
            (captionChar(1) == QLatin1Char('A') && captionChar(44) == QLatin1Char('t'));

@@ -104,6 +104,10 @@ bool TBtnBottomDlg5::antiproportional() const {
   return caption().startsWith(QLatin1Char('A'));
 }
 
+Dreisatzaufgabe TBtnBottomDlg5::aufgabenwert() const {
+  return {aufgabeGezeigt, antiproportional(), x1, y1, x3};
+}
+
 int32_t TBtnBottomDlg5::ggt(int32_t m, int32_t n) {
   if (m <= 0) return 1;
   // Widened, so that the magnitude of the smallest integer can be taken.

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "functions/dreisatzweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -58,6 +59,9 @@ class TBtnBottomDlg5 : public Form {
 
   // The mode stands in the first letter of the caption the menu set.
   bool antiproportional() const;
+
+  // The task, for its hints and worked solution.
+  Dreisatzaufgabe aufgabenwert() const;
 };
 
 extern TBtnBottomDlg5* BtnBottomDlg5;

@@ -963,6 +963,27 @@ void TForm10::urteilen() {
   geprueft = true;
 }
 
+Geometrieaufgabe TForm10::aufgabenwert() const {
+  Geometrieaufgabe a;
+  const Modus m = modus();
+  if (m == Modus::keiner || m == Modus::frei || aufgabenmodus != m) return a;
+  a.art = m == Modus::spiegelung         ? Geometrieaufgabe::spiegelung
+          : m == Modus::drehung          ? Geometrieaufgabe::drehung
+          : m == Modus::mittelsenkrechte ? Geometrieaufgabe::mittelsenkrechte
+                                         : Geometrieaufgabe::winkelhalbierende;
+  const std::array<QPoint, 3> e = ecken();
+  for (size_t i = 0; i < e.size(); ++i) {
+    a.ecken[i] = e[i];
+    if (m == Modus::spiegelung) a.bilder[i] = spiegelbild(e[i]);
+    if (m == Modus::drehung)
+      a.bilder[i] = drehung(e[i], QPointF(drehpunktx, drehpunkty), drehwinkel);
+  }
+  a.drehpunkt = QPointF(drehpunktx, drehpunkty);
+  a.drehwinkel = drehwinkel;
+  a.toleranz = toleranz;
+  return a;
+}
+
 void TForm10::fehlt(const QString& was) {
   Label2->setCaption(was);
 }

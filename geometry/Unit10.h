@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "geometry/geodreieck.h"
+#include "geometry/geometrieweg.h"
 #include "geometry/verlauf.h"
 #include "geometry/zirkel.h"
 #include "platform/controls.h"
@@ -140,6 +141,9 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   std::array<QPoint, 3> bildnamenstellen{};
   // The present task has been judged at least once; its help then shows the solution.
   bool geprueft = false;
+
+  // The task of the present mode, for its hints and worked solution.
+  Geometrieaufgabe aufgabenwert() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

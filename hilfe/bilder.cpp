@@ -11,7 +11,6 @@
 
 #include "functions/Unit4.h"
 #include "geometry/Unit10.h"
-#include "hilfe/loesungswege.h"
 #include "numberline/Unit9.h"
 #include "platform/canvas.h"
 #include "platform/colours.h"
@@ -172,7 +171,7 @@ void graphZeichnen(Canvas& c, bool hyperbel, double m) {
 QImage koordinatenLoesung() {
   Bild b(400, 360, systemschrift());
   if (!Funktion) return b.bild;
-  const Koordinatenloesung l = koordinatenloesung(*Funktion);
+  const Koordinatenloesung l = koordinatenloesung(Funktion->aufgabenwert());
   const int o = l.versatz;
   koordinatensystemZeichnen(b.c, 30, o, o + 10, o, o + 10);
   if (!l.punktaufgabe) graphZeichnen(b.c, l.hyperbel, l.faktor);
@@ -230,13 +229,30 @@ int spalteVon(double zahl) {
   return int(std::lround(TForm9::spalte(zahl)));
 }
 
+// The stretch of the window's number line from the whole number `von` to `bis`, so that
+// the picture fits the help window beside an exercise: the whole line from -10 to 10 is
+// wider than it. Half a unit of line stays on either side; cut short on the right, the
+// stretch keeps the line's arrowhead.
+QImage strahlStueck(const QImage& strahl, int von, int bis) {
+  const int links = von <= -10 ? 0 : spalteVon(von) - 15;
+  const int rechts = bis >= 10 ? strahlbreite : spalteVon(bis) + 16;
+  QImage stueck = strahl.copy(links, 0, rechts - links, strahlhoehe);
+  if (bis < 10) {
+    Canvas c(&stueck);
+    c.setFont(defaultFont());
+    c.setBrushClear(true);
+    c.textOut(stueck.width() - 13, 53, QStringLiteral(">"));
+  }
+  return stueck;
+}
+
 QImage zahlenstrahlZahl() {
   Bild b(strahlbreite, strahlhoehe);
   TForm9::strahlZeichnen(b.c);
   b.c.setPenColor(colours::green);
   TForm9::pfeilZeichnen(b.c, spalteVon(2.5));
   text(b.c, spalteVon(2.5) - 12, 28, QStringLiteral("2.50"), colours::green);
-  return b.bild;
+  return strahlStueck(b.bild, -5, 5);
 }
 
 QImage zahlenstrahlPlus() {
@@ -245,7 +261,7 @@ QImage zahlenstrahlPlus() {
   b.c.setPenColor(colours::blue);
   TForm9::bogenZeichnen(b.c, spalteVon(-3), spalteVon(2));
   text(b.c, spalteVon(-0.5) - 10, 0, QStringLiteral("+ 5"), colours::blue);
-  return b.bild;
+  return strahlStueck(b.bild, -5, 5);
 }
 
 QImage zahlenstrahlMinus() {
@@ -255,25 +271,30 @@ QImage zahlenstrahlMinus() {
   TForm9::bogenZeichnen(b.c, spalteVon(4), spalteVon(-2));
   b.c.setPenColor(colours::red);
   TForm9::bogenZeichnen(b.c, spalteVon(-2), spalteVon(4));
-  text(b.c, spalteVon(1) - 40, 0, QStringLiteral("blau: 4 - 6 = -2"), colours::blue);
-  text(b.c, spalteVon(5) - 10, 20, QStringLiteral("rot: -2 + 6 = 4"), colours::red);
-  return b.bild;
+  text(b.c, spalteVon(-4), 0, QStringLiteral("blau: 4 − 6 = −2"), colours::blue);
+  text(b.c, spalteVon(4) + 10, 20, QStringLiteral("rot: −2 + 6 = 4"), colours::red);
+  return strahlStueck(b.bild, -5, 8);
 }
 
-// The worked solution of the number line's present task.
+// The worked solution of the number line's present task, on the half of the line that
+// holds the number, or on the stretch of the hop and 0: a hop is never longer than 10.
 QImage zahlenstrahlLoesung() {
   Bild b(strahlbreite, strahlhoehe);
   TForm9::strahlZeichnen(b.c);
   if (!Form9) return b.bild;
-  const Zahlenstrahlloesung l = zahlenstrahlloesung(*Form9);
+  const Zahlenstrahlloesung l = zahlenstrahlloesung(Form9->aufgabenwert());
+  auto zahlBei = [](int spalte) { return (spalte - TForm9::spalte(0)) / 30.0; };
   if (l.platzieren) {
     b.c.setPenColor(colours::red);
     TForm9::pfeilZeichnen(b.c, l.ziel);
-  } else {
-    b.c.setPenColor(colours::blue);
-    TForm9::bogenZeichnen(b.c, l.von, l.bis);
+    return zahlBei(l.ziel) < 0 ? strahlStueck(b.bild, -10, 1) : strahlStueck(b.bild, -1, 10);
   }
-  return b.bild;
+  b.c.setPenColor(colours::blue);
+  TForm9::bogenZeichnen(b.c, l.von, l.bis);
+  const double klein = std::min(zahlBei(l.von), zahlBei(l.bis));
+  const double gross = std::max(zahlBei(l.von), zahlBei(l.bis));
+  return strahlStueck(b.bild, std::min(0, int(std::floor(klein)) - 1),
+                      std::max(0, int(std::ceil(gross)) + 1));
 }
 
 // ---- Geometry ----

@@ -15,7 +15,6 @@
 #include "functions/Unit7.h"
 #include "geometry/Unit10.h"
 #include "hilfe/bilder.h"
-#include "hilfe/loesungswege.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/help.h"
@@ -110,30 +109,34 @@ std::vector<MitLoesungsweg> fensterMitLoesungsweg() {
   const QString pruefen = QStringLiteral("drücke „Prüfen“");
   if (BtnBottomDlg)
     alle.push_back({BtnBottomDlg, BtnBottomDlg->geprueft, kontrolle,
-                    [] { return loesungsweg(*BtnBottomDlg); }});
+                    [] { return loesungsweg(BtnBottomDlg->aufgabenwert()); }});
   if (BtnBottomDlg4)
     alle.push_back({BtnBottomDlg4, BtnBottomDlg4->geprueft, kontrolle,
-                    [] { return loesungsweg(*BtnBottomDlg4); }});
+                    [] { return loesungsweg(BtnBottomDlg4->aufgabenwert()); }});
   if (Form11)
-    alle.push_back({Form11, Form11->geprueft, pruefen, [] { return loesungsweg(*Form11); }});
-  if (Form9) alle.push_back({Form9, Form9->geprueft, pruefen, [] { return loesungsweg(*Form9); }});
+    alle.push_back(
+        {Form11, Form11->geprueft, pruefen, [] { return loesungsweg(Form11->aufgabenwert()); }});
+  if (Form9)
+    alle.push_back(
+        {Form9, Form9->geprueft, pruefen, [] { return loesungsweg(Form9->aufgabenwert()); }});
   if (BtnBottomDlg6)
     alle.push_back({BtnBottomDlg6, BtnBottomDlg6->geprueft, pruefen,
-                    [] { return loesungsweg(*BtnBottomDlg6); }});
+                    [] { return loesungsweg(BtnBottomDlg6->aufgabenwert()); }});
   if (BtnBottomDlg5)
     alle.push_back({BtnBottomDlg5, BtnBottomDlg5->geprueft, pruefen,
-                    [] { return loesungsweg(*BtnBottomDlg5); }});
+                    [] { return loesungsweg(BtnBottomDlg5->aufgabenwert()); }});
   if (BtnBottomDlg2)
     alle.push_back({BtnBottomDlg2, BtnBottomDlg2->geprueft, pruefen,
-                    [] { return loesungsweg(*BtnBottomDlg2); }});
+                    [] { return loesungsweg(BtnBottomDlg2->aufgabenwert()); }});
   if (Funktion)
     alle.push_back({Funktion, Funktion->geprueft, koordinatenversuch(),
-                    [] { return loesungsweg(*Funktion); }});
+                    [] { return loesungsweg(Funktion->aufgabenwert()); }});
   if (Zahlenordnen)
     alle.push_back({Zahlenordnen, Zahlenordnen->geprueft, kontrolle,
-                    [] { return loesungsweg(*Zahlenordnen); }});
+                    [] { return loesungsweg(Zahlenordnen->aufgabenwert()); }});
   if (Form10)
-    alle.push_back({Form10, Form10->geprueft, pruefen, [] { return loesungsweg(*Form10); }});
+    alle.push_back(
+        {Form10, Form10->geprueft, pruefen, [] { return loesungsweg(Form10->aufgabenwert()); }});
   return alle;
 }
 

@@ -123,6 +123,17 @@ bool TForm9::addieren() const {
   return caption().startsWith(QLatin1Char('A'));
 }
 
+Zahlenstrahlaufgabe TForm9::aufgabenwert() const {
+  Zahlenstrahlaufgabe a;
+  a.gestellt = platzieren() || addieren();
+  a.platzieren = platzieren();
+  a.zahl1 = zahl1;
+  a.zahl2 = zahl2;
+  a.subtraktion = subtraktion != 0;
+  a.dezimal = dezimal;
+  return a;
+}
+
 void TForm9::FormCreate() {
   Image1->newBitmap(bildbreite, bildhoehe);
   zahlenstrahl();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numberline/zahlenstrahlweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -44,6 +45,9 @@ class TForm9 : public Form {
   // The mode stands in the first letter of the caption the menu set.
   bool platzieren() const;
   bool addieren() const;
+
+  // The task, for its hints and worked solution.
+  Zahlenstrahlaufgabe aufgabenwert() const;
 
   // The column of the number n on the line: -10 at 20, 0 at 320, 10 at 620.
   static double spalte(double n);

@@ -11,6 +11,7 @@
 #include "common/urteil.h"
 #include "common/zufall.h"
 #include "platform/accessible.h"
+#include "platform/errors.h"
 #include "platform/fonts.h"
 
 TBtnBottomDlg6* BtnBottomDlg6 = nullptr;
@@ -98,6 +99,23 @@ QString TBtnBottomDlg6::aufgabentext() const {
   }
   if (!gesucht.isEmpty()) gegeben << QStringLiteral("gesucht: ") + gesucht;
   return gegeben.join(QStringLiteral(", "));
+}
+
+Prozentaufgabe TBtnBottomDlg6::aufgabenwert() const {
+  Prozentaufgabe a;
+  if (aufgabenart < 1 || aufgabenart > 3) return a;
+  a.art = aufgabenart;
+  auto gegeben = [](const Edit* feld) -> std::optional<int64_t> {
+    try {
+      return textToInt(feld->text());
+    } catch (const ConversionError&) {
+      return std::nullopt;
+    }
+  };
+  if (aufgabenart != Prozentaufgabe::prozentsatz) a.p = gegeben(Edit1);
+  if (aufgabenart != Prozentaufgabe::grundwert) a.g = gegeben(Edit2);
+  if (aufgabenart != Prozentaufgabe::prozentwert) a.w = gegeben(Edit3);
+  return a;
 }
 
 void TBtnBottomDlg6::Button2Click() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "percent/prozentweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -38,6 +39,9 @@ class TBtnBottomDlg6 : public Form {
   int32_t aufgabenart = 0;
   // The present task has been judged at least once; its help then shows the solution.
   bool geprueft = false;
+
+  // The task as the check reads the given fields, for its hints and worked solution.
+  Prozentaufgabe aufgabenwert() const;
 
  private:
   QString aufgabentext() const;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -109,6 +110,22 @@ HelpWindow::HelpWindow(HelpContent content) : QWidget(nullptr), content_(std::mo
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
   connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::pageChanged);
 
+  // Larger and smaller as in every browser; Ctrl+= is the plus key without Shift on
+  // keyboards where plus needs it.
+  auto taste = [this](const QList<QKeySequence>& folgen, int schritte) {
+    for (const QKeySequence& folge : folgen) {
+      auto* kurz = new QShortcut(folge, this);
+      kurz->setContext(Qt::WindowShortcut);
+      connect(kurz, &QShortcut::activated, this,
+              [this, schritte] { zoom(schritte == 0 ? 0 : zoom_ + schritte); });
+    }
+  };
+  QList<QKeySequence> groesser = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+  groesser << QKeySequence(Qt::CTRL | Qt::Key_Equal);
+  taste(groesser, 1);
+  taste(QKeySequence::keyBindings(QKeySequence::ZoomOut), -1);
+  taste({QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
+
   followSystemFont();
   pageChanged();
 }
@@ -142,20 +159,28 @@ void HelpWindow::pageChanged() {
 }
 
 // The text in the system's font, a quarter larger and never below 12 points, so that it
-// reads well; the buttons in the system's font itself.
+// reads well, and then as far zoomed as the pupil asked; the buttons in the system's font
+// itself.
 void HelpWindow::followSystemFont() {
   const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   setFont(system);
   QFont text = system;
   const qreal punkte =
       system.pointSizeF() > 0 ? system.pointSizeF() : QFontInfo(system).pointSizeF();
-  text.setPointSizeF(std::max<qreal>(12, punkte * 1.25));
+  text.setPointSizeF(std::max<qreal>(12, punkte * 1.25) * (1 + zoom_ / 8.0));
   browser_->setFont(text);
+}
+
+void HelpWindow::zoom(int steps) {
+  zoom_ = std::clamp(steps, -2, 8);
+  followSystemFont();
 }
 
 void HelpWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ThemeChange || event->type() == QEvent::ApplicationFontChange)
     followSystemFont();
+  // A page takes its colours from the palette as it loads, so a new palette loads it anew.
+  if (event->type() == QEvent::PaletteChange && !browser_->source().isEmpty()) browser_->reload();
   QWidget::changeEvent(event);
 }
 
@@ -167,10 +192,9 @@ void HelpWindow::placeBeside(const QWidget* window) {
       window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   constexpr int rand = 8;
-  // Narrower, the text would hardly read, and the buttons need their room.
-  const int schmalste = std::max(340, minimumSizeHint().width());
+  const int schmalste = narrowest();
   const QRect flaeche = screen->availableGeometry();
-  int breite = std::max(schmalste, std::min(620, flaeche.width() * 2 / 5));
+  int breite = defaultWidth(flaeche);
   int links = flaeche.right() - breite - rand;
   if (window && window->isVisible()) {
     const QRect besetzt = window->frameGeometry();
@@ -185,6 +209,16 @@ void HelpWindow::placeBeside(const QWidget* window) {
     }
   }
   setGeometry(links, flaeche.top() + 30, breite, flaeche.height() - 40);
+}
+
+// Narrower, the text would hardly read, and the buttons need their room.
+int HelpWindow::narrowest() const {
+  return std::max(340, minimumSizeHint().width());
+}
+
+// Two fifths of the screen leave the exercise in sight; wider, lines get too long to read.
+int HelpWindow::defaultWidth(const QRect& screenArea) const {
+  return std::max(narrowest(), std::min(620, screenArea.width() * 2 / 5));
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

@@ -36,7 +36,8 @@ class HelpBrowser : public QTextBrowser {
 };
 
 // One window for the help, beside the others: not modal, so the pupil can keep it open
-// next to an exercise while working on it. Its text follows the system's font size.
+// next to an exercise while working on it. Its text follows the system's font size and the
+// desktop's colours; Ctrl+plus and Ctrl+minus make it larger and smaller, Ctrl+0 as it was.
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:
@@ -48,6 +49,14 @@ class HelpWindow : public QWidget {
   QUrl page() const { return browser_->source(); }
   // The page of the window in its present state, or the contents.
   QUrl pageFor(const QWidget* window) const;
+  // The width the window opens with on a screen of this free area, when nothing beside it
+  // asks for less.
+  int defaultWidth(const QRect& screenArea) const;
+
+  // The text's size in steps from the system's: 0 as it comes, each step an eighth more
+  // or less, from two steps smaller to eight larger.
+  void zoom(int steps);
+  int zoomSteps() const { return zoom_; }
 
   HelpBrowser* browser() const { return browser_; }
   QPushButton* backButton() const { return back_; }
@@ -63,6 +72,7 @@ class HelpWindow : public QWidget {
   void followSystemFont();
   void pageChanged();
   void placeBeside(const QWidget* window);
+  int narrowest() const;
 
   HelpContent content_;
   HelpBrowser* browser_;
@@ -70,6 +80,7 @@ class HelpWindow : public QWidget {
   QPushButton* forward_;
   QPushButton* contentsButton_;
   QPushButton* close_;
+  int zoom_ = 0;
 };
 
 // Gives the program its help: the help window is made (hidden), a help button opens the

@@ -146,6 +146,22 @@ TForm11::Loesung TForm11::loesung() const {
   return l;
 }
 
+Termaufgabe TForm11::aufgabenwert() const {
+  Termaufgabe t;
+  t.gestellt = aufgabeDa();
+  if (!t.gestellt) return t;
+  const Loesung l = loesung();
+  t.koeff = koeff;
+  t.summand1 = summand1;
+  t.summand2 = summand2;
+  t.term = l.term;
+  t.form1 = l.form1;
+  t.form2 = l.form2;
+  t.produkte = l.produkte;
+  t.endergebnis = l.endergebnis;
+  return t;
+}
+
 void TForm11::Button4Click() {
   // Before the first task of the run there is nothing to judge, so the button does nothing.
   if (!aufgabeDa()) return;

@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "terms/termweg.h"
 
 using tarray = std::array<QString, 4>;
 
@@ -57,6 +58,8 @@ class TForm11 : public Form {
   // The accepted and shown texts, built from the coefficient texts as they stand.
   Loesung loesung() const;
   bool aufgabeDa() const { return !summand1.isEmpty(); }
+  // The task and what the check accepts, for its hints and worked solution.
+  Termaufgabe aufgabenwert() const;
 };
 
 extern TForm11* Form11;

@@ -1022,7 +1022,7 @@ TEST_F(Lauf, NeuerGraphProportional) {
   EXPECT_EQ(Funktion->mganz, 4);
   EXPECT_TRUE(Funktion->Edit1->text().isEmpty()) << "the factor is not shown";
   EXPECT_EQ(meldung(),
-            QStringLiteral("Gebe die Zuordnungsvorschrift an, die zu dem Graphen gehört"));
+            QStringLiteral("Gib die Zuordnungsvorschrift an, die zu dem Graphen gehört"));
   EXPECT_EQ(Funktion->canvas().penColor(), colours::black);
   // From (50, 320) through (80, 200); it leaves the system's top row 20 at x = 2.5.
   for (int k = 0; k <= 30; ++k) EXPECT_EQ(punkt(50 + k, 320 - 4 * k), colours::black) << k;
@@ -1329,7 +1329,7 @@ TEST_F(Lauf, ReturnImFaktorfeldPrueftNurInDenRegelmodi) {
 // maximised. Verdicts keep their one line where they stood.
 TEST_F(Lauf, DieAufforderungIstGanzZuLesen) {
   const QString aufforderung =
-      QStringLiteral("Gebe die Zuordnungsvorschrift an, die zu dem Graphen gehört");
+      QStringLiteral("Gib die Zuordnungsvorschrift an, die zu dem Graphen gehört");
   for (const QSize groesse :
        {QSize(769 - Form::frameWidth, 414 - Form::frameHeight), QSize(1600, 1000)}) {
     for (QAction* befehl :

@@ -12,9 +12,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -33,10 +39,10 @@
 #include "functions/Unit7.h"
 #include "geometry/Unit10.h"
 #include "hilfe/bilder.h"
-#include "hilfe/loesungswege.h"
 #include "hilfe/wegweiser.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
+#include "platform/canvas.h"
 #include "platform/colours.h"
 #include "platform/help.h"
 #include "platform/seams.h"
@@ -315,6 +321,119 @@ TEST_F(Lauf, JedesFesteBildIstGezeichnet) {
   EXPECT_TRUE(hilfebild(QUrl(QStringLiteral("bild:gibtsnicht"))).isNull());
 }
 
+// A picture says in words what it shows, for a reader who cannot see it.
+TEST_F(Lauf, JedesBildHatEinenAlternativtext) {
+  const QRegularExpression bild(QStringLiteral("<img\\b[^>]*>"));
+  const QRegularExpression alt(QStringLiteral("\\balt=\"([^\"]*)\""));
+  int bilder = 0;
+  for (const QString& name : alleSeiten()) {
+    SCOPED_TRACE(name.toStdString());
+    const QString text = dateitext(QStringLiteral(":/hilfe/") + name + QStringLiteral(".html"));
+    for (const QRegularExpressionMatch& m : bild.globalMatch(text)) {
+      ++bilder;
+      const QRegularExpressionMatch a = alt.match(m.captured());
+      EXPECT_TRUE(a.hasMatch() && !a.captured(1).trimmed().isEmpty()) << m.captured().toStdString();
+    }
+  }
+  EXPECT_GT(bilder, 10);
+}
+
+namespace {
+
+// The relative luminance and the contrast of two colours, as the guidelines for
+// accessible web content define them: 4.5 for text, 3 for large headings.
+double leuchtdichte(const QColor& farbe) {
+  auto kanal = [](double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * kanal(farbe.redF()) + 0.7152 * kanal(farbe.greenF()) +
+         0.0722 * kanal(farbe.blueF());
+}
+
+double kontrast(const QColor& a, const QColor& b) {
+  const double la = leuchtdichte(a), lb = leuchtdichte(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark desktop theme as desktops ship it: light text on dark ground.
+QPalette dunklesThema() {
+  QPalette p;
+  p.setColor(QPalette::Window, QColor(0x2a, 0x2e, 0x32));
+  p.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+  p.setColor(QPalette::Base, QColor(0x1b, 0x1e, 0x20));
+  p.setColor(QPalette::AlternateBase, QColor(0x23, 0x26, 0x29));
+  p.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
+  p.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
+  p.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+  p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+  p.setColor(QPalette::HighlightedText, QColor(0xfc, 0xfc, 0xfc));
+  p.setColor(QPalette::Link, QColor(0x1d, 0x99, 0xf3));
+  p.setColor(QPalette::LinkVisited, QColor(0x9b, 0x59, 0xb6));
+  p.setColor(QPalette::ToolTipBase, QColor(0x31, 0x36, 0x3b));
+  p.setColor(QPalette::ToolTipText, QColor(0xfc, 0xfc, 0xfc));
+  return p;
+}
+
+// The weakest contrast of any text on the page shown against the ground it stands on:
+// its paragraph's or its table cell's background, or the text field's.
+double schwaechsterKontrast(const QTextBrowser* browser, QString* wo) {
+  double schwaechster = 100;
+  const QColor grund = browser->palette().color(QPalette::Base);
+  const QColor schrift = browser->palette().color(QPalette::Text);
+  for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+    QColor hinten = grund;
+    if (const QTextTable* tabelle = QTextCursor(block).currentTable()) {
+      const QBrush zelle = tabelle->cellAt(block.position()).format().background();
+      if (zelle.style() != Qt::NoBrush) hinten = zelle.color();
+    }
+    if (block.blockFormat().background().style() != Qt::NoBrush)
+      hinten = block.blockFormat().background().color();
+    const bool ueberschrift = block.blockFormat().headingLevel() > 0;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment stueck = it.fragment();
+      if (stueck.text().trimmed().isEmpty() || stueck.charFormat().isImageFormat()) continue;
+      const QBrush vorn = stueck.charFormat().foreground();
+      const QColor farbe = vorn.style() != Qt::NoBrush ? vorn.color() : schrift;
+      const double k = kontrast(farbe, hinten) / (ueberschrift ? 3.0 / 4.5 : 1.0);
+      if (k < schwaechster) {
+        schwaechster = k;
+        *wo = stueck.text() + QLatin1Char(' ') + farbe.name() + QStringLiteral(" auf ") +
+              hinten.name();
+      }
+    }
+  }
+  return schwaechster;
+}
+
+}  // namespace
+
+// Every page reads in a light and in a dark desktop theme, and a change of theme while a
+// page is shown gives it the new colours at once.
+TEST_F(Lauf, JedeSeiteIstImHellenUndImDunklenThemaLesbar) {
+  const QPalette vorher = QApplication::palette();
+  waehle(Form1->Inhalt1);
+  HelpWindow* hilfe = helpWindow();
+  for (const bool dunkel : {false, true}) {
+    SCOPED_TRACE(dunkel ? "dark" : "light");
+    QApplication::setPalette(dunkel ? dunklesThema() : vorher);
+    QApplication::processEvents();
+    for (const QString& name : alleSeiten()) {
+      SCOPED_TRACE(name.toStdString());
+      hilfe->browser()->setSource(hilfeseite(name));
+      QString wo;
+      EXPECT_GE(schwaechsterKontrast(hilfe->browser(), &wo), 4.5) << wo.toStdString();
+    }
+  }
+  // Back to light with the last page still shown: its heading takes the light colours.
+  QApplication::setPalette(vorher);
+  QApplication::processEvents();
+  QTextBlock titel = hilfe->browser()->document()->begin();
+  while (titel.isValid() && titel.blockFormat().headingLevel() == 0) titel = titel.next();
+  ASSERT_TRUE(titel.isValid());
+  EXPECT_EQ(titel.begin().fragment().charFormat().foreground().color(),
+            vorher.color(QPalette::Link));
+}
+
 // The coordinate system of the help is the window's own drawing.
 TEST_F(Lauf, DasBildDesKoordinatensystemsIstDieZeichnungDesFensters) {
   waehle(Form1->Graphen1);
@@ -449,6 +568,77 @@ TEST_F(Lauf, DasHilfefensterIstLesbarUndBenannt) {
   hilfe->browser()->setSource(hilfeseite(QStringLiteral("terme")));
   EXPECT_EQ(hilfe->windowTitle(), QStringLiteral("Hilfe - Termberechnung"));
   EXPECT_TRUE(hilfe->backButton()->isEnabled());
+}
+
+// Ctrl+plus and Ctrl+minus make the text larger and smaller, for every page after it, and
+// Ctrl+0 brings it back; a change of the system's font keeps the zoom.
+TEST_F(Lauf, StrgPlusUndMinusVergroessernUndVerkleinernDieSeite) {
+  waehle(Form1->Inhalt1);
+  HelpWindow* hilfe = helpWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(hilfe));
+  QTextBrowser* text = hilfe->browser();
+  const qreal normal = text->font().pointSizeF();
+  const qreal hoehe = text->document()->size().height();
+  auto taste = [&](Qt::Key key, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
+    QTest::keyClick(text, key, mods);
+    return text->font().pointSizeF();
+  };
+  EXPECT_GT(taste(Qt::Key_Plus), normal);
+  const qreal groesser = taste(Qt::Key_Plus);
+  EXPECT_GT(groesser, normal * 1.2);
+  EXPECT_GT(text->document()->size().height(), hoehe) << "the page is laid out anew";
+  EXPECT_EQ(taste(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier), normal * 1.375);
+  text->setSource(hilfeseite(QStringLiteral("terme")));
+  EXPECT_EQ(text->font().pointSizeF(), normal * 1.375) << "the next page keeps the size";
+  QApplication::sendEvent(hilfe, new QEvent(QEvent::ApplicationFontChange));
+  EXPECT_EQ(text->font().pointSizeF(), normal * 1.375) << "so does a new system font";
+  EXPECT_EQ(taste(Qt::Key_0), normal);
+  taste(Qt::Key_Minus);
+  EXPECT_LT(taste(Qt::Key_Minus), normal);
+  EXPECT_EQ(taste(Qt::Key_Minus), normal * 0.75) << "never smaller than three quarters";
+  EXPECT_EQ(taste(Qt::Key_Equal), normal * 0.875) << "Ctrl+= is plus without Shift";
+  hilfe->zoom(0);
+}
+
+// At the width the help opens with on the narrowest screen schools use (1280 pixels, and
+// 1920 at 150 %), no page needs scrolling sideways, also not with the worked solution of a
+// number-line task and its picture.
+TEST_F(Lauf, KeineSeiteBrauchtBeiDerStandardbreiteWaagerechtesRollen) {
+  waehle(Form1->Inhalt1);
+  HelpWindow* hilfe = helpWindow();
+  const int breite = hilfe->defaultWidth(QRect(0, 0, 1280, 1024));
+  hilfe->resize(breite, 700);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(hilfe));
+  QApplication::processEvents();
+  ASSERT_EQ(hilfe->width(), breite);
+  QTextBrowser* text = hilfe->browser();
+  auto breitesteZeile = [&] { return text->document()->size().width(); };
+  for (const QString& name : alleSeiten()) {
+    SCOPED_TRACE(name.toStdString());
+    text->setSource(hilfeseite(name));
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0)
+        << breitesteZeile() << " wide in " << text->viewport()->width();
+  }
+
+  // The help stays open where it is while the number line poses its tasks.
+  jedesMalAndereZufaelle();
+  for (const int stufeIndex : {0, 1}) {
+    for (QAction* TForm1::*befehl : {&TForm1::Zahlenstrahl1, &TForm1::AddierenamZahlenstrahl1}) {
+      stelleEin(stufeIndex);
+      waehle(Form1->*befehl);
+      for (int i = 0; i < 20; ++i) {
+        klicke(Form9->button3);
+        klicke(Form9->Button2);
+        klicke(Form9->HelpBtn);
+        ASSERT_EQ(hilfe->width(), breite);
+        ASSERT_TRUE(seitentext().contains(QStringLiteral("Lösungsweg deiner Aufgabe")));
+        ASSERT_EQ(text->horizontalScrollBar()->maximum(), 0)
+            << Form9->Edit1->text().toStdString() << ": " << breitesteZeile() << " wide in "
+            << text->viewport()->width();
+      }
+      Form9->close();
+    }
+  }
 }
 
 // ---- Worked solutions ----
@@ -618,7 +808,7 @@ TEST_F(Lauf, DerLoesungswegDesDrillsIstRichtigFuerZufaelligeAufgaben) {
     waehle(Form1->*art.befehl);
     for (int i = 0; i < 300; ++i) {
       BtnBottomDlg->Button1->click();
-      const Loesungsweg weg = loesungsweg(*BtnBottomDlg);
+      const Loesungsweg weg = loesungsweg(BtnBottomDlg->aufgabenwert());
       ASSERT_EQ(weg.eingaben.size(), 1);
       BtnBottomDlg->Edit1->setText(weg.eingaben.front());
       BtnBottomDlg->Button2->click();
@@ -642,7 +832,7 @@ TEST_F(Lauf, DerLoesungswegDerBruecheIstRichtigUndGekuerzt) {
       waehle(Form1->*befehl);
       for (int i = 0; i < 300; ++i) {
         BtnBottomDlg4->Button1->click();
-        const Loesungsweg weg = loesungsweg(*BtnBottomDlg4);
+        const Loesungsweg weg = loesungsweg(BtnBottomDlg4->aufgabenwert());
         ASSERT_EQ(weg.eingaben.size(), 3);
         BtnBottomDlg4->Edit1->setText(weg.eingaben[0]);
         BtnBottomDlg4->Edit2->setText(weg.eingaben[1]);
@@ -667,7 +857,7 @@ TEST_F(Lauf, DerLoesungswegDerTermeEndetInDenTextenDieDasFensterAnnimmt) {
   waehle(Form1->Termberechnung1);
   for (int i = 0; i < 300; ++i) {
     Form11->button3->click();
-    const Loesungsweg weg = loesungsweg(*Form11);
+    const Loesungsweg weg = loesungsweg(Form11->aufgabenwert());
     ASSERT_EQ(weg.eingaben.size(), 2);
     Form11->Edit2->setText(weg.eingaben[0]);
     Form11->Edit3->setText(weg.eingaben[1]);
@@ -686,7 +876,7 @@ TEST_F(Lauf, DerLoesungswegAmZahlenstrahlIstDerSprungDesFensters) {
     waehle(Form1->Zahlenstrahl1);
     for (int i = 0; i < 100; ++i) {
       Form9->button3->click();
-      const Zahlenstrahlloesung l = zahlenstrahlloesung(*Form9);
+      const Zahlenstrahlloesung l = zahlenstrahlloesung(Form9->aufgabenwert());
       ASSERT_TRUE(l.platzieren);
       QTest::mousePress(Form9->Image1, Qt::LeftButton, {}, QPoint(l.ziel, 50));
       QTest::mouseRelease(Form9->Image1, Qt::LeftButton, {}, QPoint(l.ziel, 50));
@@ -699,7 +889,7 @@ TEST_F(Lauf, DerLoesungswegAmZahlenstrahlIstDerSprungDesFensters) {
     waehle(Form1->AddierenamZahlenstrahl1);
     for (int i = 0; i < 100; ++i) {
       Form9->button3->click();
-      const Zahlenstrahlloesung l = zahlenstrahlloesung(*Form9);
+      const Zahlenstrahlloesung l = zahlenstrahlloesung(Form9->aufgabenwert());
       ASSERT_FALSE(l.platzieren);
       EXPECT_DOUBLE_EQ(l.ergebnis, Form9->subtraktion == 0 ? Form9->zahl1 + Form9->zahl2
                                                            : Form9->zahl1 - Form9->zahl2);
@@ -723,14 +913,41 @@ TEST_F(Lauf, DerLoesungswegAmZahlenstrahlIstDerSprungDesFensters) {
   }
 }
 
-// The picture of the number line's solution is drawn from the present task.
+namespace {
+
+// Where a picture of a stretch of the number line starts on the window's whole line: the
+// column of the whole line that the picture's first column shows, found by its numbers.
+std::optional<int> beginnAmStrahl(const QImage& bild) {
+  QImage strahl(660, 100, QImage::Format_RGB32);
+  strahl.fill(colours::white);
+  Canvas c(&strahl);
+  c.setBrushColor(colours::white);
+  TForm9::strahlZeichnen(c);
+  // Below the line only its numbers are drawn; the arrowhead at the right is left out.
+  for (int anfang = 0; anfang + bild.width() <= strahl.width(); ++anfang) {
+    bool gleich = true;
+    for (int y = 67; y < 100 && gleich; ++y)
+      for (int x = 0; x < bild.width() - 14 && gleich; ++x)
+        gleich = bild.pixelColor(x, y) == strahl.pixelColor(anfang + x, y);
+    if (gleich) return anfang;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// The picture of the number line's solution is drawn from the present task, on the
+// window's own line.
 TEST_F(Lauf, DasLoesungsbildZeigtDieAufgabeDesFensters) {
   waehle(Form1->Zahlenstrahl1);
   ziehe({13, 0});
   klicke(Form9->button3);
   const QImage bild = hilfebild(QUrl(QStringLiteral("bild:loesung-zahlenstrahl")));
-  EXPECT_EQ(bild.pixelColor(410, 50), colours::red) << "the arrow at 3";
-  EXPECT_EQ(bild.pixelColor(380, 50), colours::white);
+  const std::optional<int> anfang = beginnAmStrahl(bild);
+  ASSERT_TRUE(anfang.has_value());
+  EXPECT_EQ(bild.pixelColor(410 - *anfang, 50), colours::red) << "the arrow at 3";
+  EXPECT_EQ(bild.pixelColor(380 - *anfang, 50), colours::white);
+  EXPECT_LE(*anfang, 320) << "0 is in the picture";
   klicke(Form9->Button2);
   klicke(Form9->HelpBtn);
   EXPECT_TRUE(seitentext().contains(QStringLiteral("Die Zahl 3 ist eine ganze Zahl")));
@@ -744,7 +961,7 @@ TEST_F(Lauf, DerLoesungswegDerProzentrechnungIstRichtigFuerZufaelligeAufgaben) {
   std::array<int, 3> arten{};
   for (int i = 0; i < 300; ++i) {
     BtnBottomDlg6->Button1->click();
-    const Loesungsweg weg = loesungsweg(*BtnBottomDlg6);
+    const Loesungsweg weg = loesungsweg(BtnBottomDlg6->aufgabenwert());
     ASSERT_EQ(weg.eingaben.size(), 3);
     ++arten.at(size_t(BtnBottomDlg6->aufgabenart - 1));
     const QString gegeben = BtnBottomDlg6->Edit1->text() + QLatin1Char('|') +
@@ -818,7 +1035,7 @@ TEST_F(Lauf, DerLoesungswegDesDreisatzesIstRichtigAuchUeberDenGgT) {
     int ueberGgT = 0;
     for (int i = 0; i < 300; ++i) {
       BtnBottomDlg5->Button1->click();
-      const Loesungsweg weg = loesungsweg(*BtnBottomDlg5);
+      const Loesungsweg weg = loesungsweg(BtnBottomDlg5->aufgabenwert());
       ASSERT_EQ(weg.eingaben.size(), 4);
       const std::string aufgabe =
           (BtnBottomDlg5->Edit1->text() + QLatin1Char(' ') + BtnBottomDlg5->Edit2->text() +
@@ -900,7 +1117,7 @@ TEST_F(Lauf, DerLoesungswegDerWertetabellenIstRichtigSpalteFuerSpalte) {
                                           d->Edit11, d->Edit12, d->Edit13, d->Edit14, d->Edit15};
     for (int i = 0; i < 200; ++i) {
       d->Button2->click();
-      const Loesungsweg weg = loesungsweg(*d);
+      const Loesungsweg weg = loesungsweg(d->aufgabenwert());
       const size_t erste = art.testen ? 5 : 0;
       ASSERT_EQ(size_t(weg.eingaben.size()), zellen.size() - erste);
       for (size_t k = erste; k < zellen.size(); ++k)
@@ -930,7 +1147,7 @@ TEST_F(Lauf, DerLoesungswegDerPunkteTrifftDenPunktUndBeantwortetDieFrage) {
       oeffneKoordinaten(befehl);
       int fragen = 0;
       for (int i = 0; i < 100; ++i) {
-        const Koordinatenloesung vorher = koordinatenloesung(*Funktion);
+        const Koordinatenloesung vorher = koordinatenloesung(Funktion->aufgabenwert());
         if (vorher.funktion) {
           ++fragen;
           seams::clearBoxes();
@@ -941,7 +1158,7 @@ TEST_F(Lauf, DerLoesungswegDerPunkteTrifftDenPunktUndBeantwortetDieFrage) {
           ASSERT_FALSE(seams::shownMessages().empty());
           ASSERT_EQ(seams::shownMessages().back().text, QStringLiteral("Die Antwort ist richtig"));
         }
-        const Koordinatenloesung l = koordinatenloesung(*Funktion);
+        const Koordinatenloesung l = koordinatenloesung(Funktion->aufgabenwert());
         ASSERT_TRUE(l.punktaufgabe);
         ASSERT_EQ(l.klicks.size(), 1u);
         druecke(l.klicks.front());
@@ -963,7 +1180,7 @@ TEST_F(Lauf, DieLoesungspunkteDerGraphenSindRichtigUndDerFaktorWirdRichtigAbgele
       oeffneKoordinaten(befehl);
       for (int i = 0; i < 100; ++i) {
         Funktion->button3->click();
-        const Koordinatenloesung l = koordinatenloesung(*Funktion);
+        const Koordinatenloesung l = koordinatenloesung(Funktion->aufgabenwert());
         ASSERT_EQ(l.klicks.size(), 2u) << Funktion->Edit1->text().toStdString();
         druecke(l.klicks[0]);
         ASSERT_EQ(Funktion->Label2->caption(), QStringLiteral("Der 1.Punkt ist richtig"))
@@ -980,8 +1197,8 @@ TEST_F(Lauf, DieLoesungspunkteDerGraphenSindRichtigUndDerFaktorWirdRichtigAbgele
       oeffneKoordinaten(befehl);
       for (int i = 0; i < 100; ++i) {
         Funktion->button3->click();
-        const Loesungsweg weg = loesungsweg(*Funktion);
-        const Koordinatenloesung l = koordinatenloesung(*Funktion);
+        const Loesungsweg weg = loesungsweg(Funktion->aufgabenwert());
+        const Koordinatenloesung l = koordinatenloesung(Funktion->aufgabenwert());
         ASSERT_EQ(weg.eingaben.size(), 1);
         ASSERT_EQ(l.klicks.size(), 2u);
         EXPECT_NE(l.zehntel[0], QPoint(0, 0)) << "the origin tells no factor";
@@ -1016,20 +1233,20 @@ TEST_F(Lauf, DerLoesungswegImKoordinatensystemBeschreibtDenWeg) {
       {1,
        &TForm1::Koordinatensystem1,
        {27, 35},
-       {"P(-2.3 ¦ -1.5)", "Gehe 2.3 nach links: 2 Kästchen und dann noch 3 Zehntel",
-        "Gehe 1.5 nach unten", "genau in die Mitte"}},
+       {"P(-2.3 ¦ -1.5)", "Gehe 2,3 nach links: 2 Kästchen und dann noch 3 Zehntel",
+        "Gehe 1,5 nach unten", "genau in die Mitte"}},
       {0, &TForm1::Graphen1, {0, 6}, {"Der x-Wert ist 0: Du bleibst auf der y-Achse."}},
-      {0, &TForm1::Graphen2, {2}, {"x -> 3 · x", "(1 ¦ 3)", "y = m · x = 3 · 1 = 3", "(2 ¦ 6)"}},
-      {0, &TForm1::Graphen3, {5}, {"x -> 6 / x", "(1 ¦ 6)", "Probe: x · y = 1 · 6 = 6", "(2 ¦ 3)"}},
+      {0, &TForm1::Graphen2, {2}, {"x -> 3 · x", "(1 | 3)", "y = m · x = 3 · 1 = 3", "(2 | 6)"}},
+      {0, &TForm1::Graphen3, {5}, {"x -> 6 / x", "(1 | 6)", "Probe: x · y = 1 · 6 = 6", "(2 | 3)"}},
       {1,
        &TForm1::ZuordnungsvorschriftenvonGraphen1,
        {4},
-       {"(2 ¦ 5)", "m = y : x. Also m = 5 : 2 = 2.5", "Tippe ein: 2,5"}},
-      {0, &TForm1::ZuordnungsvorschriftenvonGraphen1, {3}, {"(1 ¦ 4)", "Bei x = 1 ist y = m"}},
+       {"(2 | 5)", "m = y : x = 5 : 2 = 2,5", "Tippe ein: 2,5"}},
+      {0, &TForm1::ZuordnungsvorschriftenvonGraphen1, {3}, {"(1 | 4)", "Bei x = 1 ist y = m"}},
       {0,
        &TForm1::ZuordnungsvorschriftvonGraphen1,
        {5},
-       {"(1 ¦ 6)", "m = x · y. Also m = 1 · 6 = 6", "Probe mit einem zweiten Punkt, (2 ¦ 3)"}},
+       {"(1 | 6)", "m = x · y = 1 · 6 = 6", "Probe mit einem zweiten Punkt, (2 | 3)"}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.saetze.front());
@@ -1074,7 +1291,7 @@ TEST_F(Lauf, DerLoesungswegDesOrdnensIstRichtigFuerZufaelligeAufgaben) {
     TZahlenordnen* d = Zahlenordnen;
     for (int i = 0; i < 200; ++i) {
       d->Button1->click();
-      const Loesungsweg weg = loesungsweg(*d);
+      const Loesungsweg weg = loesungsweg(d->aufgabenwert());
       ASSERT_EQ(weg.eingaben.size(), 5);
       for (Edit* feld : {d->Edit1, d->Edit2, d->Edit3, d->Edit4, d->Edit5})
         feld->setText(weg.eingaben.at(feld == d->Edit1   ? 0
@@ -1186,7 +1403,7 @@ TEST_F(Lauf, DerLoesungswegDerGeometrieIstRichtigFuerZufaelligeAufgaben) {
     SCOPED_TRACE(Form10->caption().toStdString());
     for (int i = 0; i < 40; ++i) {
       klicke(Form10->button3);
-      const Geometrieloesung l = geometrieloesung(*Form10);
+      const Geometrieloesung l = geometrieloesung(Form10->aufgabenwert());
       ASSERT_EQ(l.marken.size(), l.linie ? 2u : 3u);
       for (const QPoint p : l.marken) {
         ASSERT_TRUE(Form10->Image1->geometry().contains(p)) << p.x() << "," << p.y();
@@ -1200,7 +1417,7 @@ TEST_F(Lauf, DerLoesungswegDerGeometrieIstRichtigFuerZufaelligeAufgaben) {
   }
   // Free construction has no task and so no solution.
   oeffne(Form1->FreiesKonstruieren1);
-  EXPECT_TRUE(geometrieloesung(*Form10).marken.empty());
+  EXPECT_TRUE(geometrieloesung(Form10->aufgabenwert()).marken.empty());
   Form10->close();
 }
 
@@ -1228,8 +1445,10 @@ TEST_F(Lauf, DerLoesungswegDerGeometrieNenntDieSchritteMitDenZahlenDerAufgabe) {
         "je 2,9 cm von der Mitte M"}},
       {&TForm1::Winkelhalbierende1,
        andereaufgabe({QPoint(12, 12), QPoint(24, 12), QPoint(12, 24)}),
-       {"Stelle den Zirkel auf 2 cm", "SPTQ ist eine Raute",
-        "Der Winkel ist etwa 90°, jede Hälfte etwa 45°"}},
+       {"Stelle den Zirkel auf 2 cm", "Kreise mit gleichem Radius bilden eine Raute",
+        "etwa 0°, für den anderen etwa 270°",
+        "Gehe vom Schenkel bei 270° gegen den Uhrzeigersinn zum Schenkel bei 0°",
+        "270° + 45° = 315°"}},
   };
   for (const Fall& fall : faelle) {
     oeffne(Form1->*fall.befehl);
@@ -1243,7 +1462,7 @@ TEST_F(Lauf, DerLoesungswegDerGeometrieNenntDieSchritteMitDenZahlenDerAufgabe) {
     klicke(Form10->HelpBtn);
     EXPECT_TRUE(seitentext().contains(QStringLiteral("Probiere deine Aufgabe zuerst selbst")));
     hilfeZu();
-    const Geometrieloesung l = geometrieloesung(*Form10);
+    const Geometrieloesung l = geometrieloesung(Form10->aufgabenwert());
     for (const QPoint p : l.marken) setzePunkt(p);
     klicke(l.linie ? Form10->Button7 : Form10->Button6);
     klicke(Form10->Button4);
