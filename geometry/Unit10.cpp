@@ -972,15 +972,26 @@ Geometrieaufgabe TForm10::aufgabenwert() const {
           : m == Modus::mittelsenkrechte ? Geometrieaufgabe::mittelsenkrechte
                                          : Geometrieaufgabe::winkelhalbierende;
   const std::array<QPoint, 3> e = ecken();
+  const QPointF zentrum(drehpunktx, drehpunkty);
   for (size_t i = 0; i < e.size(); ++i) {
     a.ecken[i] = e[i];
-    if (m == Modus::spiegelung) a.bilder[i] = spiegelbild(e[i]);
-    if (m == Modus::drehung)
-      a.bilder[i] = drehung(e[i], QPointF(drehpunktx, drehpunkty), drehwinkel);
+    if (m == Modus::spiegelung) {
+      a.bilder[i] = spiegelbild(e[i]);
+      a.toleranzen[i] = toleranzSpiegelung(laenge(a.bilder[i] - QPointF(e[i])) / 2);
+    }
+    if (m == Modus::drehung) {
+      a.bilder[i] = drehung(e[i], zentrum, drehwinkel);
+      a.toleranzen[i] = toleranzDrehung(laenge(QPointF(e[i]) - zentrum));
+    }
   }
-  a.drehpunkt = QPointF(drehpunktx, drehpunkty);
+  if (m == Modus::mittelsenkrechte || m == Modus::winkelhalbierende) {
+    const QLineF soll = bewerteteStrecke();
+    const QPointF anfang = m == Modus::mittelsenkrechte ? soll.center() : soll.p1();
+    a.toleranzen = {toleranzLinie(laenge(soll.p1() - anfang)),
+                    toleranzLinie(laenge(soll.p2() - anfang)), 0};
+  }
+  a.drehpunkt = zentrum;
   a.drehwinkel = drehwinkel;
-  a.toleranz = toleranz;
   return a;
 }
 
