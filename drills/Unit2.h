@@ -7,8 +7,9 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
-// Signed integers and decimals: addition and subtraction, multiplication, and the
-// division mode (caption "Division"). Every check is counted in the score table.
+// Signed integers and decimals: addition and subtraction, multiplication, and division
+// (after the "Division" command, `rechenart` 2). Every check is counted in the score table,
+// a division in the row of multiplication.
 class TBtnBottomDlg : public Form {
   Q_OBJECT
 
@@ -39,8 +40,11 @@ class TBtnBottomDlg : public Form {
   void Button2Click();
   void CancelBtnClick();
 
+  // The window poses divisions: the command, not the caption, tells it.
+  bool divisionsmodus() const;
+
   // The current task.
-  uint8_t rechenzeichen = 0;  // 0 addition, 1 subtraction, 2 multiplication
+  uint8_t rechenzeichen = 0;  // 0 addition, 1 subtraction, 2 multiplication, 3 division
   uint8_t vorzeichen1 = 0;    // 1 when the first operand is negative
   uint8_t vorzeichen2 = 0;
   double betrag1 = 0;
@@ -53,13 +57,15 @@ class TBtnBottomDlg : public Form {
   Rechenaufgabe aufgabenwert() const;
 
  private:
-  // The caption tells the division mode: the first operand is a product.
-  bool divisionsmodus() const;
   double betrag() const;
+  double teiler() const;
   static QString betragtext(double wert);
+  static QString dividendtext(double wert);
+  void zeileAnordnen();
 };
 
-// "+", "-" or "*" for the operations 0 (addition), 1 (subtraction), 2 (multiplication).
+// "+", "-", "*" or ":" for the operations 0 (addition), 1 (subtraction), 2 (multiplication),
+// 3 (division).
 QString operatortext(uint8_t zeichen);
 
 // The answer with its last comma turned into a point.

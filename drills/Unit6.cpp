@@ -1,5 +1,6 @@
 #include "drills/Unit6.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/lesen.h"
@@ -48,13 +49,12 @@ TBtnBottomDlg4::TBtnBottomDlg4(QWidget* parent) : Form(parent) {
   Label16 = label("Label16", {200, 72, 7, 24});
   Label2 = label("Label2", {72, 40, 7, 24});
   Label5 = label("Label5", {200, 40, 7, 24});
-  // Form order is also the tab order: whole part, the buttons, numerator, denominator.
   Edit1 = feld("Edit1", {288, 52, 49, 32});
   Button1 = new Button(this, QStringLiteral("Button1"), {88, 180, 73, 27}, QStringLiteral("&Neu"));
   Button2 =
       new Button(this, QStringLiteral("Button2"), {168, 180, 81, 27}, QStringLiteral("&Kontrolle"));
   HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {256, 180, 77, 27}, BitBtn::Kind::Help);
-  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  HelpBtn->setCaption(QStringLiteral("&Hilfe"));
   Edit2 = feld("Edit2", {352, 28, 49, 32});
   Edit3 = feld("Edit3", {352, 76, 49, 32});
   CancelBtn =
@@ -80,13 +80,18 @@ TBtnBottomDlg4::TBtnBottomDlg4(QWidget* parent) : Form(parent) {
   CancelBtn->onClick(this, &TBtnBottomDlg4::CancelBtnClick);
   setCheckButton(Button2);
   setActiveControl(Edit1);
+  // Tab goes through the answer as it is written, whole part, numerator, denominator, and
+  // then to the buttons.
+  setTabOrder(Edit1, Edit2);
+  setTabOrder(Edit2, Edit3);
 
   setCaption(QStringLiteral("Addieren und Subtrahieren"));
   setDialogClientSize(432, 214);
   setPosition(Position::ScreenCenter);
 }
 
-void TBtnBottomDlg4::leeren(const QString& operatorText) {
+void TBtnBottomDlg4::leeren(const QString& operatorText, const QString& caption) {
+  setCaption(caption);
   Label3->setCaption(operatorText);
   Label1->setCaption({});
   Label2->setCaption({});
@@ -121,6 +126,8 @@ void TBtnBottomDlg4::Button1Click() {
   }
   bruchzeichen = uint8_t(zufall(2));
   if (rechenart != 0) bruchzeichen = 2;
+  // Every numerator is at least 1, so no divisor is 0.
+  if (rechenart == 2) bruchzeichen = 3;
   // Before a fraction level has been confirmed the bound is still 0; the tasks then
   // follow the easier level, without changing the setting itself.
   const int grenze = nennergrenze != 0 ? nennergrenze : 10;
@@ -151,13 +158,17 @@ void TBtnBottomDlg4::Button2Click() {
     case 1:
       erwartet = p - q;
       break;
+    case 3:
+      // Before the first task the labels are empty and read as 0.
+      erwartet = q != 0 ? p / q : 0;
+      break;
     default:
       erwartet = p * q;
       break;
   }
   const bool richtig = std::fabs(a - erwartet) < 0.000001;
   Label11->setCaption(ergebnisurteil(richtig));
-  zaehle(6 + bruchzeichen, richtig);
+  zaehle(6 + std::min<int>(bruchzeichen, 2), richtig);
   geprueft = true;
 }
 

@@ -74,7 +74,7 @@ TZahlenordnen::TZahlenordnen(QWidget* parent) : Form(parent) {
   Button2 =
       new Button(this, QStringLiteral("Button2"), {279, 204, 81, 27}, QStringLiteral("&Kontrolle"));
   HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {367, 204, 77, 27}, BitBtn::Kind::Help);
-  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  HelpBtn->setCaption(QStringLiteral("&Hilfe"));
   HelpBtn->setFont(platformFont(QStringLiteral("System"), 13, true));
   CancelBtn =
       new BitBtn(this, QStringLiteral("CancelBtn"), {452, 204, 92, 27}, BitBtn::Kind::Cancel);

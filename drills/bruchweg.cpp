@@ -25,9 +25,16 @@ QString gemischttext(const Gemischt& g) {
 }
 
 QString zeichentext(int zeichen) {
-  return zeichen == Bruchaufgabe::plus    ? QStringLiteral("+")
-         : zeichen == Bruchaufgabe::minus ? weg::minus
-                                          : mal;
+  return zeichen == Bruchaufgabe::plus      ? QStringLiteral("+")
+         : zeichen == Bruchaufgabe::minus   ? weg::minus
+         : zeichen == Bruchaufgabe::geteilt ? QStringLiteral(":")
+                                            : mal;
+}
+
+// The reciprocal, its sign on the numerator; of 0 there is none, and 0 stands for it.
+Bruch kehrwert(Bruch b) {
+  if (b.z == 0) return {0, 1};
+  return b.z < 0 ? Bruch{-b.n, -b.z} : Bruch{b.n, b.z};
 }
 
 // The task as the window shows it, each number in brackets.
@@ -50,6 +57,10 @@ Bruch rechne(int zeichen, Bruch p, Bruch q) {
       return kuerzen({p.z * q.n + q.z * p.n, p.n * q.n});
     case Bruchaufgabe::minus:
       return kuerzen({p.z * q.n - q.z * p.n, p.n * q.n});
+    case Bruchaufgabe::geteilt: {
+      const Bruch k = kehrwert(q);
+      return kuerzen({p.z * k.z, p.n * k.n});
+    }
     default:
       return kuerzen({p.z * q.z, p.n * q.n});
   }
@@ -140,7 +151,7 @@ QString zaehlerSchritt(int zeichen, Bruch p, Bruch q) {
 
 Bruch ungekuerzt(const Bruchaufgabe& a) {
   const Bruch p = alsBruch(a.x), q = alsBruch(a.y);
-  if (a.zeichen == Bruchaufgabe::mal) return {};
+  if (a.zeichen >= Bruchaufgabe::mal) return {};
   const Gleichnamig g = gleichnamig(p, q);
   return {a.zeichen == Bruchaufgabe::plus ? g.p2.z + g.q2.z : g.p2.z - g.q2.z, g.nenner};
 }
@@ -229,6 +240,13 @@ QStringList schluss(Bruch roh) {
 QString regel(const Bruchaufgabe& a) {
   const QString ganze =
       hatGanze(a) ? QStringLiteral(" Gemischte Zahlen schreibst du vorher als Brüche.") : QString();
+  if (a.zeichen == Bruchaufgabe::geteilt)
+    return QStringLiteral(
+               "Durch einen Bruch teilst du, indem du mit seinem Kehrwert malnimmst: Zähler und "
+               "Nenner tauschen die Plätze. Dann Zähler mal Zähler, Nenner mal Nenner; kürze "
+               "vorher, was sich kürzen lässt. Gleiche Vorzeichen ergeben Plus, verschiedene "
+               "Minus.") +
+           ganze;
   if (a.zeichen == Bruchaufgabe::mal)
     return QStringLiteral(
                "Brüche multiplizieren: Zähler mal Zähler, Nenner mal Nenner; kürze vorher, was "
@@ -254,7 +272,16 @@ QStringList rechenschritte(const Bruchaufgabe& a) {
   const Bruch p = alsBruch(a.x), q = alsBruch(a.y);
   QStringList liste;
   if (hatGanze(a)) liste << alsBruecheSchritt(a);
-  if (a.zeichen == Bruchaufgabe::mal) {
+  if (a.zeichen == Bruchaufgabe::geteilt) {
+    const Bruch k = kehrwert(q);
+    liste << QStringLiteral("Der Kehrwert von ") + bruchtext(q) + QStringLiteral(" ist ") +
+                 bruchtext(k) + QStringLiteral(". Aus ") + bruchtext(p) + fest +
+                 QStringLiteral(":") + fest + faktor(q) + QStringLiteral(" wird ") + bruchtext(p) +
+                 fest + mal + fest + faktor(k) + QStringLiteral(".");
+    liste << vorzeichenSchritt(p, k);
+    if (p.z != 0 && k.z != 0) liste << kuerzSchritt(p, k) << malSchritt(p, k);
+    liste << schluss(malUngekuerzt(p, k));
+  } else if (a.zeichen == Bruchaufgabe::mal) {
     liste << vorzeichenSchritt(p, q);
     if (p.z != 0 && q.z != 0) liste << kuerzSchritt(p, q) << malSchritt(p, q);
     liste << schluss(malUngekuerzt(p, q));
@@ -336,7 +363,7 @@ namespace {
 using Regel = Fehlerregel<Bruchaufgabe, Bruch>;
 
 std::optional<QString> zaehlerUndNennerAddiert(const Bruchaufgabe& a, const Bruch& antwort) {
-  if (a.zeichen == Bruchaufgabe::mal) return std::nullopt;
+  if (a.zeichen >= Bruchaufgabe::mal) return std::nullopt;
   const Bruch p = alsBruch(a.x), q = alsBruch(a.y), richtig = ergebnis(a);
   const int64_t z = a.zeichen == Bruchaufgabe::plus ? p.z + q.z : p.z - q.z;
   std::vector<Bruch> falsch = {normiert(z, p.n + q.n)};
@@ -358,7 +385,7 @@ std::optional<QString> vorzeichenVerloren(const Bruchaufgabe& a, const Bruch& an
   const Bruch richtig = ergebnis(a);
   if (richtig.z == 0 || !gleich(antwort, {-richtig.z, richtig.n})) return std::nullopt;
   const Bruch p = alsBruch(a.x), q = alsBruch(a.y);
-  if (a.zeichen == Bruchaufgabe::mal)
+  if (a.zeichen >= Bruchaufgabe::mal)
     return QStringLiteral("Der Betrag stimmt, aber das Vorzeichen nicht. ") +
            vorzeichenSchritt(p, q);
   return QStringLiteral(
@@ -399,6 +426,17 @@ std::optional<QString> teileEinzelnMultipliziert(const Bruchaufgabe& a, const Br
          alsBruecheSchritt(a).section(QStringLiteral(": "), 1);
 }
 
+// Dividing by multiplying with the divisor itself instead of its reciprocal.
+std::optional<QString> kehrwertVergessen(const Bruchaufgabe& a, const Bruch& antwort) {
+  if (a.zeichen != Bruchaufgabe::geteilt) return std::nullopt;
+  const Bruch p = alsBruch(a.x), q = alsBruch(a.y);
+  const Bruch f = rechne(Bruchaufgabe::mal, p, q);
+  if (gleich(f, ergebnis(a)) || !gleich(f, antwort)) return std::nullopt;
+  return QStringLiteral("Du hast malgenommen, ohne den Kehrwert zu nehmen. Teile durch ") +
+         bruchtext(q) + QStringLiteral(", indem du mit dem Kehrwert ") + bruchtext(kehrwert(q)) +
+         QStringLiteral(" malnimmst.");
+}
+
 }  // namespace
 
 const std::vector<Fehlerregel<Bruchaufgabe, Bruch>>& bruchfehler() {
@@ -407,6 +445,7 @@ const std::vector<Fehlerregel<Bruchaufgabe, Bruch>>& bruchfehler() {
       {QStringLiteral("vorzeichen-verloren"), vorzeichenVerloren},
       {QStringLiteral("minus-nur-vor-den-ganzen"), minusNurGanze},
       {QStringLiteral("ganze-und-brueche-einzeln"), teileEinzelnMultipliziert},
+      {QStringLiteral("kehrwert-vergessen"), kehrwertVergessen},
   };
   return regeln;
 }

@@ -26,7 +26,7 @@ struct Gemischt {
 };
 
 struct Bruchaufgabe {
-  enum Zeichen { plus = 0, minus = 1, mal = 2 };
+  enum Zeichen { plus = 0, minus = 1, mal = 2, geteilt = 3 };
   int zeichen = plus;
   Gemischt x, y;
 };

@@ -13,9 +13,10 @@ QString k(Dezimal d) {
 }
 
 QString zeichentext(int zeichen) {
-  return zeichen == Rechenaufgabe::plus    ? QStringLiteral("+")
-         : zeichen == Rechenaufgabe::minus ? weg::minus
-                                           : weg::mal;
+  return zeichen == Rechenaufgabe::plus      ? QStringLiteral("+")
+         : zeichen == Rechenaufgabe::minus   ? weg::minus
+         : zeichen == Rechenaufgabe::geteilt ? QStringLiteral(":")
+                                             : weg::mal;
 }
 
 // The task as the window shows it: "( -35 ) + ( 12 ) =".
@@ -90,14 +91,22 @@ QString produktregel() {
       "Die Beträge multiplizierst du wie gewohnt.");
 }
 
-QString vorzeichenschritt(Dezimal a, Dezimal b) {
+QString vorzeichenschritt(Dezimal a, Dezimal b, const QString& art = QStringLiteral("mal")) {
+  if (art != QStringLiteral("mal") && a.null())
+    return QStringLiteral("0 geteilt durch eine Zahl ergibt 0.");
   if (a.null() || b.null())
     return QStringLiteral("Eine der Zahlen ist 0, also ist das Ergebnis 0.");
-  if (a.negativ() == b.negativ())
-    return a.negativ() ? QStringLiteral("Minus mal Minus ergibt Plus: Das Ergebnis ist positiv.")
-                       : QStringLiteral("Plus mal Plus ergibt Plus: Das Ergebnis ist positiv.");
-  return a.negativ() ? QStringLiteral("Minus mal Plus ergibt Minus: Das Ergebnis ist negativ.")
-                     : QStringLiteral("Plus mal Minus ergibt Minus: Das Ergebnis ist negativ.");
+  const QString links = a.negativ() ? QStringLiteral("Minus ") : QStringLiteral("Plus ");
+  const QString rechts = b.negativ() ? QStringLiteral(" Minus") : QStringLiteral(" Plus");
+  return links + art + rechts +
+         (a.negativ() == b.negativ() ? QStringLiteral(" ergibt Plus: Das Ergebnis ist positiv.")
+                                     : QStringLiteral(" ergibt Minus: Das Ergebnis ist negativ."));
+}
+
+QString quotientregel() {
+  return QStringLiteral(
+      "Dividieren: Gleiche Vorzeichen ergeben Plus, verschiedene Vorzeichen ergeben Minus, wie "
+      "beim Multiplizieren. Die Beträge teilst du wie gewohnt.");
 }
 
 // The product of the magnitudes; with decimals first without the comma, then the places of
@@ -124,6 +133,27 @@ QString betragsschritt(Dezimal a, Dezimal b) {
   return satz + QStringLiteral(".");
 }
 
+// The quotient of the magnitudes; a divisor with decimals first made whole by moving the
+// comma of both numbers, then the check by multiplying back.
+QString quotientschritt(Dezimal a, Dezimal b, Dezimal q) {
+  const Dezimal ba = betrag(a), bb = betrag(b), bq = betrag(q);
+  QString satz;
+  if (bb.stellen > 0) {
+    const Dezimal verschoben = gekuerzt(produkt(ba, Dezimal{zehnHoch(bb.stellen), 0}));
+    satz = QStringLiteral("Verschiebe das Komma bei beiden Zahlen um ") + stellenText(bb.stellen) +
+           QStringLiteral(" nach rechts, bis der Teiler ganz ist: ") + komma(ba) +
+           QStringLiteral(" : ") + komma(bb) + QStringLiteral(" = ") + komma(verschoben) +
+           QStringLiteral(" : ") + QString::number(bb.einheiten) + QStringLiteral(" = ") +
+           komma(bq) + QStringLiteral(".");
+  } else {
+    satz = QStringLiteral("Teile die Beträge: ") + komma(ba) + QStringLiteral(" : ") + komma(bb) +
+           QStringLiteral(" = ") + komma(bq) + QStringLiteral(".");
+  }
+  return satz + QStringLiteral(" Probe: ") + komma(bq) + QStringLiteral(" ") + weg::mal +
+         QStringLiteral(" ") + komma(bb) + QStringLiteral(" = ") +
+         komma(gekuerzt(produkt(bq, bb))) + QStringLiteral(".");
+}
+
 QString ergebnissatz(const Rechenaufgabe& a) {
   return QStringLiteral("Das Ergebnis: ") + rechnung(a.a, a.zeichen, a.b) + QStringLiteral(" = ") +
          komma(gekuerzt(ergebnis(a))) + QStringLiteral(".");
@@ -143,6 +173,15 @@ Dezimal ergebnis(const Rechenaufgabe& a) {
       return summe(a.a, a.b);
     case Rechenaufgabe::minus:
       return differenz(a.a, a.b);
+    case Rechenaufgabe::geteilt: {
+      if (a.b.null()) return {};
+      const int64_t teiler = a.b.einheiten * zehnHoch(a.a.stellen);
+      for (int stellen = 0; stellen <= 6; ++stellen) {
+        const int64_t zaehler = a.a.einheiten * zehnHoch(a.b.stellen + stellen);
+        if (zaehler % teiler == 0) return gekuerzt({zaehler / teiler, stellen});
+      }
+      return {};
+    }
     default:
       return produkt(a.a, a.b);
   }
@@ -150,7 +189,10 @@ Dezimal ergebnis(const Rechenaufgabe& a) {
 
 Tipps tipps(const Rechenaufgabe& a) {
   Tipps t;
-  if (a.zeichen == Rechenaufgabe::mal) {
+  if (a.zeichen == Rechenaufgabe::geteilt) {
+    t << quotientregel() << vorzeichenschritt(a.a, a.b, QStringLiteral("durch"));
+    if (!a.a.null() && !a.b.null()) t << quotientschritt(a.a, a.b, ergebnis(a));
+  } else if (a.zeichen == Rechenaufgabe::mal) {
     t << produktregel() << vorzeichenschritt(a.a, a.b);
     if (!a.a.null() && !a.b.null()) t << betragsschritt(a.a, a.b);
   } else {
@@ -171,7 +213,12 @@ Tipps tipps(const Rechenaufgabe& a) {
 Loesungsweg loesungsweg(const Rechenaufgabe& a) {
   QStringList liste;
   QString vorweg;
-  if (a.zeichen == Rechenaufgabe::mal) {
+  if (a.zeichen == Rechenaufgabe::geteilt) {
+    liste << QStringLiteral("Zuerst das Vorzeichen. ") +
+                 vorzeichenschritt(a.a, a.b, QStringLiteral("durch")) +
+                 QStringLiteral(" (Beim Teilen gelten dieselben Regeln wie beim Malnehmen.)");
+    if (!a.a.null() && !a.b.null()) liste << quotientschritt(a.a, a.b, ergebnis(a));
+  } else if (a.zeichen == Rechenaufgabe::mal) {
     if (a.division)
       vorweg = QStringLiteral(
           "<p>Das Fenster heißt „Division“, aber die Aufgabe ist eine Malaufgabe: Die erste "
@@ -218,7 +265,7 @@ bool minusMinusVergessen(const Rechenaufgabe& a, Dezimal antwort) {
 }
 
 std::optional<QString> betraegeAddiert(const Rechenaufgabe& a, const Dezimal& antwort) {
-  if (a.zeichen == Rechenaufgabe::mal) return std::nullopt;
+  if (a.zeichen >= Rechenaufgabe::mal) return std::nullopt;
   const Dezimal b = zweiterSummand(a);
   if (a.a.null() || b.null() || vorzeichen(a.a) == vorzeichen(b)) return std::nullopt;
   const Dezimal falsch = summe(betrag(a.a), betrag(b));
@@ -233,7 +280,7 @@ std::optional<QString> betraegeAddiert(const Rechenaufgabe& a, const Dezimal& an
 }
 
 std::optional<QString> betraegeSubtrahiert(const Rechenaufgabe& a, const Dezimal& antwort) {
-  if (a.zeichen == Rechenaufgabe::mal) return std::nullopt;
+  if (a.zeichen >= Rechenaufgabe::mal) return std::nullopt;
   const Dezimal b = zweiterSummand(a);
   if (a.a.null() || b.null() || vorzeichen(a.a) != vorzeichen(b)) return std::nullopt;
   const Dezimal falsch = differenz(betrag(a.a), betrag(b));
@@ -248,11 +295,15 @@ std::optional<QString> vorzeichenFalsch(const Rechenaufgabe& a, const Dezimal& a
   const Dezimal richtig = ergebnis(a);
   if (richtig.null() || !ist(antwort, gegenzahl(richtig)) || minusMinusVergessen(a, antwort))
     return std::nullopt;
-  if (a.zeichen == Rechenaufgabe::mal)
+  if (a.zeichen >= Rechenaufgabe::mal)
     return QStringLiteral("Der Betrag stimmt, aber das Vorzeichen nicht: ") +
-           vorzeichenschritt(a.a, a.b);
+           vorzeichenschritt(
+               a.a, a.b,
+               a.zeichen == Rechenaufgabe::mal ? QStringLiteral("mal") : QStringLiteral("durch"));
   const Dezimal b = zweiterSummand(a);
-  if (vorzeichen(a.a) == vorzeichen(b) || a.a.null() || b.null())
+  if (a.a.null() || b.null())
+    return QStringLiteral("Der Betrag stimmt, aber das Vorzeichen nicht.");
+  if (vorzeichen(a.a) == vorzeichen(b))
     return QStringLiteral("Der Betrag stimmt, aber das Vorzeichen nicht: ") +
            (a.a.negativ() || b.negativ() ? QStringLiteral("Negativ plus negativ bleibt negativ.")
                                          : QStringLiteral("Positiv plus positiv bleibt positiv."));

@@ -13,15 +13,16 @@
 // The task as the window shows it: two signed numbers with the places they are shown with
 // (16.0 has one), and the operation.
 struct Rechenaufgabe {
-  enum Zeichen { plus = 0, minus = 1, mal = 2 };
+  enum Zeichen { plus = 0, minus = 1, mal = 2, geteilt = 3 };
   int zeichen = plus;
   Dezimal a, b;
-  // The window is in its division mode, whose tasks are products as well.
+  // A product in the window's division mode, whose first factor is itself a product.
   bool division = false;
 };
 
 // The right result, exactly, with the places the operation gives (a product keeps the
-// places of both factors, 16.0 · 0.5 = 8.00).
+// places of both factors, 16.0 · 0.5 = 8.00); a quotient that comes out even with up to six
+// places, as the drill's divisions do.
 Dezimal ergebnis(const Rechenaufgabe& aufgabe);
 
 Tipps tipps(const Rechenaufgabe& aufgabe);

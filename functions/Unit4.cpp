@@ -115,7 +115,7 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
   CancelBtn->setFont(fettSystem);
   schwarz(CancelBtn, QPalette::ButtonText);
   HelpBtn = new BitBtn(Panel1, QStringLiteral("HelpBtn"), {584, 56, 77, 29}, BitBtn::Kind::Help);
-  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  HelpBtn->setCaption(QStringLiteral("&Hilfe"));
   Button2 =
       new Button(Panel1, QStringLiteral("Button2"), {456, 55, 113, 31}, QStringLiteral("&Prüfen"));
   // The message line shows the prompts and the verdicts on presses and on the factor; a

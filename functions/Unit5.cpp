@@ -93,7 +93,7 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent) : Form(parent) {
     connect(zelle, &Edit::exited, this,
             [this, zelle] { runGuarded([this, zelle] { Edit11Exit(zelle); }); });
 
-  setCaption(QStringLiteral("Proportionale Funktionen Wertetabellen berechnen"));
+  setCaption(QStringLiteral("Proportional: Tabelle berechnen"));
   setDialogClientSize(371, 296);
   setPosition(Position::ScreenCenter);
 }
@@ -150,7 +150,7 @@ void TBtnBottomDlg2::Button2Click() {
     for (int i = 1; i <= 5; ++i) zeigeX(i, 10 * (i - 1) + zufall(10) + 1);
     vorgabe = x(spalte) * faktor;
     fill(spalte, vorgabe);
-    if (captionChar(40) == QLatin1Char('t')) {
+    if (testmodus()) {
       for (int i = 1; i <= 5; ++i) {
         ywerte[size_t(i - 1)] = x(i) * faktor;
         fill(i, y(i));
@@ -166,7 +166,7 @@ void TBtnBottomDlg2::Button2Click() {
     } while (faktor < 0 || faktor > 200);
     vorgabe = faktor / x(spalte);
     fill(spalte, vorgabe);
-    if (captionChar(44) == QLatin1Char('t')) {
+    if (testmodus()) {
       for (int i = 1; i <= 5; ++i) {
         ywerte[size_t(i - 1)] = faktor / x(i);
         fill(i, y(i));
@@ -216,7 +216,7 @@ int32_t TBtnBottomDlg2::kgv() const {
 }
 
 void TBtnBottomDlg2::Edit11Exit(Edit* Sender) {
-  if (captionChar(40) != QLatin1Char('b') && captionChar(44) != QLatin1Char('b')) return;
+  if (testmodus()) return;
   const QString text = Sender->text();
   if (!tabelleGezeigt) {
     Label1->setCaption(zuerstNeu());

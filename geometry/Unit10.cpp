@@ -313,9 +313,9 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
   button3 = new Button(Panel1, QStringLiteral("button3"), {889, 6, 113, 34},
                        QStringLiteral("&Neue Aufgabe"));
   Button2 = new Button(Panel1, QStringLiteral("Button2"), {161, 9, 113, 32},
-                       QStringLiteral("Punkte &zeichnen"));
+                       QStringLiteral("P&unkte zeichnen"));
   HelpBtn = new BitBtn(Panel1, QStringLiteral("HelpBtn"), {833, 54, 77, 30}, BitBtn::Kind::Help);
-  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  HelpBtn->setCaption(QStringLiteral("&Hilfe"));
   CancelBtn =
       new BitBtn(Panel1, QStringLiteral("CancelBtn"), {917, 54, 85, 30}, BitBtn::Kind::Cancel);
   CancelBtn->setCaption(QStringLiteral("&Abbruch"));
@@ -342,7 +342,7 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
   Button7 = new Button(Panel1, QStringLiteral("Button7"), {401, 9, 113, 32},
                        QStringLiteral("2 Punkte &Linie"));
   Button8 = new Button(Panel1, QStringLiteral("Button8"), {765, 7, 113, 34},
-                       QStringLiteral("Bildschirm löschen"));
+                       QStringLiteral("&Bildschirm löschen"));
   // The read-outs, each after its caption; the pupil reads them and types nothing there.
   Label3 =
       new Label(Panel1, QStringLiteral("Label3"), {200, 60, 0, 13}, QStringLiteral("waagerecht"));
@@ -361,7 +361,7 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
   Label2 = new Label(Panel1, QStringLiteral("Label2"), {522, 26, 0, 13});
   markVerdict(Label2);
   Button9 = new Button(Panel1, QStringLiteral("Button9"), {105, 49, 88, 32},
-                       QStringLiteral("Rückgängig"));
+                       QStringLiteral("&Rückgängig"));
   auto* zurueck = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
   verlauf = std::make_unique<Verlauf>(Image1);
 
@@ -369,7 +369,7 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
   connectGuarded(this, &Form::mouseMove, this, &TForm10::FormMouseMove);
   connectGuarded(this, &Form::mouseUp, this, &TForm10::FormMouseUp);
   connectGuarded(button3, &QPushButton::clicked, this, &TForm10::button3Click);
-  // A rotation task says in words what to do; the other tasks are only drawn.
+  // Every task says in words what to do.
   announceTask(button3, {Label1});
   connectGuarded(Button2, &QPushButton::clicked, this, &TForm10::Button2Click);
   connectGuarded(Button4, &QPushButton::clicked, this, &TForm10::Button4Click);
@@ -1021,10 +1021,27 @@ QPoint TForm10::gedreht(QPoint punkt, QPoint zentrum, double grad) {
   return QPoint(int(runden(bild.x())), int(runden(bild.y())));
 }
 
-// The rotation says its angle and its direction; nothing is said of a rotation the
-// present task was not made for.
+// Every task says in one line what to construct, a rotation also its angle and direction;
+// nothing is said of a task made for another mode.
 void TForm10::aufgabezeigen() {
-  Label1->setCaption(drehmodus() && aufgabenmodus == Modus::drehung
-                         ? QStringLiteral("Drehe um %1° gegen den Uhrzeigersinn").arg(drehwinkel)
-                         : QString());
+  QString anweisung;
+  if (aufgabenmodus == modus()) {
+    switch (modus()) {
+      case Modus::spiegelung:
+        anweisung = QStringLiteral("Spiegle das Dreieck an der Geraden");
+        break;
+      case Modus::drehung:
+        anweisung = QStringLiteral("Drehe um %1° gegen den Uhrzeigersinn").arg(drehwinkel);
+        break;
+      case Modus::mittelsenkrechte:
+        anweisung = QStringLiteral("Konstruiere die Mittelsenkrechte");
+        break;
+      case Modus::winkelhalbierende:
+        anweisung = QStringLiteral("Konstruiere die Winkelhalbierende");
+        break;
+      default:
+        break;
+    }
+  }
+  Label1->setCaption(anweisung);
 }

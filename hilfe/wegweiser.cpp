@@ -1,5 +1,6 @@
 #include "hilfe/wegweiser.h"
 
+#include <QHash>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -50,18 +51,18 @@ const std::vector<std::pair<QString, QString>>& seitenNachTitel() {
        QStringLiteral("vorschrift-proportional")},
       {QStringLiteral("Zuordnungsvorschrift von Graphen antiproportionaler Funktionen"),
        QStringLiteral("vorschrift-antiproportional")},
-      {QStringLiteral("Proportionale Funktionen Wertetabellen berechnen"),
+      {QStringLiteral("Proportional: Tabelle berechnen"),
        QStringLiteral("wertetabellen-proportional-berechnen")},
-      {QStringLiteral("Proportionale Funktionen Wertetabellen testen"),
+      {QStringLiteral("Proportional: Tabelle testen"),
        QStringLiteral("wertetabellen-proportional-testen")},
-      {QStringLiteral("Antiproportionale Funktionen Wertetabellen berechnen"),
+      {QStringLiteral("Antiproportional: Tabelle berechnen"),
        QStringLiteral("wertetabellen-antiproportional-berechnen")},
-      {QStringLiteral("Antiproportionale Funktionen Wertetabellen testen"),
+      {QStringLiteral("Antiproportional: Tabelle testen"),
        QStringLiteral("wertetabellen-antiproportional-testen")},
       {QStringLiteral("Proportionaler Dreisatz"), QStringLiteral("dreisatz-proportional")},
       {QStringLiteral("Antiproportionaler Dreisatz"), QStringLiteral("dreisatz-antiproportional")},
       {QStringLiteral("Prozentrechnung"), QStringLiteral("prozentrechnung")},
-      {QStringLiteral("Termeberechnung"), QStringLiteral("terme")},
+      {QStringLiteral("Termberechnung"), QStringLiteral("terme")},
       {QStringLiteral("Geometrie - Spiegelungen"), QStringLiteral("geometrie-spiegelungen")},
       {QStringLiteral("Geometrie - Drehungen"), QStringLiteral("geometrie-drehungen")},
       {QStringLiteral("Geometrie - Konstruktionen - Mittelsenkrechte"),
@@ -75,12 +76,11 @@ const std::vector<std::pair<QString, QString>>& seitenNachTitel() {
 }
 
 // The drill of integers and decimals by the kind of number and the operation: the setting
-// `dezimal`, the selector `rechenart` and the division mode of its caption.
+// `dezimal` and the selector `rechenart`.
 QString drillseite() {
   const QString art =
       dezimal ? QStringLiteral("rechnen-dezimal-") : QStringLiteral("rechnen-ganz-");
-  if (BtnBottomDlg->caption() == QStringLiteral("Division"))
-    return art + QStringLiteral("division");
+  if (BtnBottomDlg->divisionsmodus()) return art + QStringLiteral("division");
   return art + (rechenart == 0 ? QStringLiteral("addieren") : QStringLiteral("multiplizieren"));
 }
 
@@ -163,15 +163,62 @@ QString seitenname(const QUrl& seite) {
 QString seiteFuer(const QWidget* fenster) {
   if (!fenster) return {};
   if (fenster == BtnBottomDlg) return drillseite();
-  // After "Division" this window, too, poses multiplications.
   if (fenster == BtnBottomDlg4)
-    return rechenart == 0 ? QStringLiteral("brueche-addieren")
-                          : QStringLiteral("brueche-multiplizieren");
+    return rechenart == 0   ? QStringLiteral("brueche-addieren")
+           : rechenart == 2 ? QStringLiteral("brueche-division")
+                            : QStringLiteral("brueche-multiplizieren");
   const QString titel = fenster->windowTitle();
   for (const auto& [caption, seite] : seitenNachTitel())
     if (titel == caption) return seite;
   if (const QWidget* besitzer = fenster->parentWidget()) return seiteFuer(besitzer->window());
   return {};
+}
+
+QString seiteFuerUebung(const QString& uebung) {
+  static const QHash<QString, QString> seiten = {
+      {QStringLiteral("rechnen.ganz.plus"), QStringLiteral("rechnen-ganz-addieren")},
+      {QStringLiteral("rechnen.ganz.minus"), QStringLiteral("rechnen-ganz-addieren")},
+      {QStringLiteral("rechnen.ganz.mal"), QStringLiteral("rechnen-ganz-multiplizieren")},
+      {QStringLiteral("rechnen.ganz.geteilt"), QStringLiteral("rechnen-ganz-division")},
+      {QStringLiteral("rechnen.dezimal.plus"), QStringLiteral("rechnen-dezimal-addieren")},
+      {QStringLiteral("rechnen.dezimal.minus"), QStringLiteral("rechnen-dezimal-addieren")},
+      {QStringLiteral("rechnen.dezimal.mal"), QStringLiteral("rechnen-dezimal-multiplizieren")},
+      {QStringLiteral("rechnen.dezimal.geteilt"), QStringLiteral("rechnen-dezimal-division")},
+      {QStringLiteral("brueche.plus"), QStringLiteral("brueche-addieren")},
+      {QStringLiteral("brueche.minus"), QStringLiteral("brueche-addieren")},
+      {QStringLiteral("brueche.mal"), QStringLiteral("brueche-multiplizieren")},
+      // The fraction drill has one page for multiplying and for the "Division" command.
+      {QStringLiteral("brueche.geteilt"), QStringLiteral("brueche-multiplizieren")},
+      {QStringLiteral("ordnen"), QStringLiteral("zahlen-ordnen")},
+      {QStringLiteral("zahlenstrahl.zahlen"), QStringLiteral("zahlenstrahl-zahlen")},
+      {QStringLiteral("zahlenstrahl.addieren"), QStringLiteral("zahlenstrahl-addieren")},
+      {QStringLiteral("koordinaten.punkte.quadrant"), QStringLiteral("punkte-erster-quadrant")},
+      {QStringLiteral("koordinaten.punkte.alle"), QStringLiteral("punkte-alle-quadranten")},
+      {QStringLiteral("koordinaten.funktion"), QStringLiteral("punkte-alle-quadranten")},
+      {QStringLiteral("graphen.proportional"), QStringLiteral("graphen-proportional")},
+      {QStringLiteral("graphen.antiproportional"), QStringLiteral("graphen-antiproportional")},
+      {QStringLiteral("vorschrift.proportional"), QStringLiteral("vorschrift-proportional")},
+      {QStringLiteral("vorschrift.antiproportional"),
+       QStringLiteral("vorschrift-antiproportional")},
+      {QStringLiteral("wertetabellen.proportional.berechnen"),
+       QStringLiteral("wertetabellen-proportional-berechnen")},
+      {QStringLiteral("wertetabellen.proportional.testen"),
+       QStringLiteral("wertetabellen-proportional-testen")},
+      {QStringLiteral("wertetabellen.antiproportional.berechnen"),
+       QStringLiteral("wertetabellen-antiproportional-berechnen")},
+      {QStringLiteral("wertetabellen.antiproportional.testen"),
+       QStringLiteral("wertetabellen-antiproportional-testen")},
+      {QStringLiteral("dreisatz.proportional"), QStringLiteral("dreisatz-proportional")},
+      {QStringLiteral("dreisatz.antiproportional"), QStringLiteral("dreisatz-antiproportional")},
+      {QStringLiteral("prozent"), QStringLiteral("prozentrechnung")},
+      {QStringLiteral("terme"), QStringLiteral("terme")},
+      {QStringLiteral("geometrie.spiegelung"), QStringLiteral("geometrie-spiegelungen")},
+      {QStringLiteral("geometrie.drehung"), QStringLiteral("geometrie-drehungen")},
+      {QStringLiteral("geometrie.mittelsenkrechte"), QStringLiteral("geometrie-mittelsenkrechte")},
+      {QStringLiteral("geometrie.winkelhalbierende"),
+       QStringLiteral("geometrie-winkelhalbierende")},
+  };
+  return seiten.value(uebung);
 }
 
 QString seiteFuellen(const QUrl& seite, const QString& text) {

@@ -95,7 +95,7 @@ TForm9::TForm9(QWidget* parent) : Form(parent) {
   CancelBtn->setCaption(QStringLiteral("&Abbruch"));
   CancelBtn->setFont(platformFont(QStringLiteral("System"), 13, true));
   HelpBtn = new BitBtn(Panel1, QStringLiteral("HelpBtn"), {488, 56, 77, 29}, BitBtn::Kind::Help);
-  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  HelpBtn->setCaption(QStringLiteral("&Hilfe"));
   Button2 =
       new Button(Panel1, QStringLiteral("Button2"), {360, 55, 113, 31}, QStringLiteral("&Prüfen"));
 

@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include "platform/focusframe.h"
 #include "platform/fonts.h"
 
 namespace {
@@ -121,6 +122,7 @@ void initPlatform() {
     qApp->installEventFilter(new ModalKeepsActivation(qApp));
   }
   installFontSubstitutes();
+  installFocusFrameStyle();
   QApplication::setFont(defaultFont());
 }
 

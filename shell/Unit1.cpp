@@ -15,6 +15,7 @@
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/boxes.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/guard.h"
@@ -34,6 +35,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setWindowIcon(svgIcon(programmicon));
   setFont(platformFont(QStringLiteral("System"), 13));
   erstelleMenue();
+  setCentralWidget(new QWidget);
+  centralWidget()->setObjectName(QStringLiteral("Flaeche"));
+  Label1 = new Label(centralWidget(), QStringLiteral("Label1"), {16, 16, 5, 24});
+  Label1->setFont(platformFont(QStringLiteral("MS Sans Serif"), 19));
   // Restoring the maximised window brings back these bounds (outer size 435 x 300).
   move(200, 99);
   resize(435 - Form::frameWidth, 300 - Form::frameHeight);
@@ -77,7 +82,7 @@ void TForm1::erstelleMenue() {
   Graphen2 = item(ProportionaleFunktionen1, "Graphen2", QStringLiteral("Graphen &zeichnen"));
   ZuordnungsvorschriftenvonGraphen1 =
       item(ProportionaleFunktionen1, "ZuordnungsvorschriftenvonGraphen1",
-           QStringLiteral("Zuordnungsvorschrift von Graphen"));
+           QStringLiteral("Zuordnungs&vorschrift von Graphen"));
   AntiproportionaleFunktionen1 = submenu(Funktionen1, "AntiproportionaleFunktionen1",
                                          QStringLiteral("&Antiproportionale Funktionen"));
   Dreisatz1 = item(AntiproportionaleFunktionen1, "Dreisatz1", QStringLiteral("&Dreisatz"));
@@ -87,7 +92,7 @@ void TForm1::erstelleMenue() {
   Graphen3 = item(AntiproportionaleFunktionen1, "Graphen3", QStringLiteral("Graphen &zeichnen"));
   ZuordnungsvorschriftvonGraphen1 =
       item(AntiproportionaleFunktionen1, "ZuordnungsvorschriftvonGraphen1",
-           QStringLiteral("Zuordnungsvorschrift von Graphen"));
+           QStringLiteral("Zuordnungs&vorschrift von Graphen"));
 
   Prozentrechnung1 = submenu(MainMenu1, "Prozentrechnung1", QStringLiteral("&Prozentrechnung"));
   Berechnen1 = item(Prozentrechnung1, "Berechnen1", QStringLiteral("&Berechnen"));
@@ -98,7 +103,7 @@ void TForm1::erstelleMenue() {
   Koordinatensystem1 =
       item(Rechnen1, "Koordinatensystem1", QStringLiteral("Punkte im &Koordinatensystem"));
   AddierenamZahlenstrahl1 =
-      item(Rechnen1, "AddierenamZahlenstrahl1", QStringLiteral("A&ddieren am Zahlenstrahl"));
+      item(Rechnen1, "AddierenamZahlenstrahl1", QStringLiteral("Addieren am Zahlen&strahl"));
   AddierenundSubtrahieren1 =
       item(Rechnen1, "AddierenundSubtrahieren1", QStringLiteral("&Addieren und Subtrahieren"));
   Multiplizieren1 = item(Rechnen1, "Multiplizieren1", QStringLiteral("&Multiplizieren"));
@@ -178,29 +183,27 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::Wertetabellen1Click() {
-  wertetabelle(QStringLiteral("q"),
-               QStringLiteral("Proportionale Funktionen Wertetabellen berechnen"));
+  wertetabelle(true, false, QStringLiteral("Proportional: Tabelle berechnen"));
 }
 
 void TForm1::Testen1Click() {
-  wertetabelle(QStringLiteral("q"),
-               QStringLiteral("Proportionale Funktionen Wertetabellen testen"));
+  wertetabelle(true, true, QStringLiteral("Proportional: Tabelle testen"));
 }
 
 void TForm1::Wertetabellen2Click() {
-  wertetabelle(QStringLiteral("p"),
-               QStringLiteral("Antiproportionale Funktionen Wertetabellen berechnen"));
+  wertetabelle(false, false, QStringLiteral("Antiproportional: Tabelle berechnen"));
 }
 
 void TForm1::Testen2Click() {
-  wertetabelle(QStringLiteral("p"),
-               QStringLiteral("Antiproportionale Funktionen Wertetabellen testen"));
+  wertetabelle(false, true, QStringLiteral("Antiproportional: Tabelle testen"));
 }
 
-// The caption carries the mode; the table of the last use stays in the dialog.
-void TForm1::wertetabelle(const QString& zeilenname, const QString& caption) {
+// The table of the last use stays in the dialog. The captions are short enough for the
+// title bar of the narrow dialog.
+void TForm1::wertetabelle(bool proportional, bool testen, const QString& caption) {
   BtnBottomDlg2->reset();
-  BtnBottomDlg2->Label4->setCaption(zeilenname);
+  BtnBottomDlg2->setzeModus(proportional, testen);
+  BtnBottomDlg2->Label4->setCaption(proportional ? QStringLiteral("q") : QStringLiteral("p"));
   BtnBottomDlg2->setCaption(caption);
   BtnBottomDlg2->showModal();
 }
@@ -305,7 +308,7 @@ void TForm1::Zahlenstrahl1Click() {
 void TForm1::AddierenamZahlenstrahl1Click() {
   Form9->setCaption(QStringLiteral("Addieren und Subtrahieren am Zahlenstrahl"));
   Form9->Label4->setCaption(QString());
-  Form9->button3->setCaption(QStringLiteral("Neue Aufgabe"));
+  Form9->button3->setCaption(QStringLiteral("&Neue Aufgabe"));
   Form9->showModal();
 }
 
@@ -319,11 +322,12 @@ void TForm1::AddierenundSubtrahieren1Click() {
 }
 
 void TForm1::Multiplizieren1Click() {
-  drillbefehl(1, QStringLiteral("*"), QStringLiteral("Addieren und Subtrahieren"));
+  drillbefehl(1, QStringLiteral("*"), QStringLiteral("Multiplizieren"));
 }
 
+// The drills pose divisions while `rechenart` is 2.
 void TForm1::Division1Click() {
-  drillbefehl(1, QStringLiteral("*"), QStringLiteral("Division"));
+  drillbefehl(2, QStringLiteral(":"), QStringLiteral("Division"));
 }
 
 // Both drill windows are prepared; the level last confirmed in the settings dialog
@@ -331,7 +335,7 @@ void TForm1::Division1Click() {
 void TForm1::drillbefehl(uint8_t art, const QString& operatorText, const QString& caption) {
   rechenart = art;
   BtnBottomDlg->leeren(operatorText, caption);
-  BtnBottomDlg4->leeren(operatorText);
+  BtnBottomDlg4->leeren(operatorText, caption);
   if (stufe == 3 || stufe == 4)
     BtnBottomDlg4->showModal();
   else
@@ -386,4 +390,8 @@ void TForm1::Inhalt1Click() {
 
 void TForm1::UeberNumerobil1Click() {
   showHelpPage(hilfeseite(QStringLiteral("ueber")));
+}
+
+void TForm1::schuelerZeigen(const QString& name) {
+  Label1->setCaption(name.isEmpty() ? QString() : QStringLiteral("Schüler: ") + name);
 }

@@ -37,7 +37,7 @@ Auswertungsdialog::Auswertungsdialog(const QString& name, const QString& caption
       new BitBtn(this, QStringLiteral("CancelBtn"), {420, 356, 77, 27}, BitBtn::Kind::Cancel);
   CancelBtn->setCaption(QStringLiteral("&Abbruch"));
   HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {504, 356, 77, 27}, BitBtn::Kind::Help);
-  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  HelpBtn->setCaption(QStringLiteral("&Hilfe"));
 
   connectGuarded(Button1, &QPushButton::clicked, this, &Auswertungsdialog::Button1Click);
   CancelBtn->onClick(this, &Auswertungsdialog::CancelBtnClick);

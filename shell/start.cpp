@@ -13,6 +13,7 @@
 #include "functions/Unit7.h"
 #include "geometry/Unit10.h"
 #include "hilfe/wegweiser.h"
+#include "lernstand/einrichten.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/accessible.h"
@@ -66,9 +67,12 @@ void programmstart() {
   erzeuge(Funktionsauswertung);
   // The help beside them, for every window of the run.
   hilfeEinrichten();
+  // The pupil's record, opened once the main window shows.
+  lernstandEinrichten();
 }
 
 void programmende() {
+  lernstandBeenden();
   hilfeBeenden();
   zerstoere(Funktionsauswertung);
   zerstoere(Zahlenordnen);

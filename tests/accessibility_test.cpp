@@ -544,9 +544,8 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
   }
 }
 
-// Of the geometry tasks only a rotation is posed in words: its angle and direction are
-// announced; a reflection is only drawn.
-TEST_F(Zugang, DieDrehaufgabeWirdAngesagt) {
+// Every geometry task is posed in words, a rotation with its angle and direction.
+TEST_F(Zugang, DieGeometrieaufgabenWerdenAngesagt) {
   waehle(Form1->Drehungen1);
   meldungen.clear();
   klicke(Form10->button3);
@@ -560,7 +559,9 @@ TEST_F(Zugang, DieDrehaufgabeWirdAngesagt) {
   waehle(Form1->Spiegelungen1);
   meldungen.clear();
   klicke(Form10->button3);
-  EXPECT_TRUE(ansagen().empty());
+  gesagt = ansagen();
+  ASSERT_EQ(gesagt.size(), 1u);
+  EXPECT_EQ(gesagt[0].name, QStringLiteral("Spiegle das Dreieck an der Geraden"));
 }
 
 TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {

@@ -129,7 +129,7 @@ TEST_F(Lauf, GanzzahlfensterStehtWieEntworfen) {
                               {"Edit1", {296, 32, 89, 32}, {}, ms, 19, true},
                               {"Button1", {64, 180, 73, 27}, "&Neu", ms, 11, true},
                               {"Button2", {144, 180, 81, 27}, "&Kontrolle", ms, 11, true},
-                              {"HelpBtn", {232, 180, 77, 27}, "Hilfe", "System", 13, true},
+                              {"HelpBtn", {232, 180, 77, 27}, "&Hilfe", "System", 13, true},
                               {"CancelBtn", {317, 179, 92, 27}, "&Abbruch", "System", 11, true},
                           });
   EXPECT_EQ(d->focusWidget(), d->Edit1);
@@ -150,6 +150,7 @@ struct Ganzaufgabe {
 // the other in one run, so "Addieren" after "Division" also shows the caption coming back.
 TEST_F(Lauf, NeueAufgabeZiehtInFesterReihenfolgeUndSchreibtDieLabels) {
   const QString addsub = QStringLiteral("Addieren und Subtrahieren");
+  const QString mul = QStringLiteral("Multiplizieren");
   const QString div = QStringLiteral("Division");
   const std::vector<Ganzaufgabe> faelle = {
       {"ganz +",
@@ -168,23 +169,35 @@ TEST_F(Lauf, NeueAufgabeZiehtInFesterReihenfolgeUndSchreibtDieLabels) {
        &TForm1::Multiplizieren1,
        {0, 1, 0, 19, 0},
        {2, 2, 2, 20, 20},
-       addsub,
+       mul,
        "",
        "  19",
        "*",
        "-",
        "   0"},
+      // The divisor is never 0: R(19) + 1.
       {"ganz Division",
        [] {},
        &TForm1::Division1,
-       {0, 0, 1, 19, 19},
-       {2, 2, 2, 20, 20},
+       {0, 0, 1, 19, 18},
+       {2, 2, 2, 20, 19},
        div,
        "",
        " 361",
-       "*",
+       ":",
        "",
        "  19"},
+      {"ganz Division kleinster Teiler",
+       [] {},
+       &TForm1::Division1,
+       {0, 1, 0, 0, 0},
+       {2, 2, 2, 20, 19},
+       div,
+       "",
+       "   0",
+       ":",
+       "-",
+       "   1"},
       {"ganz + nach Division",
        [] {},
        &TForm1::AddierenundSubtrahieren1,
@@ -212,23 +225,35 @@ TEST_F(Lauf, NeueAufgabeZiehtInFesterReihenfolgeUndSchreibtDieLabels) {
        &TForm1::Multiplizieren1,
        {0, 0, 0, 199, 0},
        {2, 2, 2, 200, 200},
-       addsub,
+       mul,
        "",
        " 19.9",
        "*",
        "",
        "  0.0"},
+      // The dividend shows every decimal it has, none after the divisor's beyond that.
       {"1 Stelle Division",
        [] { stelleEin(1); },
        &TForm1::Division1,
-       {0, 0, 0, 199, 199},
-       {2, 2, 2, 200, 200},
+       {0, 0, 0, 199, 198},
+       {2, 2, 2, 200, 199},
        div,
        "",
-       "396.0",
-       "*",
+       "396.01",
+       ":",
        "",
        " 19.9"},
+      {"1 Stelle Division ohne Nullen",
+       [] { stelleEin(1); },
+       &TForm1::Division1,
+       {0, 0, 0, 15, 19},
+       {2, 2, 2, 200, 199},
+       div,
+       "",
+       " 3.0",
+       ":",
+       "",
+       "  2.0"},
       {"2 Stellen +",
        [] { stelleEin(2); },
        &TForm1::AddierenundSubtrahieren1,
@@ -245,24 +270,34 @@ TEST_F(Lauf, NeueAufgabeZiehtInFesterReihenfolgeUndSchreibtDieLabels) {
        &TForm1::Multiplizieren1,
        {0, 0, 0, 1999, 5},
        {2, 2, 2, 2000, 2000},
-       addsub,
+       mul,
        "",
        "19.99",
        "*",
        "",
        " 0.05"},
-      // 399.6001 needs more than 5 characters.
       {"2 Stellen Division",
        [] { stelleEin(2); },
        &TForm1::Division1,
-       {0, 0, 0, 1999, 1999},
-       {2, 2, 2, 2000, 2000},
+       {0, 0, 0, 1999, 1998},
+       {2, 2, 2, 2000, 1999},
        div,
        "",
-       "399.6",
-       "*",
+       "399.6001",
+       ":",
        "",
        "19.99"},
+      {"2 Stellen Division, 0.05 mal 1.25",
+       [] { stelleEin(2); },
+       &TForm1::Division1,
+       {0, 0, 0, 5, 124},
+       {2, 2, 2, 2000, 1999},
+       div,
+       "",
+       "0.0625",
+       ":",
+       "",
+       " 1.25"},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -333,10 +368,13 @@ TEST_F(Lauf, KontrolleUrteiltUndZaehltInDieZeileDerRechenart) {
       {"dezimal -", eineStelle, add, {1, 1, 1, 12, 34}, "2,2", true, 4},
       {"dezimal *", zweiStellen, mal, {0, 1, 0, 1999, 1001}, "-200,0999", true, 5},
       {"dezimal * knapp daneben", zweiStellen, mal, {0, 1, 0, 1999, 1001}, "-200,1", false, 5},
-      // The check uses the shown 399.6, not the product 399.6001 it was made from.
-      {"Division wie gezeigt", zweiStellen, div, {0, 0, 0, 1999, 1999}, "7988,004", true, 5},
-      {"Division ungekuerzt", zweiStellen, div, {0, 0, 0, 1999, 1999}, "7988.005999", false, 5},
-      {"Division ganz", ganz, div, {0, 1, 0, 7, 3}, "-63", true, 2},
+      // Divisions ask for the quotient and count with the multiplications.
+      {"Division", zweiStellen, div, {0, 0, 0, 1999, 1998}, "19,99", true, 5},
+      {"Division mal statt geteilt", zweiStellen, div, {0, 0, 0, 1999, 1998}, "7988,004", false, 5},
+      {"Division eine Stelle", eineStelle, div, {1, 1, 0, 15, 24}, "1,5", true, 5},
+      {"Division null", eineStelle, div, {1, 0, 0, 0, 4}, "0", true, 5},
+      {"Division ganz", ganz, div, {0, 1, 0, 7, 2}, "-7", true, 2},
+      {"Division ganz Produkt", ganz, div, {0, 1, 0, 7, 2}, "-63", false, 2},
   };
   for (QChar trenner : {QLatin1Char(','), QLatin1Char('.')}) {
     setDezimaltrenner(trenner);
@@ -359,27 +397,56 @@ TEST_F(Lauf, KontrolleUrteiltUndZaehltInDieZeileDerRechenart) {
   }
 }
 
-TEST_F(Lauf, DivisionMitSechsUndVierFragtNach24Mal4) {
+// The draws 6 and 4 (R(19) gives 3) make the dividend 24: ( -24 ) : ( 4 ) = -6.
+TEST_F(Lauf, DivisionMitSechsUndVierFragtNach24Durch4) {
   waehle(Form1->Division1);
   TBtnBottomDlg* d = BtnBottomDlg;
-  ziehe({1, 0, 0, 6, 4});
+  ziehe({1, 0, 0, 6, 3});
   klicke(d->Button1);
   EXPECT_EQ(d->caption(), QStringLiteral("Division"));
   EXPECT_EQ(d->Label1->caption(), QStringLiteral("-"));
   EXPECT_EQ(d->Label2->caption(), QStringLiteral("  24"));
-  EXPECT_EQ(d->Label3->caption(), QStringLiteral("*"));
+  EXPECT_EQ(d->Label3->caption(), QStringLiteral(":"));
   EXPECT_EQ(d->Label4->caption(), QString());
   EXPECT_EQ(d->Label5->caption(), QStringLiteral("   4"));
 
-  tippe(d->Edit1, QStringLiteral("96"));
+  tippe(d->Edit1, QStringLiteral("-96"));
   klicke(d->Button2);
   EXPECT_EQ(d->Label11->caption(), falsch);
-  tippe(d->Edit1, QStringLiteral("-96"));
+  tippe(d->Edit1, QStringLiteral("-6"));
   klicke(d->Button2);
   EXPECT_EQ(d->Label11->caption(), richtig);
   EXPECT_EQ(ergebnisse[2][0], 1);
   EXPECT_EQ(ergebnisse[2][1], 1);
   EXPECT_EQ(summe(ergebnisse), 2);
+}
+
+// A dividend with four decimals pushes the rest of the line and the window's edge to the
+// right; the other modes keep the window as designed.
+TEST_F(Lauf, DerDividendStehtGanzVorSeinerKlammer) {
+  TBtnBottomDlg* d = BtnBottomDlg;
+  for (int stellen : {0, 1, 2}) {
+    SCOPED_TRACE(stellen);
+    stelleEin(stellen);
+    waehle(Form1->Division1);
+    ziehe({1, 1, 0,
+           stellen == 0   ? 19
+           : stellen == 1 ? 199
+                          : 1999,
+           stellen == 0   ? 18
+           : stellen == 1 ? 198
+                          : 1998});
+    klicke(d->Button1);
+    EXPECT_LE(d->Label2->geometry().right(), d->Label8->x()) << d->Label2->caption().toStdString();
+    EXPECT_LT(d->Label8->x(), d->Label3->x());
+    EXPECT_LE(d->Label5->geometry().right(), d->Label10->x());
+    EXPECT_LE(d->Edit1->geometry().right(), d->Bevel1->geometry().right());
+    EXPECT_LT(d->Bevel1->geometry().right(), d->width());
+    klicke(d->CancelBtn);
+  }
+  waehle(Form1->Multiplizieren1);
+  EXPECT_EQ(d->Edit1->geometry(), QRect(296, 32, 89, 32));
+  EXPECT_EQ(d->size(), QSize(413, 214));
 }
 
 TEST_F(Lauf, KontrolleVorDerErstenAufgabePrueftNullPlusNull) {
@@ -439,7 +506,7 @@ TEST_F(Lauf, LeerenLeertDieLabelsUndBehaeltDieAufgabe) {
 
   waehle(Form1->Division1);
   EXPECT_EQ(d->caption(), QStringLiteral("Division"));
-  EXPECT_EQ(d->Label3->caption(), QStringLiteral("*"));
+  EXPECT_EQ(d->Label3->caption(), QStringLiteral(":"));
   for (Label* label : {d->Label1, d->Label2, d->Label4, d->Label5, d->Label11})
     EXPECT_EQ(label->caption(), QString()) << label->objectName().toStdString();
   EXPECT_EQ(d->Edit1->text(), QString());
@@ -530,14 +597,14 @@ TEST_F(Lauf, BruchfensterStehtWieEntworfen) {
                               {"Edit1", {288, 52, 49, 32}, {}, ms, 19, true},
                               {"Button1", {88, 180, 73, 27}, "&Neu", ms, 11, true},
                               {"Button2", {168, 180, 81, 27}, "&Kontrolle", ms, 11, true},
-                              {"HelpBtn", {256, 180, 77, 27}, "Hilfe", ms, 11, true},
+                              {"HelpBtn", {256, 180, 77, 27}, "&Hilfe", ms, 11, true},
                               {"Edit2", {352, 28, 49, 32}, {}, ms, 19, true},
                               {"Edit3", {352, 76, 49, 32}, {}, ms, 19, true},
                               {"CancelBtn", {347, 179, 77, 27}, "&Abbruch", ms, 11, true},
                           });
   EXPECT_EQ(d->focusWidget(), d->Edit1);
   EXPECT_EQ(tabfolge(d->Edit1),
-            QStringList({"Edit1", "Button1", "Button2", "HelpBtn", "Edit2", "Edit3", "CancelBtn"}));
+            QStringList({"Edit1", "Edit2", "Edit3", "Button1", "Button2", "HelpBtn", "CancelBtn"}));
 }
 
 struct Bruchaufgabe {
@@ -561,7 +628,7 @@ TEST_F(Lauf, NeueBruchaufgabeZiehtInFesterReihenfolge) {
        "-",
        "1",
        "5",
-       "*",
+       ":",
        "",
        "2",
        "3",
@@ -621,7 +688,8 @@ TEST_F(Lauf, NeueBruchaufgabeZiehtInFesterReihenfolge) {
     EXPECT_EQ(d->Label16->caption(), fall.label16);
     for (QLineEdit* feld : {d->Edit1, d->Edit2, d->Edit3}) EXPECT_EQ(feld->text(), QString());
     EXPECT_EQ(d->Label11->caption(), QString());
-    EXPECT_EQ(d->caption(), QStringLiteral("Addieren und Subtrahieren"));
+    // Captioned for what the command asks.
+    EXPECT_EQ(d->caption(), (Form1->*fall.befehl)->text().remove(QLatin1Char('&')));
     EXPECT_EQ(nennergrenze, fall.grenzeDanach);
     klicke(d->CancelBtn);
   }
@@ -682,7 +750,8 @@ TEST_F(Lauf, BruchantwortZaehltNachIhremWert) {
   const std::vector<int> einhalbMinusEins = {0, 0, 0, 0, 1, 1, 0, 0, 0};         // 1/2 - 1/1 = -0.5
   const std::vector<int> einsPlusEins = {0, 0, 0, 0, 0, 0, 0, 0, 0};             // 1/1 + 1/1 = 2
   const std::vector<int> eindrittelMalEins = {0, 0, 0, 0, 0, 2, 0, 0, 0};        // 1/3 * 1/1
-  const std::vector<int> minusZweiEinhalbMalZwei = {2, 1, 1, 0, 0, 1, 0, 0, 0};  // -2 1/2 * 1 1/1
+  const std::vector<int> minusZweiEinhalbUndZwei = {2, 1, 1, 0, 0, 1, 0, 0, 0};  // -2 1/2, 1 1/1
+  const std::vector<int> dreiViertelDurchEinhalb = {0, 0, 0, 0, 0, 3, 1, 2, 0};  // 3/4 : 1/2
   const std::vector<Bruchantwort> faelle = {
       {"1 1/2", add, einhalbPlusEins, "1", "1", "2", true, 6},
       {"3/2", add, einhalbPlusEins, "", "3", "2", true, 6},
@@ -701,9 +770,14 @@ TEST_F(Lauf, BruchantwortZaehltNachIhremWert) {
       {"0.333333", mal, eindrittelMalEins, "0.333333", "", "", true, 8},
       {"0.33333", mal, eindrittelMalEins, "0.33333", "", "", false, 8},
       {"1/3", mal, eindrittelMalEins, "", "1", "3", true, 8},
-      {"-5 nach Division", div, minusZweiEinhalbMalZwei, "-5", "", "", true, 8},
-      {"-4 2/2 nach Division", div, minusZweiEinhalbMalZwei, "-4", "2", "2", true, 8},
-      {"5 nach Division", div, minusZweiEinhalbMalZwei, "5", "", "", false, 8},
+      {"-5 beim Multiplizieren", mal, minusZweiEinhalbUndZwei, "-5", "", "", true, 8},
+      {"-4 2/2 beim Multiplizieren", mal, minusZweiEinhalbUndZwei, "-4", "2", "2", true, 8},
+      // Divisions ask for the quotient and count with the multiplications.
+      {"-1 1/4 nach Division", div, minusZweiEinhalbUndZwei, "-1", "1", "4", true, 8},
+      {"-5/4 nach Division", div, minusZweiEinhalbUndZwei, "", "-5", "4", true, 8},
+      {"-5 nach Division", div, minusZweiEinhalbUndZwei, "-5", "", "", false, 8},
+      {"1 1/2 nach Division", div, dreiViertelDurchEinhalb, "1", "1", "2", true, 8},
+      {"3/8 nach Division", div, dreiViertelDurchEinhalb, "", "3", "8", false, 8},
   };
   stelleEin(3);
   for (QChar trenner : {QLatin1Char(','), QLatin1Char('.')}) {

@@ -110,6 +110,8 @@ void miss(const char* uebung, const std::vector<Aufgabe>& alle,
     }
     drucke(uebung, r.regel, q);
     EXPECT_EQ(q.beimRichtigen, 0) << "a rule never speaks about a right answer";
+    // A rule about divisions waits for a drill that poses them.
+    if (q.anwendbar == 0 && r.regel == QStringLiteral("kehrwert-vergessen")) continue;
     EXPECT_GT(q.anwendbar, 0);
     const auto ausnahme = mindestens.find(r.regel);
     EXPECT_GE(q.trifft, (ausnahme == mindestens.end() ? 0.9 : ausnahme->second) * q.anwendbar);
@@ -179,7 +181,8 @@ TEST_F(Lauf, FehlerquotenDerBrueche) {
   jedesMalAndereZufaelle();
   std::vector<Modus> modi;
   for (const int stufe : {3, 4})
-    for (QAction* TForm1::*befehl : {&TForm1::AddierenundSubtrahieren1, &TForm1::Multiplizieren1})
+    for (QAction* TForm1::*befehl :
+         {&TForm1::AddierenundSubtrahieren1, &TForm1::Multiplizieren1, &TForm1::Division1})
       modi.push_back({stufe, befehl});
   const std::vector<Bruchaufgabe> alle = aufgabenAus<Bruchaufgabe>(
       modi, BtnBottomDlg4->Button1, [] { return BtnBottomDlg4->aufgabenwert(); });
@@ -206,8 +209,12 @@ TEST_F(Lauf, FehlerquotenDerBrueche) {
             falsch =
                 kuerzen(a.zeichen == Bruchaufgabe::plus    ? Bruch{x.z * y.n + y.z * x.n, x.n * y.n}
                         : a.zeichen == Bruchaufgabe::minus ? Bruch{x.z * y.n - y.z * x.n, x.n * y.n}
-                                                           : Bruch{x.z * y.z, x.n * y.n});
+                        : a.zeichen == Bruchaufgabe::mal   ? Bruch{x.z * y.z, x.n * y.n}
+                                                           : Bruch{x.z * y.n, x.n * y.z});
           }
+        } else if (regel == QStringLiteral("kehrwert-vergessen") &&
+                   a.zeichen == Bruchaufgabe::geteilt) {
+          falsch = kuerzen({p.z * q.z, p.n * q.n});
         } else if (regel == QStringLiteral("ganze-und-brueche-einzeln") &&
                    a.zeichen == Bruchaufgabe::mal && (a.x.ganz != 0 || a.y.ganz != 0)) {
           const Bruch teil{

@@ -174,7 +174,7 @@ TEST_F(Lauf, FensterUndSteuerelementeStehenAnIhremPlatz) {
   EXPECT_EQ(Funktion->Button1->caption(), QStringLiteral("Neues &Koordinatensystem"));
   EXPECT_EQ(Funktion->Button2->caption(), QStringLiteral("&Prüfen"));
   EXPECT_EQ(Funktion->CancelBtn->caption(), QStringLiteral("&Abbruch"));
-  EXPECT_EQ(Funktion->HelpBtn->caption(), QStringLiteral("Hilfe"));
+  EXPECT_EQ(Funktion->HelpBtn->caption(), QStringLiteral("&Hilfe"));
   EXPECT_EQ(Funktion->CancelBtn->kind(), BitBtn::Kind::Cancel);
   EXPECT_EQ(Funktion->HelpBtn->kind(), BitBtn::Kind::Help);
   EXPECT_EQ(Funktion->Label2->palette().color(QPalette::WindowText), colours::black);

@@ -285,7 +285,7 @@ TEST_F(Geometrie, ReflectionTaskShowsTriangleAndAxis) {
                 strecke({349, 30}, {348, 480})},
                colours::black);
   EXPECT_EQ(zaehle(colours::red), 0);
-  EXPECT_TRUE(Form10->Label1->caption().isEmpty());
+  EXPECT_EQ(Form10->Label1->caption(), QStringLiteral("Spiegle das Dreieck an der Geraden"));
 }
 
 TEST_F(Geometrie, RotationTaskShowsTriangleCentreMarkAndAngle) {
@@ -309,7 +309,7 @@ TEST_F(Geometrie, ConstructionFigures) {
   neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(19, 11), QPoint(20, 20)}));
   erwarteStrecke({310, 310}, {390, 310}, colours::black);
   EXPECT_EQ(zaehle(colours::black), 80);
-  EXPECT_TRUE(Form10->Label1->caption().isEmpty());
+  EXPECT_EQ(Form10->Label1->caption(), QStringLiteral("Konstruiere die Mittelsenkrechte"));
   Form10->CancelBtn->click();
 
   oeffne(Form1->Winkelhalbierende1);
@@ -317,6 +317,9 @@ TEST_F(Geometrie, ConstructionFigures) {
   erwarteStrecke({310, 310}, {390, 310}, colours::black);
   erwarteStrecke({310, 310}, {310, 400}, colours::black);
   EXPECT_EQ(zaehle(colours::black), 80 + 90 - 1);
+  EXPECT_EQ(Form10->Label1->caption(), QStringLiteral("Konstruiere die Winkelhalbierende"));
+  EXPECT_TRUE(Form10->Label1->isVisible());
+  EXPECT_LT(Form10->Label1->geometry().right(), Form10->Button8->x());
 }
 
 TEST_F(Geometrie, PerpendicularBisectorCheck) {

@@ -122,7 +122,7 @@ TEST_F(Lauf, HilfeUndF1OeffnenDieSeiteDesFenstersInSeinemModus) {
       {1, &TForm1::Division1, BtnBottomDlg, "rechnen-dezimal-division"},
       {3, &TForm1::AddierenundSubtrahieren1, BtnBottomDlg4, "brueche-addieren"},
       {4, &TForm1::Multiplizieren1, BtnBottomDlg4, "brueche-multiplizieren"},
-      {3, &TForm1::Division1, BtnBottomDlg4, "brueche-multiplizieren"},
+      {3, &TForm1::Division1, BtnBottomDlg4, "brueche-division"},
       {0, &TForm1::Zahlenstrahl1, Form9, "zahlenstrahl-zahlen"},
       {0, &TForm1::AddierenamZahlenstrahl1, Form9, "zahlenstrahl-addieren"},
       {0, &TForm1::Graphen1, Funktion, "punkte-erster-quadrant"},
@@ -827,7 +827,8 @@ TEST_F(Lauf, DerLoesungswegDesDrillsIstRichtigFuerZufaelligeAufgaben) {
 TEST_F(Lauf, DerLoesungswegDerBruecheIstRichtigUndGekuerzt) {
   jedesMalAndereZufaelle();
   for (const int stufeIndex : {3, 4})
-    for (QAction* TForm1::*befehl : {&TForm1::AddierenundSubtrahieren1, &TForm1::Multiplizieren1}) {
+    for (QAction* TForm1::*befehl :
+         {&TForm1::AddierenundSubtrahieren1, &TForm1::Multiplizieren1, &TForm1::Division1}) {
       stelleEin(stufeIndex);
       waehle(Form1->*befehl);
       for (int i = 0; i < 300; ++i) {

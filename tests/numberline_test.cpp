@@ -121,7 +121,7 @@ TEST_F(Lauf, FensterStehtAmEntwurfsplatzMitSeinenSteuerelementen) {
   EXPECT_EQ(Form9->Edit1->size(), QSize(113, 28));
   EXPECT_EQ(Form9->Button2->caption(), QStringLiteral("&Prüfen"));
   EXPECT_EQ(Form9->CancelBtn->caption(), QStringLiteral("&Abbruch"));
-  EXPECT_EQ(Form9->HelpBtn->caption(), QStringLiteral("Hilfe"));
+  EXPECT_EQ(Form9->HelpBtn->caption(), QStringLiteral("&Hilfe"));
   EXPECT_TRUE(Form9->Edit1->text().isEmpty());
   EXPECT_TRUE(Form9->Label1->caption().isEmpty());
   EXPECT_TRUE(Form9->Label2->caption().isEmpty());
@@ -157,7 +157,7 @@ TEST_F(Lauf, DieMenuebefehleStellenDieArtEinUndMachenKeineAufgabe) {
   addieren();
   EXPECT_EQ(Form9->caption(), QStringLiteral("Addieren und Subtrahieren am Zahlenstrahl"));
   EXPECT_TRUE(Form9->Label4->caption().isEmpty());
-  EXPECT_EQ(Form9->button3->caption(), QStringLiteral("Neue Aufgabe"));
+  EXPECT_EQ(Form9->button3->caption(), QStringLiteral("&Neue Aufgabe"));
   EXPECT_EQ(Form9->Image1->bitmap(), bild);
   EXPECT_EQ(Form9->Edit1->text(), QStringLiteral("3.00"));
   EXPECT_EQ(Form9->Label1->caption(), richtig);

@@ -109,7 +109,7 @@ TEST_F(Lauf, ZahlenordnenStehtWieDieDrills) {
       {d->Label11, {16, 156, 0, 24}, {}, aufgabe},
       {d->Button1, {199, 204, 73, 27}, QStringLiteral("&Neu"), d->font()},
       {d->Button2, {279, 204, 81, 27}, QStringLiteral("&Kontrolle"), d->font()},
-      {d->HelpBtn, {367, 204, 77, 27}, QStringLiteral("Hilfe"), BtnBottomDlg->HelpBtn->font()},
+      {d->HelpBtn, {367, 204, 77, 27}, QStringLiteral("&Hilfe"), BtnBottomDlg->HelpBtn->font()},
       {d->CancelBtn,
        {452, 204, 92, 27},
        QStringLiteral("&Abbruch"),

@@ -1270,6 +1270,24 @@ TEST_F(Plattform, AConfirmationClosedWithoutJaOrNeinAnswersCancel) {
   seams::setTestMode(true);
 }
 
+// The real information box, the answer to the function question: one button, "OK".
+TEST_F(Plattform, AnInformationBoxHasOneOkButton) {
+  seams::setTestMode(false);
+  QStringList knoepfe;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      ADD_FAILURE() << "no box is showing";
+      return;
+    }
+    for (QAbstractButton* knopf : box->buttons()) knoepfe << knopf->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(messageBox(QStringLiteral("Die Antwort ist richtig"), MessageKind::Information), mrOk);
+  EXPECT_EQ(knoepfe, QStringList({QStringLiteral("OK")}));
+  seams::setTestMode(true);
+}
+
 TEST(Boxen, QtSpeaksGerman) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&Nein"));

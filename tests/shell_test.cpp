@@ -121,20 +121,20 @@ TEST_F(Lauf, MenuTreeInDisplayOrder) {
       {2, "Wertetabellen1", QStringLiteral("Wertetabellen &berechnen")},
       {2, "Testen1", QStringLiteral("Wertetabellen &testen")},
       {2, "Graphen2", QStringLiteral("Graphen &zeichnen")},
-      {2, "ZuordnungsvorschriftenvonGraphen1", QStringLiteral("Zuordnungsvorschrift von Graphen")},
+      {2, "ZuordnungsvorschriftenvonGraphen1", QStringLiteral("Zuordnungs&vorschrift von Graphen")},
       {1, "AntiproportionaleFunktionen1", QStringLiteral("&Antiproportionale Funktionen")},
       {2, "Dreisatz1", QStringLiteral("&Dreisatz")},
       {2, "Wertetabellen2", QStringLiteral("Wertetabellen &berechnen")},
       {2, "Testen2", QStringLiteral("Wertetabellen &testen")},
       {2, "Graphen3", QStringLiteral("Graphen &zeichnen")},
-      {2, "ZuordnungsvorschriftvonGraphen1", QStringLiteral("Zuordnungsvorschrift von Graphen")},
+      {2, "ZuordnungsvorschriftvonGraphen1", QStringLiteral("Zuordnungs&vorschrift von Graphen")},
       {0, "Prozentrechnung1", QStringLiteral("&Prozentrechnung")},
       {1, "Berechnen1", QStringLiteral("&Berechnen")},
       {0, "Rechnen1", QStringLiteral("&Negative Zahlen")},
       {1, "Zahlenstrahl1", QStringLiteral("Zahlen am &Zahlenstrahl")},
       {1, "Ordnen1", QStringLiteral("Zahlen &ordnen")},
       {1, "Koordinatensystem1", QStringLiteral("Punkte im &Koordinatensystem")},
-      {1, "AddierenamZahlenstrahl1", QStringLiteral("A&ddieren am Zahlenstrahl")},
+      {1, "AddierenamZahlenstrahl1", QStringLiteral("Addieren am Zahlen&strahl")},
       {1, "AddierenundSubtrahieren1", QStringLiteral("&Addieren und Subtrahieren")},
       {1, "Multiplizieren1", QStringLiteral("&Multiplizieren")},
       {1, "Division1", QStringLiteral("&Division")},
@@ -519,9 +519,8 @@ TEST_F(Lauf, DrillCommandsPrepareBothWindows) {
   } faelle[] = {
       {&TForm1::AddierenundSubtrahieren1, 0, QStringLiteral("+"),
        QStringLiteral("Addieren und Subtrahieren")},
-      {&TForm1::Multiplizieren1, 1, QStringLiteral("*"),
-       QStringLiteral("Addieren und Subtrahieren")},
-      {&TForm1::Division1, 1, QStringLiteral("*"), QStringLiteral("Division")},
+      {&TForm1::Multiplizieren1, 1, QStringLiteral("*"), QStringLiteral("Multiplizieren")},
+      {&TForm1::Division1, 2, QStringLiteral(":"), QStringLiteral("Division")},
       {&TForm1::AddierenundSubtrahieren1, 0, QStringLiteral("+"),
        QStringLiteral("Addieren und Subtrahieren")},
   };
@@ -545,7 +544,7 @@ TEST_F(Lauf, DrillCommandsPrepareBothWindows) {
       EXPECT_EQ(rechenart, fall.rechenart);
       EXPECT_EQ(BtnBottomDlg->caption(), fall.caption);
       EXPECT_EQ(BtnBottomDlg->Label3->caption(), fall.zeichen);
-      EXPECT_EQ(BtnBottomDlg4->caption(), QStringLiteral("Addieren und Subtrahieren"));
+      EXPECT_EQ(BtnBottomDlg4->caption(), fall.caption);
       EXPECT_EQ(BtnBottomDlg4->Label3->caption(), fall.zeichen);
       for (Label* l : {BtnBottomDlg->Label1, BtnBottomDlg->Label2, BtnBottomDlg->Label4,
                        BtnBottomDlg->Label5, BtnBottomDlg->Label11, BtnBottomDlg4->Label1,
@@ -712,7 +711,7 @@ TEST_F(Lauf, EvaluationDialogLayout) {
       {d->Label4, {432, 40, 60, 24}, QStringLiteral("Fehler:")},
       {d->Button1, {336, 356, 73, 27}, QStringLiteral("&Löschen")},
       {d->CancelBtn, {420, 356, 77, 27}, QStringLiteral("&Abbruch")},
-      {d->HelpBtn, {504, 356, 77, 27}, QStringLiteral("Hilfe")},
+      {d->HelpBtn, {504, 356, 77, 27}, QStringLiteral("&Hilfe")},
   };
   const Spalten s = spalten(d);
   const std::pair<const std::array<Label*, 10>*, int> gruppen[] = {
@@ -1023,24 +1022,18 @@ TEST_F(Lauf, MenuItemsAreChosenWithTheirAccessKeys) {
   };
   const std::vector<Fall> faelle = {
       {"Addieren und Subtrahieren", Qt::Key_N, {Qt::Key_A}, BtnBottomDlg, addsub, "+"},
-      {"Multiplizieren", Qt::Key_N, {Qt::Key_M}, BtnBottomDlg, addsub, "*"},
-      // "A&ddieren am Zahlenstrahl" and "&Division" share their key: the first press
-      // selects the one, the second the other, and Return chooses it.
-      {"Division",
-       Qt::Key_N,
-       {Qt::Key_D, Qt::Key_D, Qt::Key_Return},
-       BtnBottomDlg,
-       "Division",
-       "*"},
+      {"Multiplizieren", Qt::Key_N, {Qt::Key_M}, BtnBottomDlg, "Multiplizieren", "*"},
+      // Every item of a menu has a key of its own, so one press chooses it.
+      {"Division", Qt::Key_N, {Qt::Key_D}, BtnBottomDlg, "Division", ":"},
       {"Addieren am Zahlenstrahl",
        Qt::Key_N,
-       {Qt::Key_D, Qt::Key_Return},
+       {Qt::Key_S},
        Form9,
        "Addieren und Subtrahieren am Zahlenstrahl",
        ""},
       {"Zahlen am Zahlenstrahl", Qt::Key_N, {Qt::Key_Z}, Form9, "Zahlenstrahl", ""},
       {"Schwierigkeitsgrad", Qt::Key_V, {Qt::Key_S}, BtnBottomDlg1, "Voreinstellungen", ""},
-      {"Termberechnung", Qt::Key_T, {Qt::Key_T}, Form11, "Termeberechnung", ""},
+      {"Termberechnung", Qt::Key_T, {Qt::Key_T}, Form11, "Termberechnung", ""},
       {"Auswertung Rechnen", Qt::Key_A, {Qt::Key_R}, BtnBottomDlg3, "Auswertung", ""},
       // A submenu opens with its own key.
       {"Antiproportionale Graphen",

@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -23,11 +26,10 @@ namespace {
 
 using Zeile = std::array<QString, 5>;
 
-const QString propBerechnen = QStringLiteral("Proportionale Funktionen Wertetabellen berechnen");
-const QString propTesten = QStringLiteral("Proportionale Funktionen Wertetabellen testen");
-const QString antiBerechnen =
-    QStringLiteral("Antiproportionale Funktionen Wertetabellen berechnen");
-const QString antiTesten = QStringLiteral("Antiproportionale Funktionen Wertetabellen testen");
+const QString propBerechnen = QStringLiteral("Proportional: Tabelle berechnen");
+const QString propTesten = QStringLiteral("Proportional: Tabelle testen");
+const QString antiBerechnen = QStringLiteral("Antiproportional: Tabelle berechnen");
+const QString antiTesten = QStringLiteral("Antiproportional: Tabelle testen");
 
 const QString richtigPunkt = QStringLiteral("Das Ergebnis ist richtig.");
 const QString falschPunkt = QStringLiteral("Das Ergebnis ist falsch.");
@@ -251,12 +253,13 @@ TEST_F(Wertetabelle, EntryOperationsResetAndSetModeWithoutMakingATable) {
     QAction* aktion;
     QString caption;
     QString zeilenname;
+    bool proportional, testen;
   };
   const std::vector<Fall> faelle = {
-      {Form1->Wertetabellen1, propBerechnen, QStringLiteral("q")},
-      {Form1->Testen1, propTesten, QStringLiteral("q")},
-      {Form1->Wertetabellen2, antiBerechnen, QStringLiteral("p")},
-      {Form1->Testen2, antiTesten, QStringLiteral("p")},
+      {Form1->Wertetabellen1, propBerechnen, QStringLiteral("q"), true, false},
+      {Form1->Testen1, propTesten, QStringLiteral("q"), true, true},
+      {Form1->Wertetabellen2, antiBerechnen, QStringLiteral("p"), false, false},
+      {Form1->Testen2, antiTesten, QStringLiteral("p"), false, true},
   };
   beispielTest();
   const auto tabelle = std::make_tuple(d()->xwerte, d()->ywerte, d()->spalte, d()->vorgabe,
@@ -271,6 +274,15 @@ TEST_F(Wertetabelle, EntryOperationsResetAndSetModeWithoutMakingATable) {
     waehle(fall.aktion);
     EXPECT_TRUE(d()->isVisible());
     EXPECT_EQ(d()->caption(), fall.caption);
+    EXPECT_EQ(d()->proportional(), fall.proportional);
+    EXPECT_EQ(d()->testmodus(), fall.testen);
+    // The whole caption fits the title bar beside the window's icon and its buttons, in a
+    // title font a fifth larger than the window's, bold (about 110 pixels for the rest).
+    QFont titel = QApplication::font();
+    titel.setBold(true);
+    titel.setPixelSize(QFontInfo(titel).pixelSize() * 6 / 5);
+    EXPECT_LE(QFontMetrics(titel).horizontalAdvance(fall.caption) + 110,
+              d()->frameGeometry().width());
     EXPECT_EQ(d()->Label4->caption(), fall.zeilenname);
     EXPECT_EQ(label1(), QString(27, QLatin1Char(' ')));
     for (const auto& zeile : {xzellen(), yzellen(), qzellen()}) EXPECT_EQ(texte(zeile), alle({}));
@@ -892,36 +904,28 @@ TEST_F(Wertetabelle, EveryTableCheckCountsOnceInTheRowOfItsMode) {
   }
 }
 
-// ---- The mode in the caption ----
+// ---- The mode from the command ----
 
-// Only the characters at positions 1, 40 and 44 count, whatever the rest says.
-TEST_F(Wertetabelle, ModeIsReadFromTheCaptionsCharacters) {
+// The mode the command set decides, whatever the caption says.
+TEST_F(Wertetabelle, ModeComesFromTheCommandNotFromTheCaption) {
   beispielProportional();
-  auto caption = [](char erstes, int position, char zeichen) {
-    return QLatin1Char(erstes) + QString(position - 2, QLatin1Char('.')) + QLatin1Char(zeichen);
-  };
   struct Fall {
-    QString caption;
+    bool proportional, testen;
     const char* testmodus;  // "q" judges quotients, "p" products, "" compute mode
     bool faktorcheck;
   };
   const std::vector<Fall> faelle = {
-      {caption('P', 40, 't'), "q", false},
-      {caption('P', 40, 'b'), "", true},
-      {caption('A', 44, 't'), "p", false},
-      {caption('A', 44, 'b'), "", true},
-      // The test check wants "P" with the 40th or "A" with the 44th.
-      {caption('X', 44, 't'), "", false},
-      {caption('A', 40, 't'), "", false},
-      // The factor check runs on a "b" at either place.
-      {caption('P', 44, 'b'), "", true},
-      {QStringLiteral("P"), "", false},
-      {QString(), "", false},
+      {true, true, "q", false},
+      {true, false, "", true},
+      {false, true, "p", false},
+      {false, false, "", true},
   };
   d()->ywerte = {6, 28, 50, 72, 94};
   for (const Fall& fall : faelle) {
-    SCOPED_TRACE(fall.caption.toStdString());
-    d()->setCaption(fall.caption);
+    SCOPED_TRACE(std::to_string(fall.proportional) + std::to_string(fall.testen));
+    d()->setzeModus(fall.proportional, fall.testen);
+    // A caption of the other mode changes nothing.
+    d()->setCaption(fall.testen ? propBerechnen : antiTesten);
     const std::string modus = fall.testmodus;
     setze(qzellen(), modus == "p" ? zahlen({18, 392, 1250, 2592, 4418}) : alle("2"));
     d()->Label1->setCaption({});

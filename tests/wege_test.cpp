@@ -571,3 +571,31 @@ TEST(Geometrieweg, TippsMitDenZahlenDerAufgabe) {
                       "Tippe 0° + 90° = 90° ins Winkelfeld")))
       << t[1].toStdString();
 }
+
+// Divisions: the sign as for products, a decimal divisor made whole, and for fractions the
+// reciprocal.
+TEST(Rechenweg, DivisionenTeilenMitDerProbe) {
+  erwarteTipps(tipps(rechnung("-7.5", Rechenaufgabe::geteilt, "2.5")),
+               {"Dividieren: Gleiche Vorzeichen ergeben Plus",
+                "Minus durch Plus ergibt Minus: Das Ergebnis ist negativ.",
+                "Verschiebe das Komma bei beiden Zahlen um 1 Stelle nach rechts, bis der Teiler "
+                "ganz ist: 7,5 : 2,5 = 75 : 25 = 3. Probe: 3 · 2,5 = 7,5.",
+                "Das Ergebnis: -7,5 : 2,5 = -3."});
+  EXPECT_EQ(regelFuer(rechnung("-7.5", Rechenaufgabe::geteilt, "2.5"), u("3")),
+            u("vorzeichen-falsch"));
+  EXPECT_EQ(regelFuer(rechnung("-7.5", Rechenaufgabe::geteilt, "2.5"), u("-3")), u(""));
+}
+
+TEST(Bruchweg, DivisionenNehmenDenKehrwert) {
+  const Bruchaufgabe a{Bruchaufgabe::geteilt, gemischt(false, 0, 3, 4), gemischt(true, 0, 1, 2)};
+  const Tipps t = lesbar(tipps(a));
+  EXPECT_TRUE(t.front().startsWith(u("Durch einen Bruch teilst du, indem du mit seinem Kehrwert")));
+  EXPECT_TRUE(
+      t.join(QLatin1Char('\n'))
+          .contains(u("Der Kehrwert von -1/2 ist -2/1. Aus 3/4 : (-1/2) wird 3/4 · (-2/1).")))
+      << t.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(t.back(), u("Das Ergebnis: 3/4 : (-1/2) = -1 1/2."));
+  EXPECT_EQ(regelFuer(a, felder("-", "3", "8")), u("kehrwert-vergessen"));
+  EXPECT_EQ(regelFuer(a, felder("1", "1", "2")), u("vorzeichen-verloren"));
+  EXPECT_EQ(regelFuer(a, felder("-1", "1", "2")), u(""));
+}

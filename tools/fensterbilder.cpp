@@ -100,11 +100,11 @@ void einstellungen() {
 }
 
 void dezimalDivision() {
-  // One decimal place: (12.5 * 4.3) * (-4.3), answered wrong.
+  // One decimal place: 53.75 : (-4.3), answered with the product, wrong.
   Form1->Division1->trigger();
-  seams::scriptZufall({0, 1, 0, 125, 43});
+  seams::scriptZufall({0, 1, 0, 125, 42});
   BtnBottomDlg->Button1->click();
-  BtnBottomDlg->Edit1->setText(QStringLiteral("-231,3"));
+  BtnBottomDlg->Edit1->setText(QStringLiteral("-231,125"));
   BtnBottomDlg->Button2->click();
   speichere(BtnBottomDlg, QStringLiteral("division"));
   BtnBottomDlg->CancelBtn->click();
@@ -132,6 +132,17 @@ void bruchDrill() {
   BtnBottomDlg4->Edit3->setText(QStringLiteral("9"));
   BtnBottomDlg4->Button2->click();
   speichere(BtnBottomDlg4, QStringLiteral("addieren"));
+  BtnBottomDlg4->CancelBtn->click();
+
+  // 1 1/4 : (-2/3) = -1 7/8, answered right.
+  Form1->Division1->trigger();
+  seams::scriptZufall({1, 0, 0, 1, 0, 3, 2, 0, 1});
+  BtnBottomDlg4->Button1->click();
+  BtnBottomDlg4->Edit1->setText(QStringLiteral("-1"));
+  BtnBottomDlg4->Edit2->setText(QStringLiteral("7"));
+  BtnBottomDlg4->Edit3->setText(QStringLiteral("8"));
+  BtnBottomDlg4->Button2->click();
+  speichere(BtnBottomDlg4, QStringLiteral("division"));
   BtnBottomDlg4->CancelBtn->click();
 }
 
@@ -437,11 +448,13 @@ void instrumente() {
 }
 
 void terme() {
-  // k0 = 2, k1 = -1,5, s1 = 3,2, s2 = -4, k2 = 1,2, k3 = 0,5: the solution shown and checked.
+  // k0 = 2, k1 = -1,5, s1 = 3,2, s2 = -4, k2 = 1,2, k3 = 0,5: the solution typed with "*"
+  // for the dot, and checked.
   Form1->Termberechnung1->trigger();
   seams::scriptZufall({82, 10, 70, 35, 62, 55});
   Form11->button3->click();
   Form11->Button1->click();
+  Form11->Edit2->setText(Form11->Edit2->text().replace(QStringLiteral("·"), QStringLiteral("*")));
   Form11->Button4->click();
   speichere(Form11);
   Form11->CancelBtn->click();
