@@ -395,10 +395,64 @@ TForm10::TForm10(QWidget* parent) : Form(parent) {
 
 TForm10::~TForm10() = default;
 
-// The drawing fills the window above the panel, also when the window is maximised.
+// The drawing fills the window above the panel, also when the window is maximised, and
+// its bitmap follows: what was drawn is drawn again on one of the new size, so nothing
+// lies beyond what the pupil sees.
 void TForm10::resizeEvent(QResizeEvent* event) {
   Form::resizeEvent(event);
   Image1->setGeometry(0, 0, width(), Panel1->y());
+  zeichnungAnpassen();
+}
+
+void TForm10::zeichnungAnpassen() {
+  const QImage& bild = Image1->bitmap();
+  if (bild.isNull() || bild.size() == Image1->size()) return;
+  Image1->newBitmap(Image1->width(), Image1->height());
+  verlauf->neuZeichnen();
+}
+
+void TForm10::modusWechseln(Modus neu) {
+  if (neu == gezeigterModus) return;
+  Modusstand& alt = modusstaende[gezeigterModus];
+  alt.figur = figur;
+  alt.achsex1 = achsex1;
+  alt.achsey1 = achsey1;
+  alt.achsex2 = achsex2;
+  alt.achsey2 = achsey2;
+  alt.drehpunktx = drehpunktx;
+  alt.drehpunkty = drehpunkty;
+  alt.drehwinkel = drehwinkel;
+  alt.aufgabenmodus = aufgabenmodus;
+  alt.namenstellen = namenstellen;
+  alt.bildnamenstellen = bildnamenstellen;
+  alt.schueler = schuelerstand();
+  alt.geprueft = geprueft;
+  alt.verlauf = std::move(verlauf);
+
+  Modusstand& stand = modusstaende[neu];
+  if (!stand.verlauf) {
+    stand = Modusstand();
+    stand.verlauf = std::make_unique<Verlauf>(Image1);
+    stand.verlauf->anfangen();
+  }
+  figur = stand.figur;
+  achsex1 = stand.achsex1;
+  achsey1 = stand.achsey1;
+  achsex2 = stand.achsex2;
+  achsey2 = stand.achsey2;
+  drehpunktx = stand.drehpunktx;
+  drehpunkty = stand.drehpunkty;
+  drehwinkel = stand.drehwinkel;
+  aufgabenmodus = stand.aufgabenmodus;
+  namenstellen = stand.namenstellen;
+  bildnamenstellen = stand.bildnamenstellen;
+  schuelerstandSetzen(stand.schueler);
+  geprueft = stand.geprueft;
+  verlauf = std::move(stand.verlauf);
+  gezeigterModus = neu;
+  if (Image1->bitmap().size() != Image1->size())
+    Image1->newBitmap(Image1->width(), Image1->height());
+  verlauf->neuZeichnen();
 }
 
 TForm10::Modus TForm10::modus() const {
@@ -440,16 +494,15 @@ bool TForm10::freimodus() const {
   return modus() == Modus::frei;
 }
 
-// Free construction starts on a blank drawing when it follows a task; opened again after
-// itself it keeps the pupil's drawing, as every mode keeps its last visit's. Without a
-// task there is nothing to ask for and nothing to check.
+// Every mode keeps its task and its drawing across visits of the others; free
+// construction starts on a blank drawing. Without a task there is nothing to ask for and
+// nothing to check.
 void TForm10::oeffnen(const QString& text) {
-  const bool warFrei = freimodus();
   setCaption(text);
   Image2->hide();
   Image3->hide();
   Edit1->setText(QStringLiteral("0"));
-  if (freimodus() && !warFrei) leeresBlatt();
+  modusWechseln(modus());
   button3->setVisible(!freimodus());
   Button4->setVisible(!freimodus());
   Label2->setCaption(QString());
@@ -486,8 +539,7 @@ void TForm10::FormMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y
     Image2->hide();
     aufgabezeigen();
     if (markenzahl > 3 && (spiegelmodus() || drehmodus()))
-      Label2->setCaption(
-          QStringLiteral("Drei Bildpunkte genügen: Es zählen die drei zuletzt gesetzten"));
+      Label2->setCaption(QStringLiteral("Drei Punkte genügen, es zählen die letzten drei"));
     return;
   }
   if (sichtbar(Image2)) geoschieben = true;
@@ -553,18 +605,21 @@ TForm10::Schuelerstand TForm10::schuelerstand() const {
   return {punkte, punktnr, linienpunkte, liniennr, linienpunktzahl, letzteLinie, markenzahl};
 }
 
+void TForm10::schuelerstandSetzen(const Schuelerstand& stand) {
+  punkte = stand.punkte;
+  punktnr = stand.punktnr;
+  linienpunkte = stand.linienpunkte;
+  liniennr = stand.liniennr;
+  linienpunktzahl = stand.linienpunktzahl;
+  letzteLinie = stand.letzteLinie;
+  markenzahl = stand.markenzahl;
+}
+
 // Every step of the pupil's changes the drawing that a verdict judged: the verdict goes.
 void TForm10::schuelerschritt(Verlauf::Zeichenschritt schritt) {
   Label2->setCaption(QString());
-  verlauf->schuelerschritt(std::move(schritt), [this, vorher = schuelerstand()] {
-    punkte = vorher.punkte;
-    punktnr = vorher.punktnr;
-    linienpunkte = vorher.linienpunkte;
-    liniennr = vorher.liniennr;
-    linienpunktzahl = vorher.linienpunktzahl;
-    letzteLinie = vorher.letzteLinie;
-    markenzahl = vorher.markenzahl;
-  });
+  verlauf->schuelerschritt(std::move(schritt),
+                           [this, vorher = schuelerstand()] { schuelerstandSetzen(vorher); });
 }
 
 void TForm10::kreis(int x1, int y1, int x2, int y2) {
@@ -585,17 +640,6 @@ void TForm10::button3Click() {
   geprueft = false;
   Label2->setCaption(QString());
   aufgabestellen();
-  zeichnen();
-}
-
-// A blank drawing with nothing of the pupil's in the slots, as a new task has, but no
-// task is made: the last one stays for the other modes.
-void TForm10::leeresBlatt() {
-  punkte = {};
-  punktnr = 0;
-  markenzahl = 0;
-  letzteLinie.reset();
-  verlauf->anfangen();
   zeichnen();
 }
 

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -162,11 +163,31 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
     int markenzahl;
   };
   Schuelerstand schuelerstand() const;
+  void schuelerstandSetzen(const Schuelerstand& stand);
   void schuelerschritt(Verlauf::Zeichenschritt schritt);
+
+  // What each mode keeps while another is shown: its task, the pupil's work on it and its
+  // drawing. The window's fields and unit variables hold the shown mode's.
+  struct Modusstand {
+    std::array<QPointF, 3> figur{};
+    int achsex1 = 0, achsey1 = 0, achsex2 = 0, achsey2 = 0;
+    int drehpunktx = 0, drehpunkty = 0, drehwinkel = 0;
+    Modus aufgabenmodus = Modus::keiner;
+    std::array<QPoint, 3> namenstellen{}, bildnamenstellen{};
+    Schuelerstand schueler{};
+    bool geprueft = false;
+    std::unique_ptr<Verlauf> verlauf;
+  };
+  // Puts the shown mode's state away and takes up the new one's (a blank drawing without
+  // a task the first time), drawn anew at the drawing's present size.
+  void modusWechseln(Modus neu);
+  // A bitmap of the drawing's present size, with everything kept drawn on it again.
+  void zeichnungAnpassen();
+  std::map<Modus, Modusstand> modusstaende;
+  Modus gezeigterModus = Modus::keiner;
 
   void ziehen();
   void ersatzaufgabe();
-  void leeresBlatt();
   void aufgabezeigen();
   Verlauf::Zeichenschritt figurzeichnung() const;
   std::array<QPoint, 3> ecken() const;

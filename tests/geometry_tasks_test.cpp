@@ -469,8 +469,7 @@ TEST_F(Aufgaben, SolutionLiesOverTheMarks) {
 // A mark beyond the third says that three are needed and that the last three count; a
 // stray one then makes the answer wrong until it is taken back.
 TEST_F(Aufgaben, AFourthMarkSaysWhichCount) {
-  const QString hinweis =
-      QStringLiteral("Drei Bildpunkte genügen: Es zählen die drei zuletzt gesetzten");
+  const QString hinweis = QStringLiteral("Drei Punkte genügen, es zählen die letzten drei");
   for (QAction* befehl : {Form1->Spiegelungen1, Form1->Drehungen1}) {
     oeffne(befehl);
     SCOPED_TRACE(Form10->caption().toStdString());
@@ -490,6 +489,7 @@ TEST_F(Aufgaben, AFourthMarkSaysWhichCount) {
       EXPECT_EQ(Form10->Label2->caption().isEmpty(), Form10->markenzahl <= 3);
     }
     EXPECT_EQ(Form10->Label2->caption(), hinweis);
+    EXPECT_LT(Form10->Label2->geometry().right(), Form10->Button8->x());
     klicke(Form10->Button4);
     EXPECT_EQ(Form10->Label2->caption(), richtig) << "the last three";
     setzePunkt({650, 80});  // a stray click
