@@ -44,8 +44,9 @@ class Aufgabe {
   void loesungGezeigt() { loesungGesehen_ = true; }
 
   bool gestellt() const { return gestellt_; }
-  // Judged at least once: the help may show the worked solution.
-  bool geprueft() const { return geprueft_; }
+  // Judged at least once, or its solution shown already: the help may show the worked
+  // solution.
+  bool geprueft() const { return geprueft_ || loesungGesehen_; }
   int tipps() const { return tipps_; }
   bool loesungGesehen() const { return loesungGesehen_; }
   const QString& uebung() const { return uebung_; }

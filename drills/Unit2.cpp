@@ -1,5 +1,6 @@
 #include "drills/Unit2.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -40,9 +41,9 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : Form(parent) {
   Edit1 = new Edit(this, QStringLiteral("Edit1"), {296, 32, 89, 32});
   Edit1->setFont(aufgabenschrift);
   // The field is named by the task in front of it, and every new task is announced.
-  const std::vector<NamePart> aufgabe = {Label7, Label1, Label2, Label8,  Label3,
-                                         Label9, Label4, Label5, Label10, Label6};
-  nameAfter(Edit1, aufgabe);
+  const std::vector<NamePart> aufgabenteile = {Label7, Label1, Label2, Label8,  Label3,
+                                               Label9, Label4, Label5, Label10, Label6};
+  nameAfter(Edit1, aufgabenteile);
   Button1 = new Button(this, QStringLiteral("Button1"), {64, 180, 73, 27}, QStringLiteral("&Neu"));
   Button2 =
       new Button(this, QStringLiteral("Button2"), {144, 180, 81, 27}, QStringLiteral("&Kontrolle"));
@@ -55,11 +56,12 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : Form(parent) {
   CancelBtn->setFont(platformFont(QStringLiteral("System"), 11, true));
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg::Button1Click);
-  announceTask(Button1, aufgabe);
+  announceTask(Button1, aufgabenteile);
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg::Button2Click);
   CancelBtn->onClick(this, &TBtnBottomDlg::CancelBtnClick);
   setCheckButton(Button2);
   setActiveControl(Edit1);
+  setNewTaskButton(Button1, [this] { return aufgabe.gestellt(); });
 
   setCaption(QStringLiteral("Addieren und Subtrahieren"));
   setDialogClientSize(413, 214);
@@ -76,6 +78,7 @@ void TBtnBottomDlg::leeren(const QString& operatorText, const QString& caption) 
   Label11->setCaption({});
   Edit1->clear();
   zeileAnordnen();
+  aufgabe.vergessen();
 }
 
 bool TBtnBottomDlg::divisionsmodus() const {
@@ -131,7 +134,6 @@ void TBtnBottomDlg::zeileAnordnen() {
 
 void TBtnBottomDlg::Button1Click() {
   zufallsstart();
-  geprueft = false;
   Label11->setCaption({});
   Edit1->clear();
   vorzeichen1 = uint8_t(zufall(2));
@@ -160,9 +162,44 @@ void TBtnBottomDlg::Button1Click() {
     Label2->setCaption(betragtext(betrag1));
   }
   Label5->setCaption(betragtext(betrag2));
+  aufgabe.stellen(uebung(), aufgabentext());
+}
+
+QString TBtnBottomDlg::uebung() const {
+  static const QString arten[] = {QStringLiteral("plus"), QStringLiteral("minus"),
+                                  QStringLiteral("mal")};
+  return (dezimal ? QStringLiteral("rechnen.dezimal.") : QStringLiteral("rechnen.ganz.")) +
+         (divisionsmodus() ? QStringLiteral("geteilt")
+                           : arten[rechenzeichen < 3 ? rechenzeichen : 2]);
+}
+
+// "( -12 ) + ( 3 ) =", the labels in the order they stand.
+QString TBtnBottomDlg::aufgabentext() const {
+  QStringList teile;
+  for (const Label* teil :
+       {Label7, Label1, Label2, Label8, Label3, Label9, Label4, Label5, Label10, Label6})
+    teile << teil->caption();
+  return teile.join(QLatin1Char(' ')).simplified();
+}
+
+// With the decimals a product of two numbers of the task can have (a quotient has those of
+// its dividend at most), trailing zeros dropped.
+QString TBtnBottomDlg::ergebnistext(double erwartet) const {
+  const int stellen = !dezimal ? 0 : rechenzeichen >= 2 ? 2 * stufe : stufe;
+  QString text = festformat(erwartet, 0, stellen).trimmed();
+  if (text.contains(QLatin1Char('.'))) {
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  }
+  return text;
 }
 
 void TBtnBottomDlg::Button2Click() {
+  // Before a task there is nothing to judge, and nothing counts.
+  if (!aufgabe.gestellt()) {
+    Label11->setCaption(zuerstNeu());
+    return;
+  }
   const double u = vorzeichen1 == 1 ? -betrag1 : betrag1;
   const double v = vorzeichen2 == 1 ? -betrag2 : betrag2;
   double erwartet = 0;
@@ -183,10 +220,10 @@ void TBtnBottomDlg::Button2Click() {
   }
   const double antwort = punktlesen(kommazupunkt(Edit1->text())).wert;
   const bool richtig = std::fabs(erwartet - antwort) < 0.00001;
-  Label11->setCaption(ergebnisurteil(richtig));
   // Divisions count with the multiplications, in the "(*)" rows.
-  zaehle((dezimal ? 3 : 0) + std::min<int>(rechenzeichen, 2), richtig);
-  geprueft = true;
+  if (aufgabe.urteilen(Edit1->text(), richtig, ergebnistext(erwartet)))
+    zaehle((dezimal ? 3 : 0) + std::min<int>(rechenzeichen, 2), richtig);
+  Label11->setCaption(ergebnisurteil(richtig));
 }
 
 Rechenaufgabe TBtnBottomDlg::aufgabenwert() const {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/aufgabe.h"
 #include "drills/rechenweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -50,8 +51,8 @@ class TBtnBottomDlg : public Form {
   double betrag1 = 0;
   double betrag2 = 0;
   int32_t bereich = 0;  // magnitudes lie below it: 100, or 20 for multiplication
-  // The present task has been checked at least once, so its worked solution may be shown.
-  bool geprueft = false;
+  // The task shown, its verdicts and what of it counts.
+  Aufgabe aufgabe;
 
   // The task as it stands in the labels, for its hints and worked solution.
   Rechenaufgabe aufgabenwert() const;
@@ -62,6 +63,11 @@ class TBtnBottomDlg : public Form {
   static QString betragtext(double wert);
   static QString dividendtext(double wert);
   void zeileAnordnen();
+  // The exercise's key in the pupil's record, the task as it stands in the labels, and the
+  // right result as the pupil would type it.
+  QString uebung() const;
+  QString aufgabentext() const;
+  QString ergebnistext(double erwartet) const;
 };
 
 // "+", "-", "*" or ":" for the operations 0 (addition), 1 (subtraction), 2 (multiplication),

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/aufgabe.h"
 #include "drills/bruchweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -52,11 +53,19 @@ class TBtnBottomDlg4 : public Form {
   QString minus1, minus2;
   int32_t zaehler1 = 0, zaehler2 = 0;
   int32_t nenner1 = 0, nenner2 = 0;
-  // The present task has been checked at least once, so its worked solution may be shown.
-  bool geprueft = false;
+  // The task shown, its verdicts and what of it counts.
+  Aufgabe aufgabe;
 
   // The task as the check reads it back from the labels.
   Bruchaufgabe aufgabenwert() const;
+
+ private:
+  // The exercise's key in the pupil's record, the task as it stands in the labels, the
+  // answer as typed and the right result as a reduced mixed number.
+  QString uebung() const;
+  QString aufgabentext() const;
+  QString antworttext() const;
+  QString ergebnistext() const;
 };
 
 // The value of a mixed number written as whole part, numerator and denominator.

@@ -87,6 +87,7 @@ TZahlenordnen::TZahlenordnen(QWidget* parent) : Form(parent) {
   CancelBtn->onClick(this, &TZahlenordnen::CancelBtnClick);
   setCheckButton(Button2);
   setActiveControl(Edit1);
+  setNewTaskButton(Button1, [this] { return aufgabe.gestellt(); });
 
   setCaption(QStringLiteral("Zahlen ordnen"));
   setDialogClientSize(548, 238);
@@ -99,13 +100,12 @@ void TZahlenordnen::leeren() {
   for (Edit* feld : felder_) feld->clear();
   Label11->setCaption({});
   zahlen.clear();
-  geprueft = false;
+  aufgabe.vergessen();
 }
 
 // Whole numbers from -99 to 99, or decimals from -9.9 to 9.9 or -9.99 to 9.99 by the
 // decimal places of the settings.
 void TZahlenordnen::Button1Click() {
-  geprueft = false;
   zufallsstart();
   Label11->setCaption({});
   for (Edit* feld : felder_) feld->clear();
@@ -116,6 +116,7 @@ void TZahlenordnen::Button1Click() {
   for (int einheiten : ordnungsaufgabe(grenze)) zahlen.push_back(double(einheiten) / faktor);
   for (size_t i = 0; i < zahlen.size(); ++i)
     zahlenlabels_[i]->setCaption(festformat(zahlen[i], 0, stellen));
+  aufgabe.stellen(QStringLiteral("ordnen"), aufgabentext());
 }
 
 // The numbers to order, with commas between them so that "-12, 0, 3" is heard as three.
@@ -140,12 +141,18 @@ void TZahlenordnen::Button2Click() {
     if (!antwort || std::fabs(*antwort - geordnet[i]) >= 0.00001) falscheStelle = int(i) + 1;
   }
   const bool richtig = falscheStelle == 0;
+  QStringList antwort, loesung;
+  for (size_t i = 0; i < geordnet.size(); ++i) {
+    antwort << felder_[i]->text().trimmed();
+    loesung << festformat(geordnet[i], 0, stellen);
+  }
+  if (aufgabe.urteilen(antwort.join(QStringLiteral(" < ")), richtig,
+                       loesung.join(QStringLiteral(" < "))))
+    zaehle(ordnenZeile, richtig);
   Label11->setCaption(richtig
                           ? ergebnisurteil(true)
                           : ergebnisurteil(false) +
                                 QStringLiteral(", die %1. Zahl stimmt nicht").arg(falscheStelle));
-  zaehle(ordnenZeile, richtig);
-  geprueft = true;
 }
 
 Ordnungsaufgabe TZahlenordnen::aufgabenwert() const {

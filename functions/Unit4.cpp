@@ -133,8 +133,9 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
   connectGuarded(Button2, &QPushButton::clicked, this, &TFunktion::Button2Click);
   CancelBtn->onClick(this, &TFunktion::CancelBtnClick);
   setCancelButton(CancelBtn);
-  // The drawing area opens blank: the pupil starts with a new coordinate system.
+  // The drawing area opens with a new coordinate system and the task of the mode.
   setActiveControl(Button1);
+  setNewTaskButton(button3, [this] { return aufgabeDa(); });
 
   setCaption(QStringLiteral("Koordinatensystem"));
   setColor(colours::white);
@@ -154,8 +155,8 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
 void TFunktion::showEvent(QShowEvent* event) {
   Form::showEvent(event);
   if (!event->spontaneous()) {
-    repaintSurface();
-    geprueft = false;
+    graphGezeichnet = false;
+    Button1Click();
   }
   feldnamen();
   meldungszeile();
@@ -187,17 +188,42 @@ QString TFunktion::aufgabentext() const {
   const QString aufgabe = button3->caption();
   if (aufgabe == knopfPunkt)
     return QStringLiteral("Punkt: x ") + Edit1->text() + QStringLiteral(", y ") + Edit2->text();
-  if (aufgabe == knopfFunktion) {
-    // The factor stands in the gap after the arrow: "x ->  3  * x"; the blanks around it
-    // are tidied when it is announced.
-    const QString regel = Label4->caption();
-    const qsizetype pfeil = regel.indexOf(QLatin1String("->"));
-    if (pfeil < 0) return regel;
-    return regel.left(pfeil + 2) + QLatin1Char(' ') + Edit1->text() + QLatin1Char(' ') +
-           regel.mid(pfeil + 2);
-  }
+  if (aufgabe == knopfFunktion) return regeltext(Edit1->text());
   if (aufgabe == knopfGraph) return Label2->caption();
   return {};
+}
+
+// The factor stands in the gap after the arrow: "x ->  3  * x"; the blanks around it are
+// tidied when it is announced.
+QString TFunktion::regeltext(const QString& faktortext) const {
+  const QString regel = Label4->caption();
+  const qsizetype pfeil = regel.indexOf(QLatin1String("->"));
+  if (pfeil < 0) return regel;
+  return regel.left(pfeil + 2) + QLatin1Char(' ') + faktortext + QLatin1Char(' ') +
+         regel.mid(pfeil + 2);
+}
+
+QString TFunktion::faktortext() const {
+  return dezimal ? festformat(mdez, 0, 1) : QString::number(mganz);
+}
+
+QString TFunktion::uebung() const {
+  const QString knopf = button3->caption();
+  if (knopf == knopfPunkt)
+    return ersterQuadrant() ? QStringLiteral("koordinaten.punkte.quadrant")
+                            : QStringLiteral("koordinaten.punkte.alle");
+  const QString art =
+      hyperbelmodus() ? QStringLiteral("antiproportional") : QStringLiteral("proportional");
+  if (knopf == knopfFunktion) return QStringLiteral("graphen.") + art;
+  if (knopf == knopfGraph) return QStringLiteral("vorschrift.") + art;
+  return {};
+}
+
+// A point or a function of the mode, kept across openings; the graph of a rule mode only
+// while it stands on the drawing, which every opening wipes.
+bool TFunktion::aufgabeDa() const {
+  if (!aufgabe.gestellt() || aufgabe.uebung() != uebung()) return false;
+  return button3->caption() != knopfGraph || graphGezeichnet;
 }
 
 bool TFunktion::punktaufgabe() const {
@@ -321,13 +347,12 @@ void TFunktion::FormMouseMove(Qt::KeyboardModifiers, int, int) {}
 
 void TFunktion::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
 
+// A rule task is the factor, which "&Prüfen" judges; a press there is no verdict.
 void TFunktion::pruefen() {
   if (punktaufgabe())
     punktPruefen(mausx, mausy);
   else
     graphPunktPruefen(mausx, mausy);
-  // A rule task is the factor, which "&Prüfen" judges.
-  if (button3->caption() != knopfGraph) geprueft = true;
 }
 
 void TFunktion::punktPruefen(int x, int y) {
@@ -347,12 +372,20 @@ void TFunktion::punktPruefen(int x, int y) {
     const int64_t feldy = ganzlesen(Edit2->text()).wert;
     richtig = double(zx) == 10 * feldx && zy == 10 * feldy;
   }
+  const QString gedrueckt = QStringLiteral("P ( ") + sx.trimmed() + QStringLiteral(" ¦ ") +
+                            sy.trimmed() + QStringLiteral(" )");
+  const bool zaehlt =
+      aufgabeDa() &&
+      aufgabe.urteilen(gedrueckt, richtig,
+                       QStringLiteral("P ( ") + Edit1->text().trimmed() + QStringLiteral(" ¦ ") +
+                           Edit2->text().trimmed() + QStringLiteral(" )"));
+  punktGedrueckt = true;
+  if (zaehlt) zaehleFunktion(gebietPunkte, richtig);
   if (richtig)
     Label2->setCaption(ergebnisurteil(true));
   else
     Label2->setCaption(QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P ( ") + sx +
                        QStringLiteral(" ¦ ") + sy + QStringLiteral(" )"));
-  zaehleFunktion(gebietPunkte, richtig);
 }
 
 // A press is right when the graph runs through the cell it reads as. The rule modes
@@ -363,14 +396,27 @@ void TFunktion::graphPunktPruefen(int x, int y) {
   const double m = button3->caption() == knopfGraph ? faktor() : v;
   const bool richtig = trifftZelle(hyperbelmodus(), m, zehntelX(x), zehntelY(y));
 
+  if (klicks != 1 && klicks != 0) return;
+  // The presses of the first pair on a function count; later ones are judged and kept in
+  // the record only.
+  Aufgabe& graph = button3->caption() == knopfGraph ? punkteAmGraph : aufgabe;
+  if (graph.gestellt() && aufgabeDa()) {
+    const QString gedrueckt = QStringLiteral("P ( ") +
+                              koordinatentext(zehntelX(x) / 10.0).trimmed() +
+                              QStringLiteral(" ¦ ") +
+                              koordinatentext(zehntelY(y) / 10.0).trimmed() + QStringLiteral(" )");
+    graph.urteilen(gedrueckt, richtig);
+    if (gezaehlteGraphpunkte < 2 && !graph.loesungGesehen()) {
+      ++gezaehlteGraphpunkte;
+      zaehleFunktion(gebietGraphen, richtig);
+    }
+  }
   if (klicks == 1) {
     Label2->setCaption(richtig ? QStringLiteral("Der 1.Punkt ist richtig")
                                : QStringLiteral("Der 1. Punkt ist falsch"));
-    zaehleFunktion(gebietGraphen, richtig);
-  } else if (klicks == 0) {
+  } else {
     Label2->setCaption(richtig ? QStringLiteral("Der 2.Punkt ist richtig")
                                : QStringLiteral("Der 2. Punkt ist falsch"));
-    zaehleFunktion(gebietGraphen, richtig);
     vergleichslinie(v);
   }
 }
@@ -472,22 +518,32 @@ void TFunktion::strecke(QPointF von, QPointF bis) {
 }
 
 void TFunktion::button3Click() {
-  geprueft = false;
-  const QString aufgabe = button3->caption();
-  if (aufgabe == knopfPunkt)
+  const QString knopf = button3->caption();
+  if (knopf == knopfPunkt)
     naechsterPunkt();
-  else if (aufgabe == knopfFunktion)
+  else if (knopf == knopfFunktion)
     neueFunktion();
-  else if (aufgabe == knopfGraph)
+  else if (knopf == knopfGraph)
     neuerGraph();
+  else
+    return;
+  // A drawn graph is the task of a rule mode: the pupil sees no words, the record keeps
+  // its rule.
+  aufgabe.stellen(uebung(), knopf == knopfGraph
+                                ? QStringLiteral("Graph von ") + regeltext(faktortext())
+                                : aufgabentext());
 }
 
 void TFunktion::naechsterPunkt() {
-  if (punktnummer == 5) {
-    funktionsfrage();
-    punktnummer = 0;
+  // A point never pressed is replaced: only points the pupil worked on make the five.
+  if (punktGedrueckt || punktnummer == 0) {
+    if (punktnummer == 5) {
+      funktionsfrage();
+      punktnummer = 0;
+    }
+    ++punktnummer;
   }
-  ++punktnummer;
+  punktGedrueckt = false;
   Label2->setVisible(true);
   Label2->setCaption(punktAnklicken);
   Edit1->clear();
@@ -524,13 +580,27 @@ void TFunktion::funktionsfrage() {
   const int antwort =
       messageBox(QStringLiteral("Ist die Zuordnung eine Funktion?"), MessageKind::Confirmation);
   const bool richtig = (antwort == mrYes && funktion) || (antwort == mrNo && !funktion);
-  zaehleFunktion(gebietFunktionOderNicht, richtig);
+  // A question of its own beside the points: asked once, so its verdict always counts.
+  Aufgabe frage;
+  QStringList punkte;
+  for (const int x : punktx) punkte << koordinatentext((x - 50) / 30.0).trimmed();
+  frage.stellen(
+      QStringLiteral("koordinaten.funktion"),
+      QStringLiteral("Ist die Zuordnung eine Funktion? x: ") + punkte.join(QStringLiteral(", ")));
+  const QString ja = QStringLiteral("Ja");
+  const QString nein = QStringLiteral("Nein");
+  if (frage.urteilen(antwort == mrYes  ? ja
+                     : antwort == mrNo ? nein
+                                       : QString(),
+                     richtig, funktion ? ja : nein))
+    zaehleFunktion(gebietFunktionOderNicht, richtig);
   messageBox(richtig ? QStringLiteral("Die Antwort ist richtig")
                      : QStringLiteral("Die Antwort ist falsch"),
              MessageKind::Information);
 }
 
 void TFunktion::neueFunktion() {
+  gezaehlteGraphpunkte = 0;
   zufallsstart();
   if (dezimal) {
     mdez = (zufall(19) + 1) / 2.0;
@@ -542,6 +612,7 @@ void TFunktion::neueFunktion() {
 }
 
 void TFunktion::neuerGraph() {
+  gezaehlteGraphpunkte = 0;
   Label2->setCaption(vorschriftAngeben);
   zufallsstart();
   // One half less than in the graph-drawing mode.
@@ -563,6 +634,10 @@ void TFunktion::neuerGraph() {
   } else if (art == QLatin1Char('a')) {
     hyperbel(m, true);
   }
+  graphGezeichnet = true;
+  punkteAmGraph.stellen(hyperbelmodus() ? QStringLiteral("graphen.antiproportional")
+                                        : QStringLiteral("graphen.proportional"),
+                        QStringLiteral("Punkte auf dem Graphen von ") + regeltext(faktortext()));
 }
 
 void TFunktion::Button2Click() {
@@ -578,9 +653,13 @@ void TFunktion::Button2Click() {
   // A factor of 0 is no task: no graph of this number mode has been drawn yet, and an
   // empty field, which reads as 0, must not pass.
   const bool richtig = faktor() != 0 && v == faktor();
+  if (!aufgabeDa()) {
+    Label2->setCaption(ergebnisurteil(richtig));
+    return;
+  }
+  if (aufgabe.urteilen(Edit1->text(), richtig, faktortext()))
+    zaehleFunktion(gebietZuordnungsvorschrift, richtig);
   Label2->setCaption(ergebnisurteil(richtig));
-  zaehleFunktion(gebietZuordnungsvorschrift, richtig);
-  geprueft = true;
 }
 
 void TFunktion::CancelBtnClick() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/aufgabe.h"
 #include "functions/koordinatenweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -63,9 +64,18 @@ class TFunktion : public Form {
   int mganz = 0;
   double mdez = 0;
 
-  // The present task has been tried since it was set and the window opened: a press on the
-  // drawing was judged, or in the rule modes the factor; its help then shows the solution.
-  bool geprueft = false;
+  // The task shown (a point, the function whose graph the pupil marks, or the drawn graph
+  // whose factor the pupil reads), its verdicts and what of it counts.
+  Aufgabe aufgabe;
+  // The point shown has been pressed at least once: only such a point counts toward the
+  // round of five.
+  bool punktGedrueckt = true;
+  // Presses on the graph of a rule mode, judged beside its factor as in the graph exercises.
+  Aufgabe punkteAmGraph;
+  // Presses on the present graph that have counted: only its first pair does.
+  int gezaehlteGraphpunkte = 0;
+  // The graph of the rule modes stands on the drawing: drawn since the window opened.
+  bool graphGezeichnet = false;
 
   // The exercise, as the captions tell it: points to click (not a graph), the coordinate on
   // the drawing's left and bottom edge, a hyperbola rather than a line, and the factor of
@@ -83,6 +93,12 @@ class TFunktion : public Form {
 
  private:
   QString aufgabentext() const;
+  // The function rule of the window with a factor in its gap, and the present factor.
+  QString regeltext(const QString& faktortext) const;
+  QString faktortext() const;
+  // The exercise's key in the pupil's record; whether the window shows a task of its mode.
+  QString uebung() const;
+  bool aufgabeDa() const;
   void feldnamen();
   void meldungszeile();
   bool ersterQuadrant() const;

@@ -88,6 +88,7 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent) : Form(parent) {
   // The pupil starts in the third row: q or p first when completing a table, the
   // quotients or products when testing one.
   setActiveControl(Edit11);
+  setNewTaskButton(Button2, [this] { return tabelleGezeigt && aufgabe.uebung() == uebung(); });
   // All five cells of the third row share one exit handler, which needs to know the cell.
   for (Edit* zelle : qzeile())
     connect(zelle, &Edit::exited, this,
@@ -117,7 +118,7 @@ void TBtnBottomDlg2::reset() {
     for (Edit* zelle : zeile) zelle->clear();
   Label1->setCaption(QString(27, QLatin1Char(' ')));
   tabelleGezeigt = false;
-  geprueft = false;
+  aufgabe.vergessen();
 }
 
 void TBtnBottomDlg2::fill(int column, int32_t value) {
@@ -175,6 +176,19 @@ void TBtnBottomDlg2::Button2Click() {
     }
   }
   tabelleGezeigt = true;
+  aufgabe.stellen(uebung(), aufgabentext());
+}
+
+QString TBtnBottomDlg2::uebung() const {
+  return QStringLiteral("wertetabellen.") +
+         (proportional() ? QStringLiteral("proportional.") : QStringLiteral("antiproportional.")) +
+         (testmodus() ? QStringLiteral("testen") : QStringLiteral("berechnen"));
+}
+
+QString TBtnBottomDlg2::zeilentext(const std::array<Edit*, 5>& zeile) {
+  QStringList werte;
+  for (const Edit* zelle : zeile) werte << zelle->text().trimmed();
+  return werte.join(QStringLiteral(", "));
 }
 
 // The table as a screen reader announces it: the x row and the y values given, the whole
@@ -267,9 +281,12 @@ void TBtnBottomDlg2::Button1Click() {
       erwartet[size_t(i - 1)] = zahltext(wert);
     }
     const bool fehler = qpruefen(erwartet);
+    if (aufgabe.urteilen(
+            Label4->caption() + QLatin1Char(' ') + zeilentext(qzeile()), !fehler,
+            Label4->caption() + QLatin1Char(' ') +
+                QStringList(erwartet.begin(), erwartet.end()).join(QStringLiteral(", "))))
+      zaehleFunktion(gebietWertetabellenTesten, !fehler);
     Label1->setCaption(fehler ? fehlertext : QStringLiteral("Das Ergebnis ist richtig"));
-    zaehleFunktion(gebietWertetabellenTesten, !fehler);
-    geprueft = true;
     return;
   }
 
@@ -281,10 +298,16 @@ void TBtnBottomDlg2::Button1Click() {
   bool faktorRichtig = true;
   for (Edit* zelle : qzeile()) faktorRichtig = faktorRichtig && zelle->text() == zahltext(v);
   const bool richtig = faktorRichtig && !ypruefen(erwartet);
+  const QString antwort = Label4->caption() + QLatin1Char(' ') + zeilentext(qzeile()) +
+                          QStringLiteral("; ") + Label3->caption() + QLatin1Char(' ') +
+                          zeilentext(yzeile());
+  const QString loesung = Label4->caption() + QLatin1Char(' ') + zahltext(v) +
+                          QStringLiteral("; ") + Label3->caption() + QLatin1Char(' ') +
+                          QStringList(erwartet.begin(), erwartet.end()).join(QStringLiteral(", "));
+  if (aufgabe.urteilen(antwort, richtig, loesung))
+    zaehleFunktion(gebietWertetabellenBerechnen, richtig);
   if (richtig)
     Label1->setCaption(QStringLiteral("Das Ergebnis ist richtig."));
   else
     Label1->setCaption(QStringLiteral("Das Ergebnis ist falsch.") + fehlertext);
-  zaehleFunktion(gebietWertetabellenBerechnen, richtig);
-  geprueft = true;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/aufgabe.h"
 #include "functions/wertetabellenweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -63,8 +64,8 @@ class TBtnBottomDlg2 : public Form {
   QString fehlertext;
   // The table stands in the cells: made by "&Neu" and not emptied since by an opening.
   bool tabelleGezeigt = false;
-  // The table shown has been judged at least once; its help then shows the solution.
-  bool geprueft = false;
+  // The table shown, its verdicts and what of it counts.
+  Aufgabe aufgabe;
 
   // The table, for its hints and worked solution.
   Wertetabelle aufgabenwert() const;
@@ -90,6 +91,9 @@ class TBtnBottomDlg2 : public Form {
   int32_t y(int i) const { return ywerte[size_t(i - 1)]; }
   void zeigeX(int i, int32_t wert);
   QString aufgabentext() const;
+  // The exercise's key in the pupil's record, and a row of cells as one text.
+  QString uebung() const;
+  static QString zeilentext(const std::array<Edit*, 5>& zeile);
   void falscheSpalte();
   bool zeilePruefen(const std::array<Edit*, 5>& zeile, const Zeilentexte& erwartet);
 };

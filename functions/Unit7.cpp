@@ -94,6 +94,7 @@ TBtnBottomDlg5::TBtnBottomDlg5(QWidget* parent) : Form(parent) {
   setCheckButton(Button2);
   // The pupil starts on the intermediate step, the first field to fill.
   setActiveControl(Edit3);
+  setNewTaskButton(Button1, [this] { return aufgabeGezeigt && aufgabe.uebung() == uebung(); });
 
   setCaption(QStringLiteral("Proportionaler Dreisatz"));
   setDialogClientSize(426, 307);
@@ -126,7 +127,26 @@ void TBtnBottomDlg5::clear() {
   Label10->setCaption({});
   Label11->setCaption({});
   aufgabeGezeigt = false;
-  geprueft = false;
+  aufgabe.vergessen();
+}
+
+QString TBtnBottomDlg5::uebung() const {
+  return antiproportional() ? QStringLiteral("dreisatz.antiproportional")
+                            : QStringLiteral("dreisatz.proportional");
+}
+
+// "6 ≙ 18, 10 ≙ ?", as the fields show the task.
+QString TBtnBottomDlg5::aufgabentext() const {
+  return Edit1->text() + QStringLiteral(" ≙ ") + Edit2->text() + QStringLiteral(", ") +
+         Edit5->text() + QStringLiteral(" ≙ ?");
+}
+
+// The three lines as the pupil filled them: the intermediate step, the result, the rule.
+QString TBtnBottomDlg5::zeilentext(const QString& zwischen, const QString& links,
+                                   const QString& schluss, const QString& regel) const {
+  return zwischen + QStringLiteral(" ≙ ") + links + QStringLiteral("; ") + Edit5->text() +
+         QStringLiteral(" ≙ ") + schluss + QStringLiteral("; ") + Label7->caption() +
+         QLatin1Char(' ') + regel + QLatin1Char(' ') + Label8->caption();
 }
 
 void TBtnBottomDlg5::Button1Click() {
@@ -141,6 +161,7 @@ void TBtnBottomDlg5::Button1Click() {
     x3 = zufall(50) + 1;
     Edit5->setText(text(x3));
     aufgabeGezeigt = true;
+    aufgabe.stellen(uebung(), aufgabentext());
     return;
   }
   // x3 must divide the product and be neither 1 nor x1; after 19 draws that miss, the
@@ -157,6 +178,7 @@ void TBtnBottomDlg5::Button1Click() {
         x3 = zahl;
         Edit5->setText(text(x3));
         aufgabeGezeigt = true;
+        aufgabe.stellen(uebung(), aufgabentext());
         return;
       }
     }
@@ -202,6 +224,12 @@ void TBtnBottomDlg5::Button2Click() {
   const bool schrittRichtig = (d == 1 || d == g) && Edit4->text() == text(rechts);
   const bool schlussRichtig = Edit6->text() == text(gesucht);
   const bool vorschriftRichtig = edit7->text() == text(vorschrift);
+  // One answer per check: right only when all three parts are.
+  const bool richtig = schrittRichtig && schlussRichtig && vorschriftRichtig;
+  if (aufgabe.urteilen(
+          zeilentext(Edit3->text(), Edit4->text(), Edit6->text(), edit7->text()), richtig,
+          zeilentext(QStringLiteral("1"), text(vorschrift), text(gesucht), text(vorschrift))))
+    zaehleFunktion(gebietDreisatz, richtig);
   Label9->setCaption(schrittRichtig ? QStringLiteral("Der Zwischenschritt ist richtig")
                                     : QStringLiteral("Der Zwischenschritt ist falsch"));
   Label10->setCaption(schlussRichtig
@@ -209,7 +237,4 @@ void TBtnBottomDlg5::Button2Click() {
                           : QStringLiteral("Der Schluss auf die gesuchte Größe ist falsch"));
   Label11->setCaption(vorschriftRichtig ? QStringLiteral("Die Funktionsvorschrift ist richtig")
                                         : QStringLiteral("Die Funktionsvorschrift ist falsch"));
-  // One answer per check: right only when all three parts are.
-  zaehleFunktion(gebietDreisatz, schrittRichtig && schlussRichtig && vorschriftRichtig);
-  geprueft = true;
 }

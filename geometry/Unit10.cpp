@@ -1,5 +1,7 @@
 #include "geometry/Unit10.h"
 
+#include <QStringList>
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QResizeEvent>
@@ -426,7 +428,7 @@ void TForm10::modusWechseln(Modus neu) {
   alt.namenstellen = namenstellen;
   alt.bildnamenstellen = bildnamenstellen;
   alt.schueler = schuelerstand();
-  alt.geprueft = geprueft;
+  alt.aufgabe = aufgabe;
   alt.verlauf = std::move(verlauf);
 
   Modusstand& stand = modusstaende[neu];
@@ -447,7 +449,7 @@ void TForm10::modusWechseln(Modus neu) {
   namenstellen = stand.namenstellen;
   bildnamenstellen = stand.bildnamenstellen;
   schuelerstandSetzen(stand.schueler);
-  geprueft = stand.geprueft;
+  aufgabe = stand.aufgabe;
   verlauf = std::move(stand.verlauf);
   gezeigterModus = neu;
   if (Image1->bitmap().size() != Image1->size())
@@ -637,10 +639,10 @@ void TForm10::button3Click() {
   punktnr = 0;
   markenzahl = 0;
   letzteLinie.reset();
-  geprueft = false;
   Label2->setCaption(QString());
   aufgabestellen();
   zeichnen();
+  aufgabe.stellen(uebung(), aufgabentext());
 }
 
 // Drawn again until the task can be finished; with no finishable task in so many tries,
@@ -865,6 +867,8 @@ QPointF TForm10::spiegelbild(QPointF punkt) const {
 // The solution in red over the pupil's work and over its marks; the pen and the font
 // colour black again after it.
 void TForm10::loesung(Verlauf::Zeichenschritt schritt) {
+  // Once the solution is on the drawing, copying it counts nothing.
+  if (aufgabenmodus == modus()) aufgabe.loesungGezeigt();
   verlauf->zeichne(loesungsart(modus()), [schritt = std::move(schritt)](Canvas& c) {
     c.setPenColor(colours::red);
     c.setFontColor(colours::red);
@@ -874,7 +878,9 @@ void TForm10::loesung(Verlauf::Zeichenschritt schritt) {
   });
 }
 
+// The verdict first, so that it counts before any red solution is on the drawing.
 void TForm10::Button4Click() {
+  urteilen();
   if (mittelsenkrechtemodus())
     loesung([this, p = figur[0], q = figur[1]](Canvas& c) { mittelsenkrechte(c, p, q); });
   if (spiegelmodus()) {
@@ -891,7 +897,6 @@ void TForm10::Button4Click() {
   } else if (winkelhalbierendemodus()) {
     winkelhalbierende();
   }
-  urteilen();
 }
 
 // As long as PQ, its middle on PQ's midpoint: the stretch that is graded, end pixel and
@@ -1002,9 +1007,60 @@ void TForm10::urteilen() {
         nahGenug(abstandZurGeraden(soll.p1(), a, b), toleranzLinie(laenge(soll.p1() - anfang))) &&
         nahGenug(abstandZurGeraden(soll.p2(), a, b), toleranzLinie(laenge(soll.p2() - anfang)));
   }
+  if (aufgabe.urteilen(antworttext(), richtig)) zaehleFunktion(gebietGeometrie, richtig);
   Label2->setCaption(ergebnisurteil(richtig));
-  zaehleFunktion(gebietGeometrie, richtig);
-  geprueft = true;
+}
+
+QString TForm10::uebung() const {
+  switch (modus()) {
+    case Modus::spiegelung:
+      return QStringLiteral("geometrie.spiegelung");
+    case Modus::drehung:
+      return QStringLiteral("geometrie.drehung");
+    case Modus::mittelsenkrechte:
+      return QStringLiteral("geometrie.mittelsenkrechte");
+    case Modus::winkelhalbierende:
+      return QStringLiteral("geometrie.winkelhalbierende");
+    default:
+      return {};
+  }
+}
+
+namespace {
+
+QString punkttext(QPoint p) {
+  return QStringLiteral("(%1 ¦ %2)").arg(p.x()).arg(p.y());
+}
+
+}  // namespace
+
+QString TForm10::aufgabentext() const {
+  QStringList ecken;
+  const std::array<QPoint, 3> e = this->ecken();
+  const QStringList namen = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+  for (size_t i = 0; i < e.size(); ++i) ecken << namen[qsizetype(i)] + punkttext(e[i]);
+  const QString figurtext = ecken.join(QLatin1Char(' '));
+  switch (modus()) {
+    case Modus::spiegelung:
+      return figurtext + QStringLiteral(", Achse ") + punkttext({achsex1, achsey1}) +
+             QStringLiteral(" bis ") + punkttext({achsex2, achsey2});
+    case Modus::drehung:
+      return figurtext + QStringLiteral(", Zentrum ") + punkttext({drehpunktx, drehpunkty}) +
+             QStringLiteral(", %1° gegen den Uhrzeigersinn").arg(drehwinkel);
+    default:
+      return figurtext;
+  }
+}
+
+QString TForm10::antworttext() const {
+  if (modus() == Modus::spiegelung || modus() == Modus::drehung) {
+    QStringList marken;
+    for (const QPoint& p : punkte)
+      if (p.x() != 0) marken << punkttext(p);
+    return marken.join(QLatin1Char(' '));
+  }
+  if (!letzteLinie) return {};
+  return punkttext(letzteLinie->p1()) + QStringLiteral(" bis ") + punkttext(letzteLinie->p2());
 }
 
 Geometrieaufgabe TForm10::aufgabenwert() const {

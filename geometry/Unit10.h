@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/aufgabe.h"
 #include "geometry/geodreieck.h"
 #include "geometry/geometrieweg.h"
 #include "geometry/verlauf.h"
@@ -114,6 +115,11 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   bool mittelsenkrechtemodus() const;
   bool winkelhalbierendemodus() const;
   bool freimodus() const;
+  // The exercise's key in the pupil's record; the task and the pupil's marks or line in
+  // drawing pixels, as the record keeps them.
+  QString uebung() const;
+  QString aufgabentext() const;
+  QString antworttext() const;
 
   // The point turned about the centre by the angle in degrees, counter-clockwise on the
   // screen; exactly, and rounded to a pixel.
@@ -140,8 +146,9 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   // their texts), placed with the task so that they touch no line.
   std::array<QPoint, 3> namenstellen{};
   std::array<QPoint, 3> bildnamenstellen{};
-  // The present task has been judged at least once; its help then shows the solution.
-  bool geprueft = false;
+  // The task shown, its verdicts and what of it counts: the red solution, drawn at the
+  // first check, ends what counts.
+  Aufgabe aufgabe;
 
   // The task of the present mode, for its hints and worked solution.
   Geometrieaufgabe aufgabenwert() const;
@@ -175,7 +182,7 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
     Modus aufgabenmodus = Modus::keiner;
     std::array<QPoint, 3> namenstellen{}, bildnamenstellen{};
     Schuelerstand schueler{};
-    bool geprueft = false;
+    Aufgabe aufgabe;
     std::unique_ptr<Verlauf> verlauf;
   };
   // Puts the shown mode's state away and takes up the new one's (a blank drawing without

@@ -89,7 +89,7 @@ QString drillseite() {
 // button, or click where a press on the drawing is judged at once), the solution.
 struct MitLoesungsweg {
   const QWidget* fenster;
-  bool geprueft;
+  Aufgabe* aufgabe;
   QString versuch;
   std::function<Loesungsweg()> weg;
 };
@@ -108,35 +108,35 @@ std::vector<MitLoesungsweg> fensterMitLoesungsweg() {
   const QString kontrolle = QStringLiteral("drücke „Kontrolle“");
   const QString pruefen = QStringLiteral("drücke „Prüfen“");
   if (BtnBottomDlg)
-    alle.push_back({BtnBottomDlg, BtnBottomDlg->geprueft, kontrolle,
+    alle.push_back({BtnBottomDlg, &BtnBottomDlg->aufgabe, kontrolle,
                     [] { return loesungsweg(BtnBottomDlg->aufgabenwert()); }});
   if (BtnBottomDlg4)
-    alle.push_back({BtnBottomDlg4, BtnBottomDlg4->geprueft, kontrolle,
+    alle.push_back({BtnBottomDlg4, &BtnBottomDlg4->aufgabe, kontrolle,
                     [] { return loesungsweg(BtnBottomDlg4->aufgabenwert()); }});
   if (Form11)
     alle.push_back(
-        {Form11, Form11->geprueft, pruefen, [] { return loesungsweg(Form11->aufgabenwert()); }});
+        {Form11, &Form11->aufgabe, pruefen, [] { return loesungsweg(Form11->aufgabenwert()); }});
   if (Form9)
     alle.push_back(
-        {Form9, Form9->geprueft, pruefen, [] { return loesungsweg(Form9->aufgabenwert()); }});
+        {Form9, &Form9->aufgabe, pruefen, [] { return loesungsweg(Form9->aufgabenwert()); }});
   if (BtnBottomDlg6)
-    alle.push_back({BtnBottomDlg6, BtnBottomDlg6->geprueft, pruefen,
+    alle.push_back({BtnBottomDlg6, &BtnBottomDlg6->aufgabe, pruefen,
                     [] { return loesungsweg(BtnBottomDlg6->aufgabenwert()); }});
   if (BtnBottomDlg5)
-    alle.push_back({BtnBottomDlg5, BtnBottomDlg5->geprueft, pruefen,
+    alle.push_back({BtnBottomDlg5, &BtnBottomDlg5->aufgabe, pruefen,
                     [] { return loesungsweg(BtnBottomDlg5->aufgabenwert()); }});
   if (BtnBottomDlg2)
-    alle.push_back({BtnBottomDlg2, BtnBottomDlg2->geprueft, pruefen,
+    alle.push_back({BtnBottomDlg2, &BtnBottomDlg2->aufgabe, pruefen,
                     [] { return loesungsweg(BtnBottomDlg2->aufgabenwert()); }});
   if (Funktion)
-    alle.push_back({Funktion, Funktion->geprueft, koordinatenversuch(),
+    alle.push_back({Funktion, &Funktion->aufgabe, koordinatenversuch(),
                     [] { return loesungsweg(Funktion->aufgabenwert()); }});
   if (Zahlenordnen)
-    alle.push_back({Zahlenordnen, Zahlenordnen->geprueft, kontrolle,
+    alle.push_back({Zahlenordnen, &Zahlenordnen->aufgabe, kontrolle,
                     [] { return loesungsweg(Zahlenordnen->aufgabenwert()); }});
   if (Form10)
     alle.push_back(
-        {Form10, Form10->geprueft, pruefen, [] { return loesungsweg(Form10->aufgabenwert()); }});
+        {Form10, &Form10->aufgabe, pruefen, [] { return loesungsweg(Form10->aufgabenwert()); }});
   return alle;
 }
 
@@ -230,7 +230,13 @@ QString seiteFuellen(const QUrl& seite, const QString& text) {
   const QString name = seitenname(seite);
   for (const MitLoesungsweg& f : fensterMitLoesungsweg()) {
     if (seiteFuer(f.fenster) != name) continue;
-    teil = f.geprueft ? f.weg().html : erstSelbstProbieren(f.versuch);
+    if (f.aufgabe->geprueft()) {
+      teil = f.weg().html;
+      // The whole solution is on the page: from now on the task counts nothing more.
+      f.aufgabe->loesungGezeigt();
+    } else {
+      teil = erstSelbstProbieren(f.versuch);
+    }
     break;
   }
   return gefuellt.replace(loesungsmarke, teil);

@@ -105,6 +105,7 @@ TForm9::TForm9(QWidget* parent) : Form(parent) {
   announceTask(button3, {Label4, Edit1});
   connectGuarded(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
   setCheckButton(Button2);
+  setNewTaskButton(button3, [this] { return aufgabe.gestellt() && aufgabe.uebung() == uebung(); });
 
   setCaption(QStringLiteral("Zahlen am Zahlenstrahl"));
   setColor(colours::white);
@@ -154,16 +155,15 @@ void TForm9::rpfeil(int x1, int x2) {
 }
 
 void TForm9::button3Click() {
-  geprueft = false;
   Image1->newBitmap(bildbreite, bildhoehe);
   zahlenstrahl();
   zufallsstart();
-  QString aufgabe;
+  QString text;
   for (;;) {
     zahl1 = zufallszahl();
     zahl2 = zufallszahl();
     if (platzieren()) {
-      aufgabe = zahltext(zahl1);
+      text = zahltext(zahl1);
       break;
     }
     // Any other caption makes no task text, as the window never poses one there.
@@ -173,11 +173,17 @@ void TForm9::button3Click() {
     if (ergebnis > 10 || ergebnis < -10) continue;
     const QString zweite =
         zahl2 < 0 ? QStringLiteral("(%1)").arg(zahltext(zahl2)) : zahltext(zahl2);
-    aufgabe =
+    text =
         zahltext(zahl1) + (subtraktion == 0 ? QStringLiteral("+") : QStringLiteral("-")) + zweite;
     break;
   }
-  Edit1->setText(aufgabe);
+  Edit1->setText(text);
+  aufgabe.stellen(uebung(), text);
+}
+
+QString TForm9::uebung() const {
+  return addieren() ? QStringLiteral("zahlenstrahl.addieren")
+                    : QStringLiteral("zahlenstrahl.zahlen");
 }
 
 void TForm9::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
@@ -199,7 +205,8 @@ void TForm9::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
 }
 
 void TForm9::Button2Click() {
-  geprueft = true;
+  // Before a task there is nothing to judge.
+  if (!aufgabe.gestellt()) return;
   Canvas& c = Image1->canvas();
   if (platzieren()) {
     const int p = int(runden(spalte(zahl1)));
@@ -208,8 +215,11 @@ void TForm9::Button2Click() {
     c.setPenColor(colours::black);
     // A click between ticks cannot hit a tenth exactly, so decimals get 2 pixels either side.
     const bool richtig = dezimal ? (p - 3 < zielx && zielx < p + 3) : zielx == p;
+    aufgabe.urteilen(zahltext((zielx - spalte(0)) / 30.0), richtig, zahltext(zahl1));
+    aufgabe.loesungGezeigt();
     Label1->setCaption(ergebnisurteil(richtig));
   } else if (addieren()) {
+    aufgabe.loesungGezeigt();
     c.setPenColor(colours::red);
     if (subtraktion == 0)
       rpfeil(int(abschneiden(spalte(zahl1))), int(abschneiden(spalte(zahl1 + zahl2))));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/aufgabe.h"
 #include "numberline/zahlenstrahlweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -39,12 +40,14 @@ class TForm9 : public Form {
   int zielx = 0;
   int strahlx = 0;
   int strahly = 0;
-  // The present task has been checked at least once, so its worked solution may be shown.
-  bool geprueft = false;
+  // The task shown, its verdicts and what of it counts.
+  Aufgabe aufgabe;
 
   // The mode stands in the first letter of the caption the menu set.
   bool platzieren() const;
   bool addieren() const;
+  // The exercise's key in the pupil's record.
+  QString uebung() const;
 
   // The task, for its hints and worked solution.
   Zahlenstrahlaufgabe aufgabenwert() const;

@@ -61,6 +61,7 @@ TBtnBottomDlg6::TBtnBottomDlg6(QWidget* parent) : Form(parent) {
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg6::Button2Click);
   setCheckButton(Button2);
   setActiveControl(CancelBtn);
+  setNewTaskButton(Button1, [this] { return aufgabe.gestellt(); });
 
   setCaption(QStringLiteral("Prozentrechnung"));
   setDialogClientSize(345, 214);
@@ -68,11 +69,11 @@ TBtnBottomDlg6::TBtnBottomDlg6(QWidget* parent) : Form(parent) {
 }
 
 void TBtnBottomDlg6::Button1Click() {
-  geprueft = false;
   zufallsstart();
   aufgabenart = zufall(3) + 1;
   neueaufgabe();
   Label4->setCaption(hinweis);
+  aufgabe.stellen(QStringLiteral("prozent"), aufgabentext());
 }
 
 // All three numbers are drawn whatever the kind, so the draws always come in this order.
@@ -150,7 +151,9 @@ void TBtnBottomDlg6::Button2Click() {
   // other than 0, is no right answer.
   const std::optional<int64_t> antwort = dezimallesen(antwortfeld->text(), 2);
   const bool richtig = antwort == erwartet;
+  const QString loesung =
+      QStringLiteral("%1.%2").arg(erwartet / 100).arg(erwartet % 100, 2, 10, QLatin1Char('0'));
+  if (aufgabe.urteilen(antwortfeld->text(), richtig, loesung))
+    zaehleFunktion(gebietProzentrechnung, richtig);
   Label4->setCaption(ergebnisurteil(richtig));
-  zaehleFunktion(gebietProzentrechnung, richtig);
-  geprueft = true;
 }

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QWindow>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -115,8 +117,21 @@ void Form::showEvent(QShowEvent* event) {
   // Every opening, not only the first, starts on the window's first control.
   if (!event->spontaneous()) {
     if (QWidget* first = activeControl_ ? activeControl_ : firstInTabOrder()) first->setFocus();
+    // Asked once the window's own show handling is done, which may change what it shows.
+    if (newTaskButton_)
+      QMetaObject::invokeMethod(
+          this, [this] { poseMissingTask(); }, Qt::QueuedConnection);
   }
   QDialog::showEvent(event);
+}
+
+void Form::setNewTaskButton(QAbstractButton* button, std::function<bool()> hasTask) {
+  newTaskButton_ = button;
+  hasTask_ = std::move(hasTask);
+}
+
+void Form::poseMissingTask() {
+  if (isVisible() && newTaskButton_ && hasTask_ && !hasTask_()) newTaskButton_->click();
 }
 
 QWidget* Form::firstInTabOrder() const {

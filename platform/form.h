@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMargins>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "platform/boxes.h"
@@ -74,6 +75,9 @@ class Form : public QDialog {
   // control in the tab order does.
   void setActiveControl(QWidget* control) { activeControl_ = control; }
   QWidget* activeControl() const { return activeControl_; }
+  // The button that poses a new task. Whenever the window shows without a task of its own
+  // (hasTask false), it is pressed as the pupil would press it, once the window is open.
+  void setNewTaskButton(QAbstractButton* button, std::function<bool()> hasTask);
 
   // Frame sizes of a window with a sizeable border: client = outer minus these.
   static constexpr int frameWidth = 8;
@@ -101,6 +105,7 @@ class Form : public QDialog {
 
  private:
   void placeOnScreen();
+  void poseMissingTask();
   void centreWith(const QMargins& frame);
   void centreWithOwnFrame();
   void belongToOwner();
@@ -118,6 +123,8 @@ class Form : public QDialog {
   BitBtn* cancelButton_ = nullptr;
   QPointer<QAbstractButton> checkButton_;
   QWidget* activeControl_ = nullptr;
+  QPointer<QAbstractButton> newTaskButton_;
+  std::function<bool()> hasTask_;
   bool centrePending_ = false;
   QMargins assumedFrame_;
   bool surfacePressed_ = false;

@@ -347,6 +347,7 @@ void TForm1::Termberechnung1Click() {
   Form11->Edit1->clear();
   Form11->Edit2->clear();
   Form11->Edit3->clear();
+  Form11->aufgabe.vergessen();
   if (Form11->Label4->caption() != TForm11::ersterHinweis) {
     Form11->Label4->setCaption(QString());
     Form11->Label5->setCaption(QString());

@@ -126,6 +126,7 @@ TForm11::TForm11(QWidget* parent) : Form(parent) {
   connectGuarded(Button5, &QPushButton::clicked, this, &TForm11::Button5Click);
   connectGuarded(Button6, &QPushButton::clicked, this, &TForm11::Button6Click);
   setCheckButton(Button4);
+  setNewTaskButton(button3, [this] { return aufgabeDa(); });
 
   setCaption(QStringLiteral("Termberechnung"));
   setOuterBounds(0, 0, 728, 480);
@@ -152,7 +153,6 @@ QString TForm11::vorzeichen(const QString& text) {
 }
 
 void TForm11::button3Click() {
-  geprueft = false;
   Edit2->clear();
   Edit3->clear();
   Label4->setCaption(QString());
@@ -169,6 +169,7 @@ void TForm11::button3Click() {
   koeff[3] = zufallszahl();
 
   Edit1->setText(loesung().term);
+  aufgabe.stellen(QStringLiteral("terme"), Edit1->text());
 }
 
 TForm11::Loesung TForm11::loesung() const {
@@ -217,25 +218,30 @@ void TForm11::Button4Click() {
   // Before the first task of the run there is nothing to judge, so the button does nothing.
   if (!aufgabeDa()) return;
   const Loesung erwartet = loesung();
+  // "*" and an "x" between two factors are read as "·".
   const QString zwischen = malpunkte(Edit2->text());
-  if (!zwischen.isEmpty()) {
-    const bool richtig = zwischen == erwartet.form1 || zwischen == erwartet.form2;
-    Label4->setCaption(richtig ? QStringLiteral("Das Zwischenergebnis ist richtig")
-                               : QStringLiteral("Das Zwischenergebnis ist falsch"));
-  }
   const QString ende = malpunkte(Edit3->text());
-  if (!ende.isEmpty()) {
-    Label5->setCaption(ende == erwartet.endergebnis ? QStringLiteral("Das Endergebnis ist richtig")
-                                                    : QStringLiteral("Das Endergebnis ist falsch"));
-  }
-  // Only an answer judged counts as a try.
-  if (!zwischen.isEmpty() || !ende.isEmpty()) geprueft = true;
+  // Only an answer judged is a verdict. The task is solved once its final result is right
+  // and no line the pupil filled is wrong.
+  if (zwischen.isEmpty() && ende.isEmpty()) return;
+  const bool zwischenRichtig = zwischen == erwartet.form1 || zwischen == erwartet.form2;
+  const bool endeRichtig = ende == erwartet.endergebnis;
+  aufgabe.urteilen(Label2->caption() + QLatin1Char(' ') + Edit2->text() + QStringLiteral("; ") +
+                       Label3->caption() + QLatin1Char(' ') + Edit3->text(),
+                   (zwischen.isEmpty() || zwischenRichtig) && endeRichtig, erwartet.endergebnis);
+  if (!zwischen.isEmpty())
+    Label4->setCaption(zwischenRichtig ? QStringLiteral("Das Zwischenergebnis ist richtig")
+                                       : QStringLiteral("Das Zwischenergebnis ist falsch"));
+  if (!ende.isEmpty())
+    Label5->setCaption(endeRichtig ? QStringLiteral("Das Endergebnis ist richtig")
+                                   : QStringLiteral("Das Endergebnis ist falsch"));
 }
 
 void TForm11::Button1Click() {
   // Before the first task of the run there is no solution to show, so the button does nothing.
   if (!aufgabeDa()) return;
   const Loesung erwartet = loesung();
+  aufgabe.loesungGezeigt();
   Edit2->setText(erwartet.form1);
   Edit3->setText(erwartet.endergebnis);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 
+#include "common/aufgabe.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "terms/termweg.h"
@@ -58,8 +59,8 @@ class TForm11 : public Form {
   tarray koeff;  // k0 to k3
   QString summand1;
   QString summand2;
-  // The present task has been checked at least once, so its worked solution may be shown.
-  bool geprueft = false;
+  // The task shown, its verdicts and what of it counts.
+  Aufgabe aufgabe;
 
   struct Loesung {
     QString term;  // the task as it stands in Edit1
@@ -70,7 +71,8 @@ class TForm11 : public Form {
   };
   // The accepted and shown texts, built from the coefficient texts as they stand.
   Loesung loesung() const;
-  bool aufgabeDa() const { return !summand1.isEmpty(); }
+  // A task stands in Edit1: posed and not emptied since by an opening.
+  bool aufgabeDa() const { return aufgabe.gestellt(); }
   // The task and what the check accepts, for its hints and worked solution.
   Termaufgabe aufgabenwert() const;
 };

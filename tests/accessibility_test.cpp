@@ -342,8 +342,9 @@ TEST_F(Zugang, DieZellenDerWertetabelleHeissenNachZeileUndSpalte) {
 
 // The answer fields are named by the task in front of them, spoken as mathematics.
 TEST_F(Zugang, DieAntwortfelderDerDrillsHeissenWieDieAufgabe) {
+  ziehe({0, 0, 0, 5, 7});  // the task the window opens with
   waehle(Form1->AddierenundSubtrahieren1);
-  EXPECT_EQ(accessibleName(BtnBottomDlg->Edit1), QStringLiteral("plus gleich"));
+  EXPECT_EQ(accessibleName(BtnBottomDlg->Edit1), QStringLiteral("5 plus 7 gleich"));
   ziehe({1, 0, 0, 12, 3});
   klicke(BtnBottomDlg->Button1);
   EXPECT_EQ(accessibleName(BtnBottomDlg->Edit1), QStringLiteral("minus 12 plus 3 gleich"));
@@ -362,11 +363,12 @@ TEST_F(Zugang, DieAntwortfelderDerDrillsHeissenWieDieAufgabe) {
 
 // The first field carries the numbers to order, so that they are heard on entering it.
 TEST_F(Zugang, DasErsteFeldBeimOrdnenNenntDieZahlen) {
-  waehle(Form1->Ordnen1);
+  // Emptied, the field names the instruction alone.
+  Zahlenordnen->leeren();
   EXPECT_EQ(accessibleName(Zahlenordnen->Edit1),
             QStringLiteral("Ordne die Zahlen der Größe nach, 1. Zahl, die kleinste"));
   ziehe({0, 2, 12, 1, 21, 1, 0, 1, 0, 3, 1, 0});
-  klicke(Zahlenordnen->Button1);
+  waehle(Form1->Ordnen1);
   EXPECT_EQ(
       accessibleName(Zahlenordnen->Edit1),
       QStringLiteral(
@@ -582,13 +584,17 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
   };
   const std::vector<Fall> faelle = {
       {"Ganzzahldrill",
-       [] { waehle(Form1->AddierenundSubtrahieren1); },
+       [] {
+         ziehe({0, 0, 0, 0, 0});  // 0 + 0, which the empty field answers
+         waehle(Form1->AddierenundSubtrahieren1);
+       },
        []() -> QAbstractButton* { return BtnBottomDlg->Button2; },
        {{BtnBottomDlg->Label11, QStringLiteral("Das Ergebnis ist richtig")}}},
       {"Bruchdrill",
        [] {
          BtnBottomDlg1->RadioGroup1->setItemIndex(3);
          BtnBottomDlg1->OKBtnClick();
+         ziehe({1, 0, 0, 0, 0, 4, 6, 1, 2});  // 1 2/5 + 3/7
          waehle(Form1->AddierenundSubtrahieren1);
          tippe(BtnBottomDlg4->Edit1, QStringLiteral("1"));
        },
@@ -610,6 +616,7 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
         {Form11->Label5, QStringLiteral("Das Endergebnis ist falsch")}}},
       {"Punkt im Koordinatensystem",
        [] {
+         ziehe({0, 0});  // the point (0 | 0)
          waehle(Form1->Graphen1);
          Funktion->resize(800, 600);  // the whole system free above the panel
        },
@@ -624,6 +631,7 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
        }},
       {"Zuordnungsvorschrift eines Graphen",
        [] {
+         ziehe({0});  // the factor 1
          waehle(Form1->ZuordnungsvorschriftenvonGraphen1);
          tippe(Funktion->Edit1, QStringLiteral("3"));
        },
@@ -679,7 +687,10 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
        []() -> QAbstractButton* { return BtnBottomDlg6->Button2; },
        {{BtnBottomDlg6->Label4, QStringLiteral("Das Ergebnis ist richtig")}}},
       {"Zahlen ordnen ohne Aufgabe",
-       [] { waehle(Form1->Ordnen1); },
+       [] {
+         waehle(Form1->Ordnen1);
+         Zahlenordnen->leeren();
+       },
        []() -> QAbstractButton* { return Zahlenordnen->Button2; },
        {{Zahlenordnen->Label11, QStringLiteral("Bitte zuerst \"Neu\" drücken")}}},
       {"Zahlen ordnen",
@@ -760,12 +771,16 @@ TEST_F(Zugang, AufgabenLabelsUndGeleerteUrteileWerdenNichtAngesagt) {
             QAccessible::StaticText);
   EXPECT_EQ(accessibleName(BtnBottomDlg->Label2), QStringLiteral("  12"));
 
-  // Opening the window again shows it without a task: the last task is not announced.
+  // Opening the window again empties it and poses a new task: that one is announced once.
   BtnBottomDlg->close();
   meldungen.clear();
+  ziehe({0, 0, 0, 5, 7});
   waehle(Form1->AddierenundSubtrahieren1);
   ASSERT_TRUE(BtnBottomDlg->isVisible());
-  for (const Meldung& m : ansagen()) EXPECT_EQ(m.name, QString());
+  std::vector<QString> beimOeffnen;
+  for (const Meldung& m : ansagen())
+    if (!m.name.isEmpty()) beimOeffnen.push_back(m.name);
+  EXPECT_EQ(beimOeffnen, std::vector<QString>{QStringLiteral("5 plus 7 gleich")});
 }
 
 // Opening a window or making a new task clears its verdict labels, emptied or filled with

@@ -102,7 +102,9 @@ void pruefeSteuerelemente(Form* fenster, const std::vector<Steuerelement>& tabel
 // ---------------------------------------------------------------------------------------
 // Integer and decimal drill
 
+// The window opens with its first task: here 5 + 7, drawn from the script.
 TEST_F(Lauf, GanzzahlfensterStehtWieEntworfen) {
+  ziehe({0, 0, 0, 5, 7});
   waehle(Form1->AddierenundSubtrahieren1);
   TBtnBottomDlg* d = BtnBottomDlg;
   ASSERT_TRUE(d->isVisible());
@@ -116,10 +118,10 @@ TEST_F(Lauf, GanzzahlfensterStehtWieEntworfen) {
   pruefeSteuerelemente(d, {
                               {"Bevel1", {4, 8, 405, 161}, {}, ms, 11, true},
                               {"Label1", {32, 34, 7, 24}, {}, ms, 19, true},
-                              {"Label2", {48, 34, 7, 24}, {}, ms, 19, true},
+                              {"Label2", {48, 34, 7, 24}, "   5", ms, 19, true},
                               {"Label3", {128, 35, 13, 24}, "+", ms, 19, true},
                               {"Label4", {161, 34, 7, 24}, {}, ms, 19, true},
-                              {"Label5", {176, 34, 7, 24}, {}, ms, 19, true},
+                              {"Label5", {176, 34, 7, 24}, "   7", ms, 19, true},
                               {"Label6", {264, 35, 13, 24}, "=", ms, 19, true},
                               {"Label7", {16, 34, 8, 24}, "(", ms, 19, true},
                               {"Label8", {112, 34, 8, 24}, ")", ms, 19, true},
@@ -416,9 +418,9 @@ TEST_F(Lauf, DivisionMitSechsUndVierFragtNach24Durch4) {
   tippe(d->Edit1, QStringLiteral("-6"));
   klicke(d->Button2);
   EXPECT_EQ(d->Label11->caption(), richtig);
-  EXPECT_EQ(ergebnisse[2][0], 1);
+  // The task's first verdict is the one that counts.
   EXPECT_EQ(ergebnisse[2][1], 1);
-  EXPECT_EQ(summe(ergebnisse), 2);
+  EXPECT_EQ(summe(ergebnisse), 1);
 }
 
 // A dividend with four decimals pushes the rest of the line and the window's edge to the
@@ -449,53 +451,30 @@ TEST_F(Lauf, DerDividendStehtGanzVorSeinerKlammer) {
   EXPECT_EQ(d->size(), QSize(413, 214));
 }
 
-TEST_F(Lauf, KontrolleVorDerErstenAufgabePrueftNullPlusNull) {
-  waehle(Form1->Multiplizieren1);
-  klicke(BtnBottomDlg->Button2);
-  EXPECT_EQ(BtnBottomDlg->Label11->caption(), richtig);
-  EXPECT_EQ(ergebnisse[0][0], 1);
-  EXPECT_EQ(summe(ergebnisse), 1);
-
-  klicke(BtnBottomDlg->CancelBtn);
-  stelleEin(1);
-  waehle(Form1->AddierenundSubtrahieren1);
-  klicke(BtnBottomDlg->Button2);
-  EXPECT_EQ(BtnBottomDlg->Label11->caption(), richtig);
-  EXPECT_EQ(ergebnisse[3][0], 1);
-  EXPECT_EQ(summe(ergebnisse), 2);
-}
-
-TEST_F(Lauf, JederDruckAufKontrolleZaehlt) {
+// Checking the same task again shows the verdict and counts nothing more, until "&Neu".
+TEST_F(Lauf, NurDieErsteKontrolleEinerAufgabeZaehlt) {
   waehle(Form1->AddierenundSubtrahieren1);
   TBtnBottomDlg* d = BtnBottomDlg;
   ziehe({0, 0, 1, 10, 4});  // 10 - 4
   klicke(d->Button1);
   tippe(d->Edit1, QStringLiteral("5"));
   for (int i = 0; i < 3; ++i) klicke(d->Button2);
-  EXPECT_EQ(ergebnisse[1][1], 3);
+  EXPECT_EQ(ergebnisse[1][1], 1);
   tippe(d->Edit1, QStringLiteral("6"));
   klicke(d->Button2);
+  EXPECT_EQ(d->Label11->caption(), richtig);
+  EXPECT_EQ(summe(ergebnisse), 1);
+  ziehe({0, 0, 1, 10, 4});
+  klicke(d->Button1);
+  tippe(d->Edit1, QStringLiteral("6"));
   klicke(d->Button2);
-  EXPECT_EQ(ergebnisse[1][0], 2);
-  EXPECT_EQ(summe(ergebnisse), 5);
+  EXPECT_EQ(ergebnisse[1][0], 1);
+  EXPECT_EQ(summe(ergebnisse), 2);
 }
 
-// The row follows `dezimal` at the moment of the check, not when the task was made.
-TEST_F(Lauf, ZeileFolgtDerEinstellungBeimPruefen) {
-  waehle(Form1->AddierenundSubtrahieren1);
-  ziehe({0, 0, 0, 2, 3});
-  klicke(BtnBottomDlg->Button1);
-  klicke(BtnBottomDlg->CancelBtn);
-  stelleEin(2);
-  waehle(Form1->AddierenundSubtrahieren1);
-  tippe(BtnBottomDlg->Edit1, QStringLiteral("5"));
-  klicke(BtnBottomDlg->Button2);
-  EXPECT_EQ(BtnBottomDlg->Label11->caption(), richtig);
-  EXPECT_EQ(ergebnisse[3][0], 1);
-}
-
-// The drill command empties the window but keeps the task the check goes on using.
-TEST_F(Lauf, LeerenLeertDieLabelsUndBehaeltDieAufgabe) {
+// The drill command empties the window of the last task and the window poses a new one
+// for the command as it opens.
+TEST_F(Lauf, DerDrillbefehlLeertDasFensterUndStelltEineNeueAufgabe) {
   waehle(Form1->AddierenundSubtrahieren1);
   TBtnBottomDlg* d = BtnBottomDlg;
   ziehe({0, 0, 0, 3, 4});
@@ -504,18 +483,21 @@ TEST_F(Lauf, LeerenLeertDieLabelsUndBehaeltDieAufgabe) {
   klicke(d->Button2);
   klicke(d->CancelBtn);
 
+  ziehe({1, 0, 0, 6, 3});  // -24 : 4
   waehle(Form1->Division1);
   EXPECT_EQ(d->caption(), QStringLiteral("Division"));
+  EXPECT_EQ(d->Label1->caption(), QStringLiteral("-"));
+  EXPECT_EQ(d->Label2->caption(), QStringLiteral("  24"));
   EXPECT_EQ(d->Label3->caption(), QStringLiteral(":"));
-  for (Label* label : {d->Label1, d->Label2, d->Label4, d->Label5, d->Label11})
-    EXPECT_EQ(label->caption(), QString()) << label->objectName().toStdString();
+  EXPECT_EQ(d->Label5->caption(), QStringLiteral("   4"));
+  EXPECT_EQ(d->Label11->caption(), QString());
   EXPECT_EQ(d->Edit1->text(), QString());
-  EXPECT_EQ(d->Label6->caption(), QStringLiteral("="));
 
   tippe(d->Edit1, QStringLiteral("7"));
   klicke(d->Button2);
-  EXPECT_EQ(d->Label11->caption(), richtig);
-  EXPECT_EQ(ergebnisse[0][0], 2);
+  EXPECT_EQ(d->Label11->caption(), falsch);
+  EXPECT_EQ(ergebnisse[0][0], 1);
+  EXPECT_EQ(ergebnisse[2][1], 1);
 }
 
 // Both drill windows close with "&Abbruch" and with Escape from an answer field; "Hilfe"
@@ -564,8 +546,10 @@ TEST(Kommazupunkt, NurDasLetzteKommaWirdZumPunkt) {
 // ---------------------------------------------------------------------------------------
 // Fraction drill
 
+// The window opens with its first task: here 1 2/5 + 3/7, drawn from the script.
 TEST_F(Lauf, BruchfensterStehtWieEntworfen) {
   stelleEin(3);
+  ziehe({1, 0, 0, 0, 0, 4, 6, 1, 2});
   waehle(Form1->AddierenundSubtrahieren1);
   TBtnBottomDlg4* d = BtnBottomDlg4;
   ASSERT_TRUE(d->isVisible());
@@ -578,7 +562,7 @@ TEST_F(Lauf, BruchfensterStehtWieEntworfen) {
   const char* ms = "MS Sans Serif";
   pruefeSteuerelemente(d, {
                               {"Bevel1", {4, 8, 421, 161}, {}, ms, 11, true},
-                              {"Label1", {40, 56, 7, 24}, {}, ms, 19, true},
+                              {"Label1", {40, 56, 7, 24}, "1", ms, 19, true},
                               {"Label3", {128, 56, 13, 24}, "+", ms, 19, true},
                               {"Label4", {169, 56, 7, 24}, {}, ms, 19, true},
                               {"Label6", {264, 56, 13, 24}, "=", ms, 19, true},
@@ -590,10 +574,10 @@ TEST_F(Lauf, BruchfensterStehtWieEntworfen) {
                               {"Label12", {62, 56, 50, 13}, "_______", ms, 11, true},
                               {"Label13", {198, 56, 50, 13}, "_______", ms, 11, true},
                               {"Label14", {350, 56, 57, 13}, "________", ms, 11, true},
-                              {"Label15", {72, 72, 7, 24}, {}, ms, 19, true},
-                              {"Label16", {200, 72, 7, 24}, {}, ms, 19, true},
-                              {"Label2", {72, 40, 7, 24}, {}, ms, 19, true},
-                              {"Label5", {200, 40, 7, 24}, {}, ms, 19, true},
+                              {"Label15", {72, 72, 7, 24}, "5", ms, 19, true},
+                              {"Label16", {200, 72, 7, 24}, "7", ms, 19, true},
+                              {"Label2", {72, 40, 7, 24}, "2", ms, 19, true},
+                              {"Label5", {200, 40, 7, 24}, "3", ms, 19, true},
                               {"Edit1", {288, 52, 49, 32}, {}, ms, 19, true},
                               {"Button1", {88, 180, 73, 27}, "&Neu", ms, 11, true},
                               {"Button2", {168, 180, 81, 27}, "&Kontrolle", ms, 11, true},
@@ -607,7 +591,7 @@ TEST_F(Lauf, BruchfensterStehtWieEntworfen) {
             QStringList({"Edit1", "Edit2", "Edit3", "Button1", "Button2", "HelpBtn", "CancelBtn"}));
 }
 
-struct Bruchaufgabe {
+struct NeueBruchaufgabe {
   const char* name;
   std::function<void()> einstellen;
   QAction* TForm1::*befehl;
@@ -618,7 +602,7 @@ struct Bruchaufgabe {
 };
 
 TEST_F(Lauf, NeueBruchaufgabeZiehtInFesterReihenfolge) {
-  const std::vector<Bruchaufgabe> faelle = {
+  const std::vector<NeueBruchaufgabe> faelle = {
       // No bound: the easier level stands in. A lone minus.
       {"Grenze 0",
        [] { nurStufe(3); },
@@ -733,7 +717,7 @@ TEST_F(Lauf, NennerUndZaehlerBleibenImBereich) {
   }
 }
 
-struct Bruchantwort {
+struct Bruchantwortfall {
   const char* name;
   QAction* TForm1::*befehl;
   std::vector<int> ziehungen;
@@ -752,7 +736,7 @@ TEST_F(Lauf, BruchantwortZaehltNachIhremWert) {
   const std::vector<int> eindrittelMalEins = {0, 0, 0, 0, 0, 2, 0, 0, 0};        // 1/3 * 1/1
   const std::vector<int> minusZweiEinhalbUndZwei = {2, 1, 1, 0, 0, 1, 0, 0, 0};  // -2 1/2, 1 1/1
   const std::vector<int> dreiViertelDurchEinhalb = {0, 0, 0, 0, 0, 3, 1, 2, 0};  // 3/4 : 1/2
-  const std::vector<Bruchantwort> faelle = {
+  const std::vector<Bruchantwortfall> faelle = {
       {"1 1/2", add, einhalbPlusEins, "1", "1", "2", true, 6},
       {"3/2", add, einhalbPlusEins, "", "3", "2", true, 6},
       {"1.5", add, einhalbPlusEins, "1.5", "", "", true, 6},
@@ -819,31 +803,6 @@ TEST_F(Lauf, NegativeZahlenZeigenIhrMinus) {
   klicke(d->Button2);
   EXPECT_EQ(d->Label11->caption(), richtig);
   EXPECT_EQ(ergebnisse[6][0], 1);
-}
-
-TEST_F(Lauf, BruchkontrolleOhneAufgabePrueftNullMitDerLetztenRechenart) {
-  stelleEin(4);
-  waehle(Form1->Multiplizieren1);
-  TBtnBottomDlg4* d = BtnBottomDlg4;
-  klicke(d->Button2);
-  EXPECT_EQ(d->Label11->caption(), richtig);
-  EXPECT_EQ(ergebnisse[6][0], 1);
-
-  ziehe({1, 1, 0, 0, 0, 2, 2, 0, 0});  // 1 1/3 * 1 1/3
-  klicke(d->Button1);
-  EXPECT_EQ(d->Label3->caption(), QStringLiteral("*"));
-  klicke(d->CancelBtn);
-
-  waehle(Form1->AddierenundSubtrahieren1);
-  for (Label* label :
-       {d->Label1, d->Label2, d->Label15, d->Label4, d->Label5, d->Label16, d->Label11})
-    EXPECT_EQ(label->caption(), QString()) << label->objectName().toStdString();
-  EXPECT_EQ(d->Label3->caption(), QStringLiteral("+"));
-  klicke(d->Button2);
-  klicke(d->Button2);
-  EXPECT_EQ(d->Label11->caption(), richtig);
-  EXPECT_EQ(ergebnisse[8][0], 2);
-  EXPECT_EQ(summe(ergebnisse), 3);
 }
 
 TEST(Bruchwert, LiestGanzesZaehlerUndNenner) {

@@ -28,11 +28,15 @@ QColor punkt(int x, int y) {
 
 // Opens the window through its menu command. Maximised it is larger than its design
 // size, so that the panel docked at its bottom leaves the whole system free.
+// The window opens with its system and a task of its own drawn; the tests draw their own
+// tasks on a blank surface and count their own draws.
 void oeffne(QAction* befehl) {
   waehle(befehl);
   ASSERT_TRUE(Funktion->isVisible());
   Funktion->resize(800, 600);
   ASSERT_EQ(Funktion->Panel1->y(), 600 - 93);
+  Funktion->repaintSurface();
+  seams::zufallZuruecksetzen();
 }
 
 void ersterQuadrant() {
@@ -258,26 +262,32 @@ TEST_F(Lauf, DieMenuebefehleRichtenDasFensterEin) {
        QStringLiteral("Neuer &Graph"), QString(), false,
        QStringLiteral("Funktionsvorschrift:  x ->         / x")},
   };
-  // State that no command may touch, and a drawing that must be gone at every opening.
-  Funktion->punktnummer = 3;
-  Funktion->punktx = {80, 110, 140, 0, 0};
-  Funktion->mganz = 7;
-  Funktion->mdez = 3.5;
-  for (const Fall& fall : faelle) {
+  // The rule modes' prompt and the keys the tasks go under in the pupil's record.
+  const QString regelAufforderung =
+      QStringLiteral("Gib die Zuordnungsvorschrift an, die zu dem Graphen gehört");
+  const std::vector<QString> schluessel = {
+      QStringLiteral("koordinaten.punkte.quadrant"), QStringLiteral("koordinaten.punkte.alle"),
+      QStringLiteral("graphen.proportional"),        QStringLiteral("graphen.antiproportional"),
+      QStringLiteral("vorschrift.proportional"),     QStringLiteral("vorschrift.antiproportional")};
+  for (size_t i = 0; i < faelle.size(); ++i) {
+    const Fall& fall = faelle[i];
     SCOPED_TRACE(fall.titel.toStdString());
-    Funktion->Edit1->setText(QStringLiteral("4"));
-    Funktion->Edit2->setText(QStringLiteral("-2"));
     Funktion->klicks = 1;
-    Funktion->Button1Click();
     Funktion->Label2->setVisible(false);
     Funktion->Label2->setCaption(QStringLiteral("alt"));
-    seams::zufallZuruecksetzen();
 
-    oeffne(fall.befehl);
+    waehle(fall.befehl);
     EXPECT_EQ(Funktion->caption(), fall.titel);
     EXPECT_EQ(Funktion->button3->caption(), fall.knopf);
     EXPECT_TRUE(Funktion->Label2->isVisible());
-    EXPECT_EQ(meldung(), fall.meldung);
+    // A mode without a task of its own gets one as the window opens: a point to click,
+    // a rule whose graph to mark, or a drawn graph whose rule to read.
+    EXPECT_EQ(Funktion->aufgabe.uebung(), schluessel[i]);
+    EXPECT_EQ(meldung(),
+              fall.punkte
+                  ? QStringLiteral("Klicke den angegebenen Punkt mit der linken Maustaste an")
+              : fall.knopf == QStringLiteral("Neuer &Graph") ? regelAufforderung
+                                                             : fall.meldung);
     EXPECT_EQ(Funktion->Label3->isVisible(), fall.punkte);
     EXPECT_EQ(Funktion->Edit2->isVisible(), fall.punkte);
     EXPECT_EQ(Funktion->Label4->isVisible(), !fall.punkte);
@@ -287,16 +297,9 @@ TEST_F(Lauf, DieMenuebefehleRichtenDasFensterEin) {
       EXPECT_EQ(Funktion->Label4->caption(), fall.regel);
     }
     EXPECT_EQ(Funktion->klicks, fall.punkte ? 1 : 0);
-    EXPECT_EQ(Funktion->Edit1->text(), QStringLiteral("4"));
-    EXPECT_EQ(Funktion->Edit2->text(), QStringLiteral("-2"));
-    EXPECT_EQ(Funktion->punktnummer, 3);
-    EXPECT_EQ(Funktion->punktx, (std::array<int, 5>{80, 110, 140, 0, 0}));
-    EXPECT_EQ(Funktion->mganz, 7);
-    EXPECT_EQ(Funktion->mdez, 3.5);
-    EXPECT_TRUE(seams::zufallsanfragen().empty()) << "no command makes a task";
-    EXPECT_TRUE(leer(QRect(0, 0, 400, 345))) << "the drawing area opens blank";
+    // The system is drawn: its y axis runs up column 50, or 200 in the full system.
+    EXPECT_EQ(punkt(fall.titel.startsWith(QLatin1Char('V')) ? 200 : 50, 100), colours::black);
     EXPECT_TRUE(seams::shownMessages().empty());
-    // The pupil starts with a new coordinate system, not in a field the program wrote.
     EXPECT_EQ(Funktion->focusWidget(), Funktion->Button1);
     klicke(Funktion->CancelBtn);
   }
@@ -404,10 +407,12 @@ TEST_F(Lauf, NeuesKoordinatensystemLoeschtDieZeichnung) {
   EXPECT_FALSE(leer(QRect(490, 85, 20, 20)));
   klicke(Funktion->Button1);
   EXPECT_TRUE(leer(QRect(380, 0, 300, 345)));
-  // Closing and opening again wipes it, too.
+  // Closing and opening again wipes it, too, and draws the system anew.
+  druecke(500, 100);
   klicke(Funktion->CancelBtn);
-  ersterQuadrant();
-  EXPECT_TRUE(leer(QRect(0, 0, 700, 345)));
+  waehle(Form1->Graphen1);
+  EXPECT_TRUE(leer(QRect(380, 0, 300, 345)));
+  EXPECT_EQ(punkt(50, 100), colours::black);
 }
 
 // ---- Presses and the point check ----
@@ -580,7 +585,6 @@ TEST_F(Lauf, DerNaechstePunkt) {
       {true, true, {27, 65}, 101, QStringLiteral("-2.3"), QStringLiteral("1.5"), -19},
       {true, true, {0, 100}, 101, QStringLiteral("-5.0"), QStringLiteral("5.0"), -100},
   };
-  int nummer = 0;
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(testing::Message() << fall.x.toStdString() << " " << fall.y.toStdString());
     dezimalzahlen(fall.dez);
@@ -588,8 +592,8 @@ TEST_F(Lauf, DerNaechstePunkt) {
     Funktion->Label2->setVisible(false);
     seams::zufallZuruecksetzen();
     neueAufgabe(fall.zuege);
-    nummer = nummer % 5 + 1;
-    EXPECT_EQ(Funktion->punktnummer, nummer);
+    // Never pressed, the points replace each other as the first of the round.
+    EXPECT_EQ(Funktion->punktnummer, 1);
     EXPECT_EQ(seams::zufallsstarts(), 1);
     EXPECT_EQ(seams::zufallsanfragen(), (std::vector<int>{fall.anfrage, fall.anfrage}));
     EXPECT_EQ(Funktion->Edit1->text(), fall.x);
@@ -597,7 +601,7 @@ TEST_F(Lauf, DerNaechstePunkt) {
     EXPECT_TRUE(Funktion->Label2->isVisible());
     EXPECT_EQ(meldung(),
               QStringLiteral("Klicke den angegebenen Punkt mit der linken Maustaste an"));
-    EXPECT_EQ(Funktion->punktx.at(size_t(nummer - 1)), fall.punktx);
+    EXPECT_EQ(Funktion->punktx.at(0), fall.punktx);
     klicke(Funktion->CancelBtn);
   }
 }
@@ -626,7 +630,11 @@ TEST_F(Lauf, DieRundeVonFuenfPunktenUndDieFunktionsfrage) {
     dezimalzahlen(fall.dez);
     Funktion->punktnummer = 0;
     seams::clearBoxes();
-    for (const int x : fall.xwerte) neueAufgabe({x, 4});
+    // Each point pressed, so that it counts toward the round.
+    for (const int x : fall.xwerte) {
+      neueAufgabe({x, 4});
+      druecke(10, 10);
+    }
     EXPECT_TRUE(seams::shownMessages().empty());
     EXPECT_EQ(Funktion->punktnummer, 5);
     if (fall.antwort != mrNone) seams::presetAnswer(fall.antwort);
@@ -645,22 +653,32 @@ TEST_F(Lauf, DieRundeVonFuenfPunktenUndDieFunktionsfrage) {
   }
 }
 
+// The round of five runs on over closing the window and changing the system or the kind
+// of numbers; only points the pupil pressed count toward it.
 TEST_F(Lauf, DieRundeLaeuftUeberSchliessenUndUmschaltenHinweg) {
-  ersterQuadrant();
-  neueAufgabe({1, 0});
+  ziehe({1, 0});  // the first point, posed as the window opens
+  waehle(Form1->Graphen1);
+  druecke(10, 10);
   neueAufgabe({2, 0});
+  druecke(10, 10);
   klicke(Funktion->CancelBtn);
   dezimalzahlen(true);
-  vollstaendig();
-  neueAufgabe({20, 0});  // -3.0
+  ziehe({20, 0});  // -3.0, posed as the other system opens
+  waehle(Form1->Koordinatensystem1);
+  druecke(10, 10);
   neueAufgabe({80, 0});  // 3.0
+  druecke(10, 10);
   klicke(Funktion->CancelBtn);
   dezimalzahlen(false);
-  ersterQuadrant();
-  neueAufgabe({2, 0});
+  ziehe({2, 0});
+  waehle(Form1->Graphen1);
   EXPECT_TRUE(seams::shownMessages().empty());
   EXPECT_EQ(Funktion->punktx, (std::array<int, 5>{80, 110, -40, 140, 110}));
-  // Points 2 and 5 share x = 2: not a function. Asked also without a single press.
+  // A new point instead of the fifth, never pressed, does not complete the round.
+  neueAufgabe({2, 0});
+  EXPECT_TRUE(seams::shownMessages().empty());
+  druecke(10, 10);
+  // Points 2 and 5 share x = 2: not a function.
   seams::presetAnswer(mrNo);
   neueAufgabe({0, 0});
   ASSERT_EQ(seams::shownMessages().size(), 2u);
@@ -1439,7 +1457,13 @@ TEST_F(Lauf, JedesUrteilZaehltGenauEinmal) {
        {},
        false},
       {"a point hit", [] { druecke(140, 200); }, gebietPunkte, true},
-      {"a point missed", [] { druecke(200, 200); }, gebietPunkte, false},
+      {"the same point missed", [] { druecke(200, 200); }, {}, false},
+      {"the next point missed",
+       [] {
+         neueAufgabe({3, 4});
+         druecke(200, 200);
+       },
+       gebietPunkte, false},
       {"a new system", [] { klicke(Funktion->Button1); }, {}, false},
       {"drawing graphs",
        [] {
@@ -1480,8 +1504,16 @@ TEST_F(Lauf, JedesUrteilZaehltGenauEinmal) {
          klicke(Funktion->Button2);
        },
        gebietZuordnungsvorschrift, true},
-      {"its factor wrong, by Return",
+      {"its factor wrong, by Return, after the first check",
        [] {
+         tippe(Funktion->Edit1, QStringLiteral("5"));
+         QTest::keyClick(Funktion->Edit1, Qt::Key_Return);
+       },
+       {},
+       false},
+      {"the next graph's factor wrong",
+       [] {
+         neueAufgabe({1});
          tippe(Funktion->Edit1, QStringLiteral("5"));
          QTest::keyClick(Funktion->Edit1, Qt::Key_Return);
        },
@@ -1491,6 +1523,7 @@ TEST_F(Lauf, JedesUrteilZaehltGenauEinmal) {
          Funktion->close();
          ersterQuadrant();
          Funktion->punktnummer = 5;
+         Funktion->punktGedrueckt = true;
          Funktion->punktx = {80, 80, 110, 140, 170};
          seams::presetAnswer(mrNo);
          neueAufgabe({1, 1});

@@ -3,6 +3,7 @@
 // free construction has no task at all.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include <QPainter>
 #include <QSet>
 #include <QTest>
 #include <algorithm>
@@ -425,18 +426,24 @@ TEST_F(Aufgaben, WhatIsMissingInsteadOfAVerdict) {
 
 // Every verdict counts one right or one wrong answer in the geometry row, once; checking
 // again counts again, as a new verdict is shown.
-TEST_F(Aufgaben, EachVerdictCountsOnce) {
+// A task's first verdict counts; once the red solution stands on the drawing, checking
+// again (also after copying it) shows the verdict and counts nothing, until a new task.
+TEST_F(Aufgaben, EachTaskCountsOnce) {
   oeffne(Form1->Mittelsenkrechte1);
   neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(17, 11), QPoint(20, 20)}));
   zieheLinie({340, 250}, {340, 400});
   klicke(Form10->Button4);
   EXPECT_EQ(funktionsergebnisse[gebietGeometrie], (std::array<int32_t, 2>{1, 0}));
   klicke(Form10->Button4);
-  EXPECT_EQ(funktionsergebnisse[gebietGeometrie], (std::array<int32_t, 2>{2, 0}));
+  EXPECT_EQ(funktionsergebnisse[gebietGeometrie], (std::array<int32_t, 2>{1, 0}));
   zieheLinie({350, 250}, {350, 400});
   klicke(Form10->Button4);
-  EXPECT_EQ(funktionsergebnisse[gebietGeometrie], (std::array<int32_t, 2>{2, 1}));
+  EXPECT_EQ(funktionsergebnisse[gebietGeometrie], (std::array<int32_t, 2>{1, 0}));
   EXPECT_EQ(Form10->Label2->caption(), falsch);
+  neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(17, 11), QPoint(20, 20)}));
+  zieheLinie({350, 250}, {350, 400});
+  klicke(Form10->Button4);
+  EXPECT_EQ(funktionsergebnisse[gebietGeometrie], (std::array<int32_t, 2>{1, 1}));
   for (int gebiet = 0; gebiet < funktionsgebiete; ++gebiet)
     if (gebiet != gebietGeometrie) {
       EXPECT_EQ(funktionsergebnisse[size_t(gebiet)], (std::array<int32_t, 2>{0, 0}));
@@ -651,8 +658,8 @@ TEST_F(Aufgaben, FreeConstructionStartsBlankWithEveryTool) {
   setzePunkt({400, 100});
   setzePunkt({500, 300});
   klicke(Form10->Button7);
-  // The line tool's slots go on from the task's point: the newest is in slot 1.
-  erwarteStrecke({500, 300}, {400, 100}, colours::black);
+  // Free construction has slots of its own: the line runs from the first point.
+  erwarteStrecke({400, 100}, {500, 300}, colours::black);
   setzePunkt({300, 300});
   klicke(Form10->Button6);
   erwarteStrecke({500, 300}, {300, 300}, colours::black);
@@ -666,23 +673,125 @@ TEST_F(Aufgaben, FreeConstructionStartsBlankWithEveryTool) {
   for (int i = 0; i < 6; ++i) klicke(Form10->Button9);
   EXPECT_EQ(zaehle(colours::black), 0);
 
-  // Closed and opened again it keeps its drawing; no task was made or changed.
+  // Closed and opened again it keeps its drawing.
   for (int i = 0; i < 3; ++i) setzePunkt({100 + 100 * i, 500});
   const QImage wieder = Form10->Image1->bitmap().copy();
   Form10->CancelBtn->click();
   oeffne(Form1->FreiesKonstruieren1);
   EXPECT_EQ(Form10->Image1->bitmap(), wieder);
-  EXPECT_EQ(figur, aufgabe);
   Form10->CancelBtn->click();
 
-  // Another mode afterwards: its buttons again, the old task to check or a new one.
+  // Reflections afterwards: their buttons again, their task with its one mark to go on
+  // with, or a new one.
   oeffne(Form1->Spiegelungen1);
   EXPECT_TRUE(Form10->button3->isVisible());
   EXPECT_TRUE(Form10->Button4->isVisible());
+  EXPECT_EQ(figur, aufgabe);
   klicke(Form10->Button4);
-  EXPECT_EQ(Form10->Label2->caption(), falsch);
+  EXPECT_EQ(Form10->Label2->caption(), QStringLiteral("Markiere noch 2 Bildpunkte"));
   neueAufgabe(spiegelaufgabe({QPoint(-4, 3), QPoint(4, 5), QPoint(-2, 12)}, {260, 30}, {330, 480}));
   EXPECT_EQ(figur[0], QPointF(-4, 3));
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Modes side by side
+
+// Each mode's task and the pupil's work on it wait while the others are used, also when
+// the window has grown meanwhile: back in the mode the pupil finishes the task.
+TEST_F(Aufgaben, EachModeKeepsItsTaskAndDrawingAcrossTheOthers) {
+  struct Modus {
+    QAction* befehl;
+    std::vector<int> aufgabe;
+    std::vector<QPoint> vorher;   // marks, or a line's two ends, before the visits
+    std::vector<QPoint> nachher;  // marks after them
+    std::array<QPointF, 3> figur{};
+    QString text{};
+    QImage bild{};
+  };
+  std::vector<Modus> modi = {
+      {Form1->Spiegelungen1,
+       spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}),
+       {{500, 200}, {400, 200}},
+       {{500, 300}}},
+      {Form1->Drehungen1,
+       andereaufgabe({QPoint(14, 11), QPoint(20, 11), QPoint(14, 17)}, {290, 300}, 90),
+       {{300, 250}, {300, 190}},
+       {{360, 250}}},
+      {Form1->Mittelsenkrechte1,
+       andereaufgabe({QPoint(11, 20), QPoint(19, 20), QPoint(15, 12)}),
+       {{350, 330}, {350, 470}},
+       {}},
+      {Form1->Winkelhalbierende1,
+       andereaufgabe({QPoint(11, 11), QPoint(19, 11), QPoint(11, 20)}),
+       {{310, 310}, {370, 370}},
+       {}},
+  };
+  for (Modus& m : modi) {
+    oeffne(m.befehl);
+    neueAufgabe(m.aufgabe);
+    if (m.nachher.empty())
+      zieheLinie(m.vorher[0], m.vorher[1]);
+    else
+      for (const QPoint& p : m.vorher) setzePunkt(p);
+    m.figur = figur;
+    m.text = Form10->Label1->caption();
+    m.bild = Form10->Image1->bitmap().copy();
+    ASSERT_FALSE(m.text.isEmpty());
+    Form10->CancelBtn->click();
+  }
+  // Free construction in between, drawn on, and the window made larger there.
+  oeffne(Form1->FreiesKonstruieren1);
+  EXPECT_EQ(zaehle(colours::black), 0);
+  zieheLinie({600, 100}, {700, 500});
+  Form10->resize(1280, 900);
+  QApplication::processEvents();
+  Form10->CancelBtn->click();
+
+  for (const Modus& m : modi) {
+    oeffne(m.befehl);
+    SCOPED_TRACE(Form10->caption().toStdString());
+    EXPECT_EQ(figur, m.figur);
+    EXPECT_EQ(Form10->Label1->caption(), m.text);
+    EXPECT_EQ(Form10->Image1->bitmap().size(), Form10->Image1->size());
+    // The same drawing, white beyond its old size.
+    QImage erwartet(Form10->Image1->size(), m.bild.format());
+    erwartet.fill(Qt::white);
+    QPainter(&erwartet).drawImage(0, 0, m.bild);
+    EXPECT_EQ(Form10->Image1->bitmap(), erwartet);
+    for (const QPoint& p : m.nachher) setzePunkt(p);
+    klicke(Form10->Button4);
+    EXPECT_EQ(Form10->Label2->caption(), richtig);
+    Form10->CancelBtn->click();
+  }
+  // Free construction's own drawing is there again, too.
+  oeffne(Form1->FreiesKonstruieren1);
+  erwarteStrecke({600, 100}, {700, 500}, colours::black);
+}
+
+// Free construction as the run's first geometry window, then a larger window: every mode
+// draws over the whole of it, and a mark far right and low shows where it was set.
+TEST_F(Aufgaben, FreeConstructionFirstThenALargerWindowDrawsEverywhere) {
+  oeffne(Form1->FreiesKonstruieren1);
+  setzePunkt({300, 300});
+  Form10->resize(1280, 900);
+  QApplication::processEvents();
+  ASSERT_EQ(Form10->Image1->size(), QSize(1280, 900 - 89));
+  EXPECT_EQ(Form10->Image1->bitmap().size(), Form10->Image1->size());
+  EXPECT_FALSE(tinte(QRect(290, 290, 21, 21)).isNull()) << "the mark set before";
+  setzePunkt({1200, 780});
+  EXPECT_FALSE(tinte(QRect(1190, 770, 21, 21)).isNull());
+  Form10->CancelBtn->click();
+
+  for (QAction* befehl : {Form1->Spiegelungen1, Form1->Drehungen1}) {
+    oeffne(befehl);
+    SCOPED_TRACE(Form10->caption().toStdString());
+    klicke(Form10->button3);
+    EXPECT_EQ(Form10->Image1->bitmap().size(), QSize(1280, 900 - 89));
+    setzePunkt({1250, 800});
+    EXPECT_FALSE(tinte(QRect(1240, 790, 21, 21)).isNull());
+    EXPECT_EQ(punkte[0], QPoint(1250, 800));
+    Form10->CancelBtn->click();
+  }
+}

@@ -404,50 +404,26 @@ TEST_F(Geometrie, DegenerateTasksAreDrawnAgain) {
 TEST_F(Geometrie, AngleBisectorCheck) {
   struct Fall {
     const char* name;
-    QAction* aufgabenbefehl;  // the mode that made the task
     std::array<QPoint, 3> figur;
-    QPoint von, bis;  // expected red segment; von == bis for none
+    QPoint von, bis;  // expected red segment
   };
   const std::vector<Fall> faelle = {
       // A right angle: the diagonal, as long as the shorter arm (8 units), the stretch
       // that is graded.
-      {"right angle",
-       Form1->Winkelhalbierende1,
-       {QPoint(11, 11), QPoint(19, 11), QPoint(11, 20)},
-       {310, 310},
-       QPoint(310 + 57, 310 + 57)},
+      {"right angle", {QPoint(11, 11), QPoint(19, 11), QPoint(11, 20)}, {310, 310}, {367, 367}},
       {"arms of equal length",
-       Form1->Winkelhalbierende1,
        {QPoint(20, 20), QPoint(26, 20), QPoint(20, 14)},
        {400, 400},
-       QPoint(400 + 42, 400 - 42)},
-      // The task of a perpendicular bisector, whose third point is free, drawn as an
-      // angle. A straight angle: the perpendicular, turned counter-clockwise from P1-P2.
-      {"straight angle",
-       Form1->Mittelsenkrechte1,
-       {QPoint(20, 20), QPoint(26, 20), QPoint(12, 20)},
-       {400, 400},
-       {400, 340}},
-      {"arm of length 0",
-       Form1->Mittelsenkrechte1,
-       {QPoint(20, 20), QPoint(26, 20), QPoint(20, 20)},
-       {},
-       {}},
+       {442, 358}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    oeffne(f.aufgabenbefehl);
-    neueAufgabe(andereaufgabe(f.figur));
-    Form10->CancelBtn->click();
     oeffne(Form1->Winkelhalbierende1);
+    neueAufgabe(andereaufgabe(f.figur));
     klicke(Form10->Button4);
-    if (f.von == f.bis) {
-      EXPECT_EQ(zaehle(colours::red), 0);
-    } else {
-      erwarteStrecke(f.von, f.bis, colours::red);
-      EXPECT_EQ(punkt(f.bis), colours::red) << "the end pixel, too";
-      EXPECT_EQ(zaehle(colours::red), int(strecke(f.von, f.bis).size()) + 1);
-    }
+    erwarteStrecke(f.von, f.bis, colours::red);
+    EXPECT_EQ(punkt(f.bis), colours::red) << "the end pixel, too";
+    EXPECT_EQ(zaehle(colours::red), int(strecke(f.von, f.bis).size()) + 1);
     EXPECT_EQ(Form10->Image1->canvas().penColor(), colours::black);
     Form10->CancelBtn->click();
   }

@@ -1347,16 +1347,17 @@ TEST_F(Lauf, DieNeuenLoesungswegeKommenErstNachDemVersuch) {
        klickeAuf([] { return BtnBottomDlg2->Button1; }), true},
       {"ordering", &TForm1::Ordnen1, Zahlenordnen, klickeAuf([] { return Zahlenordnen->Button1; }),
        klickeAuf([] { return Zahlenordnen->Button2; }), true},
+      // The point and the function stay across openings, and so does what was tried.
       {"points", &TForm1::Graphen1, Funktion, klickeAuf([] { return Funktion->button3; }),
        [] {
          druecke({80, 80});
        },
-       true},
+       false},
       {"graphs", &TForm1::Graphen3, Funktion, klickeAuf([] { return Funktion->button3; }),
        [] {
          druecke({80, 80});
        },
-       true},
+       false},
       {"reading graphs", &TForm1::ZuordnungsvorschriftenvonGraphen1, Funktion,
        klickeAuf([] { return Funktion->button3; }), klickeAuf([] { return Funktion->Button2; }),
        true},

@@ -122,7 +122,8 @@ TEST_F(Lauf, FensterStehtAmEntwurfsplatzMitSeinenSteuerelementen) {
   EXPECT_EQ(Form9->Button2->caption(), QStringLiteral("&Prüfen"));
   EXPECT_EQ(Form9->CancelBtn->caption(), QStringLiteral("&Abbruch"));
   EXPECT_EQ(Form9->HelpBtn->caption(), QStringLiteral("&Hilfe"));
-  EXPECT_TRUE(Form9->Edit1->text().isEmpty());
+  // The window opens with its first task.
+  EXPECT_FALSE(Form9->Edit1->text().isEmpty());
   EXPECT_TRUE(Form9->Label1->caption().isEmpty());
   EXPECT_TRUE(Form9->Label2->caption().isEmpty());
 }
@@ -141,27 +142,28 @@ TEST_F(Lauf, AbbruchUndEscapeSchliessenHilfeLaesstDasFensterOffen) {
   EXPECT_EQ(Form9->modalResult(), mrCancel);
 }
 
-TEST_F(Lauf, DieMenuebefehleStellenDieArtEinUndMachenKeineAufgabe) {
+// Each command sets its mode; a window that shows no task of that mode poses one, on a
+// fresh line.
+TEST_F(Lauf, DieMenuebefehleStellenDieArtEinUndEineAufgabeDerArt) {
+  const QImage leererStrahl = Form9->Image1->bitmap().copy();
+  ziehe({13, 0});
   platzieren();
   EXPECT_EQ(Form9->caption(), QStringLiteral("Zahlenstrahl"));
   EXPECT_EQ(Form9->Label4->caption(), QStringLiteral("Zahl"));
   EXPECT_EQ(Form9->button3->caption(), QStringLiteral("&Neue Zahl"));
-  neueAufgabe({13, 0});
+  EXPECT_EQ(Form9->Edit1->text(), QStringLiteral("3.00"));
   maus(410, 410);
   klicke(Form9->Button2);
-  const QImage bild = Form9->Image1->bitmap().copy();
-  const auto anfragen = seams::zufallsanfragen();
   klicke(Form9->CancelBtn);
   EXPECT_FALSE(Form9->isVisible());
 
+  ziehe({7, 15, 0});  // -3 + 5
   addieren();
   EXPECT_EQ(Form9->caption(), QStringLiteral("Addieren und Subtrahieren am Zahlenstrahl"));
   EXPECT_TRUE(Form9->Label4->caption().isEmpty());
   EXPECT_EQ(Form9->button3->caption(), QStringLiteral("&Neue Aufgabe"));
-  EXPECT_EQ(Form9->Image1->bitmap(), bild);
-  EXPECT_EQ(Form9->Edit1->text(), QStringLiteral("3.00"));
-  EXPECT_EQ(Form9->Label1->caption(), richtig);
-  EXPECT_EQ(seams::zufallsanfragen(), anfragen);
+  EXPECT_EQ(Form9->Edit1->text(), QStringLiteral("-3.00+5.00"));
+  EXPECT_EQ(Form9->Image1->bitmap(), leererStrahl);
 }
 
 TEST_F(Lauf, DerZahlenstrahlSteht) {
@@ -278,11 +280,12 @@ TEST_F(Lauf, PlatzierenUrteiltNachDerSpalteDesLetztenLoslassens) {
 }
 
 TEST_F(Lauf, PruefenVorDemErstenLoslassenUrteiltUeberSpalteNull) {
+  ziehe({13, 0});  // the first task: 3
   platzieren();
   klicke(Form9->Button2);
   EXPECT_EQ(Form9->zielx, 0);
   EXPECT_EQ(Form9->Label1->caption(), falsch);
-  erwartePfeil(320, colours::red);  // no task yet: the number 0
+  erwartePfeil(410, colours::red);
 }
 
 TEST_F(Lauf, PruefenUrteiltUeberDasLetzteLoslassenAuchEinerFrueherenAufgabe) {
@@ -324,10 +327,10 @@ TEST_F(Lauf, EineNeueAufgabeZiehtNachDenEinstellungen) {
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(testing::Message() << fall.dezimalzahlen << fall.faktor << fall.addiermodus);
-    seams::zufallZuruecksetzen();
     dezimal = fall.dezimalzahlen;
     dezfaktor = fall.faktor;
     fall.addiermodus ? addieren() : platzieren();
+    seams::zufallZuruecksetzen();
     // Draws of the number 0, so that a sum 0 + 0 fits at once.
     const int null = fall.dezimalzahlen ? 100 : 10;
     neueAufgabe({null, null, 0});
@@ -430,6 +433,7 @@ TEST_F(Lauf, PruefenZeichnetImAddierenDenRotenSprung) {
 
 TEST_F(Lauf, ZiehenZeichnetImAddierenDenSprungDesSchuelers) {
   addieren();
+  neueAufgabe({7, 15, 0});
   maus(100, 251, 110);
   EXPECT_EQ(Form9->startx, 100);
   EXPECT_EQ(Form9->zielx, 251);
@@ -453,26 +457,30 @@ TEST_F(Lauf, DasBildBleibtBisZurNaechstenAufgabe) {
   EXPECT_NE(bild, leererStrahl);
   Form9->repaint();
   klicke(Form9->CancelBtn);
-  platzieren();
+  addieren();
   EXPECT_EQ(Form9->Image1->bitmap(), bild);
   klicke(Form9->button3);
   EXPECT_EQ(Form9->Image1->bitmap(), leererStrahl);
 }
 
-TEST_F(Lauf, BeideArtenTeilenDieGespeicherteAufgabe) {
+// A task belongs to its mode: the other mode opens with a task of its own, which its check
+// judges.
+TEST_F(Lauf, JedeArtStelltIhreEigeneAufgabe) {
   addieren();
   neueAufgabe({7, 15, 0});  // -3 + 5
   klicke(Form9->CancelBtn);
+  ziehe({14, 16});  // 4, and 6 is drawn as well
   platzieren();
-  EXPECT_EQ(Form9->Edit1->text(), QStringLiteral("-3.00+5.00"));
-  maus(230, 230);
+  EXPECT_EQ(Form9->Edit1->text(), QStringLiteral("4.00"));
+  maus(440, 440);
   klicke(Form9->Button2);
   EXPECT_EQ(Form9->Label1->caption(), richtig);
-  erwartePfeil(230, colours::red);
+  erwartePfeil(440, colours::red);
 
-  neueAufgabe({14, 16});  // 4, and 6 is drawn as well
   klicke(Form9->CancelBtn);
+  ziehe({14, 16, 0});  // 4 + 6
   addieren();
-  klicke(Form9->Button2);  // the stored addition: 4 + 6
+  EXPECT_EQ(Form9->Edit1->text(), QStringLiteral("4.00+6.00"));
+  klicke(Form9->Button2);
   erwarteBogen(440, 620, colours::red);
 }

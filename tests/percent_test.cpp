@@ -43,6 +43,8 @@ class Prozentfenster : public Lauf {
  protected:
   void SetUp() override {
     Lauf::SetUp();
+    // The window opens with its first task: Prozentsatz 25, Grundwert 40, Prozentwert sought.
+    ziehe({0, 24, 39, 6});
     waehle(Form1->Berechnen1);
   }
 };
@@ -76,8 +78,8 @@ TEST_F(Prozentfenster, WindowMatchesItsTable) {
       {d->Label4, {8, 144, 0, 13}, hinweis, 11},
       {d->CancelBtn, {172, 180, 89, 27}, QStringLiteral("Abbrechen"), 11},
       {d->HelpBtn, {266, 180, 77, 27}, QStringLiteral("&Hilfe"), 11},
-      {d->Edit1, {192, 29, 65, 28}, {}, 16},
-      {d->Edit2, {192, 53, 65, 28}, {}, 16},
+      {d->Edit1, {192, 29, 65, 28}, QStringLiteral("25"), 16},
+      {d->Edit2, {192, 53, 65, 28}, QStringLiteral("40"), 16},
       {d->Button1, {91, 181, 75, 26}, QStringLiteral("&Neu"), 11},
       {d->Button2, {5, 181, 82, 26}, QStringLiteral("&Prüfen"), 11},
       {d->Edit3, {192, 77, 65, 28}, {}, 16},
@@ -155,11 +157,12 @@ TEST_F(Prozentfenster, ReopeningKeepsTheTaskAndShowsTheHint) {
   ASSERT_EQ(dlg()->Label4->caption(), falsch);
   klicke(dlg()->CancelBtn);
 
+  const int starts = seams::zufallsstarts();
   waehle(Form1->Berechnen1);
   EXPECT_EQ(dlg()->Label4->caption(), hinweis);
   EXPECT_EQ(felder(), QStringList({"32", "3.12", "1"}));
   EXPECT_EQ(dlg()->aufgabenart, 2);
-  EXPECT_EQ(seams::zufallsstarts(), 1) << "opening makes no task";
+  EXPECT_EQ(seams::zufallsstarts(), starts) << "reopening makes no task";
   tippe(dlg()->Edit2, QStringLiteral("3,13"));
   klicke(dlg()->Button2);
   EXPECT_EQ(dlg()->Label4->caption(), richtig);
@@ -404,26 +407,28 @@ TEST_F(Prozentfenster, BadGivenFieldsShowThePlatformsErrorBox) {
 }
 
 // Before the first task there is nothing to judge: no field is read, no error box, and
-// the pupil is asked for "Neu", which brings the hint back.
-TEST_F(Prozentfenster, CheckBeforeTheFirstTaskAsksForNeu) {
-  klicke(dlg()->Button2);
+// the pupil is asked for "Neu", which brings the hint back. The window poses its first task
+// as it opens, so this is a check on the window not yet shown.
+TEST_F(Lauf, PercentCheckBeforeTheFirstTaskAsksForNeu) {
+  dlg()->Button2->click();
   EXPECT_EQ(dlg()->Label4->caption(), zuerstNeu);
-  tippe(dlg()->Edit1, QStringLiteral("x"));
-  tippe(dlg()->Edit2, QStringLiteral("0"));
-  tippe(dlg()->Edit3, QStringLiteral("0"));
-  klicke(dlg()->Button2);
+  dlg()->Edit1->setText(QStringLiteral("x"));
+  dlg()->Edit2->setText(QStringLiteral("0"));
+  dlg()->Edit3->setText(QStringLiteral("0"));
+  dlg()->Button2->click();
   EXPECT_EQ(dlg()->Label4->caption(), zuerstNeu);
   EXPECT_EQ(dlg()->aufgabenart, 0);
   EXPECT_TRUE(seams::shownErrors().isEmpty());
-  EXPECT_TRUE(dlg()->isVisible());
   EXPECT_EQ(funktionsergebnisse, Funktionstabelle{}) << "a hint is no verdict";
-  aufgabe(1, 25, 40, 7);
+  ziehe({0, 24, 39, 6});
+  dlg()->Button1->click();
   EXPECT_EQ(dlg()->Label4->caption(), hinweis);
 }
 
-// Return in a field checks; the window stays open and the focus in the field. Every
-// check that gives a verdict counts one answer; an error box gives none and counts none.
-TEST_F(Prozentfenster, ReturnChecksAndEveryVerdictCountsOnce) {
+// Return in a field checks; the window stays open and the focus in the field. The task's
+// first verdict counts one answer, a check after a change shows its verdict and counts
+// nothing more; an error box gives none and counts none.
+TEST_F(Prozentfenster, ReturnChecksAndTheFirstVerdictCounts) {
   aufgabe(1, 25, 40, 7);
   tippe(dlg()->Edit3, QStringLiteral("10"));
   QTest::keyClick(dlg()->Edit3, Qt::Key_Return);
@@ -434,11 +439,14 @@ TEST_F(Prozentfenster, ReturnChecksAndEveryVerdictCountsOnce) {
   tippe(dlg()->Edit3, QStringLiteral("10,5"));
   QTest::keyClick(dlg()->Edit3, Qt::Key_Return);
   EXPECT_EQ(dlg()->Label4->caption(), falsch);
-  EXPECT_EQ(funktionsergebnisse[gebietProzentrechnung], (std::array<int32_t, 2>{1, 1}));
+  EXPECT_EQ(funktionsergebnisse[gebietProzentrechnung], (std::array<int32_t, 2>{1, 0}));
   tippe(dlg()->Edit1, QStringLiteral("x"));
   klicke(dlg()->Button2);
   EXPECT_EQ(seams::shownErrors().size(), 1);
-  EXPECT_EQ(funktionsergebnisse[gebietProzentrechnung], (std::array<int32_t, 2>{1, 1}));
+  EXPECT_EQ(funktionsergebnisse[gebietProzentrechnung], (std::array<int32_t, 2>{1, 0}));
+  aufgabe(1, 25, 40, 7);
+  tippe(dlg()->Edit3, QStringLiteral("11"));
+  klicke(dlg()->Button2);
   Funktionstabelle nurProzent{};
   nurProzent[gebietProzentrechnung] = {1, 1};
   EXPECT_EQ(funktionsergebnisse, nurProzent);

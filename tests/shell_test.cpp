@@ -543,13 +543,30 @@ TEST_F(Lauf, DrillCommandsPrepareBothWindows) {
       waehle(Form1->*fall.befehl);
       EXPECT_EQ(rechenart, fall.rechenart);
       EXPECT_EQ(BtnBottomDlg->caption(), fall.caption);
-      EXPECT_EQ(BtnBottomDlg->Label3->caption(), fall.zeichen);
+      // The window shown has posed a task of the command: an addition or a subtraction.
+      const auto zeichen = [&](Label* operatorLabel, bool gezeigt) {
+        if (gezeigt && fall.zeichen == QStringLiteral("+"))
+          EXPECT_TRUE(operatorLabel->caption() == QStringLiteral("+") ||
+                      operatorLabel->caption() == QStringLiteral("-"));
+        else
+          EXPECT_EQ(operatorLabel->caption(), fall.zeichen);
+      };
+      zeichen(BtnBottomDlg->Label3, auswahl != 3);
       EXPECT_EQ(BtnBottomDlg4->caption(), fall.caption);
-      EXPECT_EQ(BtnBottomDlg4->Label3->caption(), fall.zeichen);
-      for (Label* l : {BtnBottomDlg->Label1, BtnBottomDlg->Label2, BtnBottomDlg->Label4,
-                       BtnBottomDlg->Label5, BtnBottomDlg->Label11, BtnBottomDlg4->Label1,
-                       BtnBottomDlg4->Label2, BtnBottomDlg4->Label15, BtnBottomDlg4->Label4,
-                       BtnBottomDlg4->Label5, BtnBottomDlg4->Label16, BtnBottomDlg4->Label11})
+      zeichen(BtnBottomDlg4->Label3, auswahl == 3);
+      // The window not shown stays empty; the one shown opens with a new task of its own.
+      const std::vector<Label*> ganzzahlig = {BtnBottomDlg->Label1, BtnBottomDlg->Label2,
+                                              BtnBottomDlg->Label4, BtnBottomDlg->Label5};
+      const std::vector<Label*> bruch = {BtnBottomDlg4->Label1,  BtnBottomDlg4->Label2,
+                                         BtnBottomDlg4->Label15, BtnBottomDlg4->Label4,
+                                         BtnBottomDlg4->Label5,  BtnBottomDlg4->Label16};
+      for (Label* l : auswahl == 3 ? ganzzahlig : bruch)
+        EXPECT_TRUE(l->caption().isEmpty()) << l->objectName().toStdString();
+      EXPECT_TRUE(auswahl == 3 ? BtnBottomDlg4->aufgabe.gestellt()
+                               : BtnBottomDlg->aufgabe.gestellt());
+      EXPECT_FALSE(auswahl == 3 ? BtnBottomDlg->aufgabe.gestellt()
+                                : BtnBottomDlg4->aufgabe.gestellt());
+      for (Label* l : {BtnBottomDlg->Label11, BtnBottomDlg4->Label11})
         EXPECT_TRUE(l->caption().isEmpty()) << l->objectName().toStdString();
       for (Edit* e :
            {BtnBottomDlg->Edit1, BtnBottomDlg4->Edit1, BtnBottomDlg4->Edit2, BtnBottomDlg4->Edit3})
@@ -954,7 +971,8 @@ TEST_F(Lauf, AnOrderingAnswerIsCountedInRow9AndClearedWithTheRest) {
 
   waehle(Form1->AuswertungRechnen1);
   std::vector<std::pair<QString, QString>> erwartet(10, {QStringLiteral("0"), QStringLiteral("0")});
-  erwartet[9] = {QStringLiteral("1"), QStringLiteral("2")};
+  // The task's first verdict counts; the checks after the change do not.
+  erwartet[9] = {QStringLiteral("1"), QStringLiteral("0")};
   EXPECT_EQ(BtnBottomDlg3->Label18->caption(), QStringLiteral("Zahlen ordnen"));
   EXPECT_EQ(gezeigteZahlen(), erwartet);
   klicke(BtnBottomDlg3->Button1);
@@ -985,7 +1003,7 @@ TEST_F(Lauf, ADrillAnswerIsCountedAndShownInTheEvaluation) {
 
   waehle(Form1->AuswertungRechnen1);
   std::vector<std::pair<QString, QString>> erwartet(10, {QStringLiteral("0"), QStringLiteral("0")});
-  erwartet[3] = {QStringLiteral("1"), QStringLiteral("1")};
+  erwartet[3] = {QStringLiteral("1"), QStringLiteral("0")};
   EXPECT_EQ(BtnBottomDlg3->Label12->caption(), QStringLiteral("Dezimalzahlen (+)"));
   EXPECT_EQ(gezeigteZahlen(), erwartet);
 }
@@ -1063,7 +1081,13 @@ TEST_F(Lauf, MenuItemsAreChosenWithTheirAccessKeys) {
       EXPECT_EQ(fall.fenster->caption(), fall.caption);
       fall.fenster->close();
     }
-    EXPECT_EQ(BtnBottomDlg->Label3->caption(), fall.zeichen);
+    // The drill opens with a task of its command: an addition or a subtraction after "+".
+    const QString zeichen = BtnBottomDlg->Label3->caption();
+    if (fall.zeichen == QStringLiteral("+"))
+      EXPECT_TRUE(zeichen == QStringLiteral("+") || zeichen == QStringLiteral("-"))
+          << zeichen.toStdString();
+    else
+      EXPECT_EQ(zeichen, fall.zeichen);
     EXPECT_TRUE(seams::shownMessages().empty());
   }
 }

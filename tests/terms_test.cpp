@@ -64,6 +64,8 @@ class Termfenster : public Lauf {
   void SetUp() override {
     Lauf::SetUp();
     oeffne();
+    // The draws of the task the window opens with are not the test's.
+    seams::zufallZuruecksetzen();
   }
 };
 
@@ -124,6 +126,7 @@ TEST_F(Termfenster, WindowMatchesItsTable) {
   EXPECT_EQ(Form11->Label3->caption(), QStringLiteral("Endergebnis:"));
   EXPECT_EQ(Form11->Label4->caption(), hinweis1);
   EXPECT_EQ(TForm11::ersterHinweis, hinweis1);
+  // The window opened with its first task.
   EXPECT_EQ(Form11->Label5->caption(), hinweis2());
   EXPECT_EQ(Form11->Button5->caption(), QStringLiteral("·"));
   EXPECT_EQ(Form11->Button6->caption(), QStringLiteral("·"));
@@ -444,11 +447,12 @@ TEST_F(Pruefen, EmptyFieldLeavesItsLabel) {
   EXPECT_EQ(Form11->Label5->caption(), endeRichtig);
 }
 
-TEST_F(Termfenster, BeforeTheFirstTaskCheckAndSolutionDoNothing) {
-  tippe(Form11->Edit2, QStringLiteral("2·a"));
-  tippe(Form11->Edit3, QStringLiteral("3·b"));
-  klicke(Form11->Button4);
-  klicke(Form11->Button1);
+// The window poses its first task as it opens, so this is the window not yet shown.
+TEST_F(Lauf, TermsBeforeTheFirstTaskCheckAndSolutionDoNothing) {
+  Form11->Edit2->setText(QStringLiteral("2·a"));
+  Form11->Edit3->setText(QStringLiteral("3·b"));
+  Form11->Button4->click();
+  Form11->Button1->click();
   EXPECT_EQ(Form11->Edit2->text(), QStringLiteral("2·a"));
   EXPECT_EQ(Form11->Edit3->text(), QStringLiteral("3·b"));
   EXPECT_EQ(Form11->Label4->caption(), hinweis1);
@@ -458,40 +462,22 @@ TEST_F(Termfenster, BeforeTheFirstTaskCheckAndSolutionDoNothing) {
   EXPECT_TRUE(seams::zufallsanfragen().empty());
 }
 
-TEST_F(Pruefen, ReopeningEmptiesFieldsAndKeepsTheTask) {
+// The menu command empties the term and the answers; the window opens with a new task,
+// its hints, and the solution of that task.
+TEST_F(Pruefen, ReopeningPosesANewTaskWithItsHints) {
+  pruefe(QStringLiteral("x"), QStringLiteral("x"));
   klicke(Form11->CancelBtn);
+  zieheAufgabe({10, 10, 10, 10, 10, 10});
   oeffne();
   EXPECT_TRUE(Form11->isVisible());
-  EXPECT_EQ(Form11->Edit1->text(), QString());
+  EXPECT_EQ(Form11->Edit1->text(), QStringLiteral("1·a·(1·b+1)+(1+1·a)·1·b"));
+  EXPECT_EQ(Form11->Edit2->text(), QString());
+  EXPECT_EQ(Form11->Edit3->text(), QString());
+  EXPECT_EQ(Form11->Label4->caption(), hinweis1);
+  EXPECT_EQ(Form11->Label5->caption(), hinweis2());
   klicke(Form11->Button1);
-  EXPECT_EQ(Form11->Edit2->text(), form1);
-  EXPECT_EQ(Form11->Edit3->text(), ende);
-}
-
-// The menu command empties the labels only when a verdict has replaced the first hint.
-TEST_F(Pruefen, EntryKeepsHintLabelsUnlessAVerdictReplacedTheFirst) {
-  struct Fall {
-    QString zwischen, ende, label4, label5;
-  };
-  const std::vector<Fall> faelle = {
-      {QString(), QString(), hinweis1, hinweis2()},
-      // Only the second label holds a verdict: both stay.
-      {QString(), QStringLiteral("x"), hinweis1, endeFalsch},
-      {QStringLiteral("x"), QString(), QString(), QString()},
-      {QStringLiteral("x"), QStringLiteral("x"), QString(), QString()},
-  };
-  for (const Fall& fall : faelle) {
-    klicke(Form11->button3);
-    pruefe(fall.zwischen, fall.ende);
-    tippe(Form11->Edit1, QStringLiteral("Term"));
-    klicke(Form11->CancelBtn);
-    oeffne();
-    EXPECT_EQ(Form11->Label4->caption(), fall.label4);
-    EXPECT_EQ(Form11->Label5->caption(), fall.label5);
-    EXPECT_EQ(Form11->Edit1->text(), QString());
-    EXPECT_EQ(Form11->Edit2->text(), QString());
-    EXPECT_EQ(Form11->Edit3->text(), QString());
-  }
+  EXPECT_EQ(Form11->Edit2->text(), QStringLiteral("1·a·1·b+1·a·1+1·1·b+1·a·1·b"));
+  EXPECT_EQ(Form11->Edit3->text(), QStringLiteral("1·a·b+1·a+1·b+1·a·b"));
 }
 
 }  // namespace
