@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "lernstand/Schuelerwahl.h"
 #include "platform/application.h"
 #include "platform/files.h"
 #include "shell/Unit1.h"
@@ -47,7 +48,14 @@ void lernstandOeffnen() {
 }
 
 void lernstandBeenden() {
+  delete Schuelerwahl;
+  Schuelerwahl = nullptr;
   setzeUrteilsschreiber({});
   delete laufende;
   laufende = nullptr;
+}
+
+void schuelerwahlZeigen() {
+  if (!Schuelerwahl) Schuelerwahl = new TSchuelerwahl;
+  Schuelerwahl->oeffnen();
 }

@@ -12,6 +12,7 @@
 #include "functions/Unit7.h"
 #include "geometry/Unit10.h"
 #include "hilfe/wegweiser.h"
+#include "lernstand/einrichten.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/boxes.h"
@@ -67,6 +68,8 @@ void TForm1::erstelleMenue() {
   Voreinstellungen1 = submenu(MainMenu1, "Voreinstellungen1", QStringLiteral("&Voreinstellungen"));
   Schwierigkeitsgrad1 =
       item(Voreinstellungen1, "Schwierigkeitsgrad1", QStringLiteral("&Schwierigkeitsgrad"));
+  // "S" is taken by "Schwierigkeitsgrad".
+  Schueler1 = item(Voreinstellungen1, "Schueler1", QStringLiteral("Sc&hüler…"));
   N1 = Voreinstellungen1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   Exit1 = item(Voreinstellungen1, "Exit1", QStringLiteral("&Exit"));
@@ -136,6 +139,7 @@ void TForm1::erstelleMenue() {
   UeberNumerobil1 = item(Hilfe1, "UeberNumerobil1", QStringLiteral("Ü&ber Numerobil"));
 
   connectGuarded(Schwierigkeitsgrad1, &QAction::triggered, this, &TForm1::Schwierigkeitsgrad1Click);
+  connectGuarded(Schueler1, &QAction::triggered, this, &TForm1::Schueler1Click);
   connectGuarded(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
   connectGuarded(Wertetabellen1, &QAction::triggered, this, &TForm1::Wertetabellen1Click);
   connectGuarded(Testen1, &QAction::triggered, this, &TForm1::Testen1Click);
@@ -176,6 +180,10 @@ void TForm1::erstelleMenue() {
 // The settings dialog shows the selection it had when last closed.
 void TForm1::Schwierigkeitsgrad1Click() {
   BtnBottomDlg1->showModal();
+}
+
+void TForm1::Schueler1Click() {
+  schuelerwahlZeigen();
 }
 
 void TForm1::Exit1Click() {

@@ -21,6 +21,7 @@ class TForm1 : public QMainWindow {
 
   QMenu* Voreinstellungen1;
   QAction* Schwierigkeitsgrad1;
+  QAction* Schueler1;
   QAction* N1;
   QAction* Exit1;
   QMenu* Funktionen1;
@@ -64,6 +65,7 @@ class TForm1 : public QMainWindow {
   QAction* UeberNumerobil1;
 
   void Schwierigkeitsgrad1Click();
+  void Schueler1Click();
   void Exit1Click();
   void Wertetabellen1Click();
   void Testen1Click();

@@ -112,6 +112,7 @@ TEST_F(Lauf, MenuTreeInDisplayOrder) {
   const std::vector<Eintrag> erwartet = {
       {0, "Voreinstellungen1", QStringLiteral("&Voreinstellungen")},
       {1, "Schwierigkeitsgrad1", QStringLiteral("&Schwierigkeitsgrad")},
+      {1, "Schueler1", QStringLiteral("Sc&hüler…")},
       {1, "N1", QStringLiteral("-")},
       {1, "Exit1", QStringLiteral("&Exit")},
       {0, "Funktionen1", QStringLiteral("&Funktionen")},
@@ -154,7 +155,7 @@ TEST_F(Lauf, MenuTreeInDisplayOrder) {
       {1, "Inhalt1", QStringLiteral("&Inhalt")},
       {1, "UeberNumerobil1", QStringLiteral("Ü&ber Numerobil")},
   };
-  ASSERT_EQ(erwartet.size(), 43u);
+  ASSERT_EQ(erwartet.size(), 44u);
 
   std::vector<QAction*> aktionen;
   std::vector<int> tiefen;
@@ -218,7 +219,7 @@ TEST_F(Lauf, EveryMenuCommandOpensAWindow) {
     }
   };
   sammle(Form1->MainMenu1->actions());
-  ASSERT_EQ(befehle.size(), 30u);
+  ASSERT_EQ(befehle.size(), 31u);
   for (QAction* aktion : befehle) {
     SCOPED_TRACE(aktion->objectName().toStdString());
     waehle(aktion);
