@@ -34,11 +34,15 @@ bool Verlauf::zuruecknehmen() {
       std::unique(eintraege_.begin(), eintraege_.end(),
                   [](const Eintrag& a, const Eintrag& b) { return a.art != 0 && a.art == b.art; }),
       eintraege_.end());
+  neuZeichnen();
+  if (zuruecksetzen) zuruecksetzen();
+  return true;
+}
+
+void Verlauf::neuZeichnen() {
   Canvas& c = zeichnung_->canvas();
   weiss(c);
   for (const Eintrag& e : eintraege_) e.zeichnen(c);
-  if (zuruecksetzen) zuruecksetzen();
-  return true;
 }
 
 int Verlauf::schuelerschritte() const {

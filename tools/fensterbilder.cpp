@@ -358,14 +358,14 @@ std::vector<int> geometrieaufgabe(const std::vector<int>& koordinaten) {
 }
 
 void geometrie() {
-  // The triangle (2, 3), (10, 5), (4, 12) and the axis (260, 30)-(330, 480); the pupil's
+  // The triangle (-4, 3), (4, 5), (-2, 12) and the axis (260, 30)-(330, 480); the pupil's
   // triangle lies a few pixels beside the red image, too far: wrong.
   Form1->Spiegelungen1->trigger();
-  seams::scriptZufall({23, 22, 15, 20, 21, 13, 110, 5, 180, 20});
+  seams::scriptZufall({29, 22, 21, 20, 27, 13, 110, 5, 180, 20});
   Form10->button3->click();
-  markiere(361, 206);
-  markiere(287, 254);
-  markiere(366, 303);
+  markiere(421, 196);
+  markiere(351, 239);
+  markiere(430, 288);
   Form10->Button6->click();
   Form10->Button4->click();
   speichere(Form10, QStringLiteral("spiegelungen"));
