@@ -11,6 +11,7 @@
 #include "hilfe/wegweiser.h"
 #include "lernstand/Lernstand.h"
 #include "lernstand/Schuelerwahl.h"
+#include "lernstand/bericht.h"
 #include "lernstand/einrichten.h"
 #include "lernstand/gebiete.h"
 #include "platform/help.h"
@@ -287,4 +288,101 @@ TEST(Gebiete, JedesGebietHatEinenNamenUndEineHilfeseite) {
     EXPECT_FALSE(seiteFuerUebung(schluessel).isEmpty()) << schluessel.toStdString();
   }
   EXPECT_EQ(gebietsname(QStringLiteral("neu.unbekannt")), QStringLiteral("neu.unbekannt"));
+}
+
+// ---- The report and the spreadsheet file
+
+namespace {
+
+QByteArray dateiinhalt(const QString& pfad) {
+  QFile f(pfad);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST_F(Lernstandsfenster, DieCsvDateiHatJedesUrteilDesZeitraumsSoWieTabellenSieLesen) {
+  // A verdict with a decimal time, a field with a semicolon and an answer a spreadsheet
+  // would take for a formula.
+  Urteilseintrag e;
+  e.uebung = QStringLiteral("terme");
+  e.aufgabe = QStringLiteral("2(a; b)");
+  e.antwort = QStringLiteral("=2*a");
+  e.loesung = QStringLiteral("2a; 2b");
+  e.erstes = true;
+  e.sekunden = 12.46;
+  e.tipps = 2;
+  aufzeichnung()->schreiben(e, QDateTime(QDate(2024, 6, 11), QTime(8, 5, 7)));
+
+  waehle(Form1->Lernstand1);
+  const QString pfad = ordner.filePath(QStringLiteral("woche.csv"));
+  seams::presetFileName(pfad);
+  klicke(Lernstand->Button3);
+  ASSERT_EQ(seams::shownFileDialogs().size(), 1u);
+  EXPECT_EQ(seams::shownFileDialogs()[0].caption, QStringLiteral("Als CSV speichern"));
+  EXPECT_TRUE(seams::shownMessages().empty());
+
+  const QByteArray inhalt = dateiinhalt(pfad);
+  ASSERT_TRUE(inhalt.startsWith("\xEF\xBB\xBF"));
+  const QStringList zeilen =
+      QString::fromUtf8(inhalt.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  // The headings and every verdict of this week, also the second and third of a task;
+  // none of last week's and none of the other pupil's.
+  ASSERT_EQ(zeilen.size(), 1 + 9);
+  EXPECT_EQ(zeilen[0], QStringLiteral("Schüler;Datum;Uhrzeit;Gebiet;Übung;Aufgabe;Antwort;"
+                                      "Richtige Antwort;Richtig;Erste Antwort;Sekunden;Tipps;"
+                                      "Lösung gesehen"));
+  const QString ich = aufzeichnung()->aktuellerSchueler().name;
+  EXPECT_TRUE(zeilen[2].startsWith(
+      ich + QStringLiteral(";10.06.2024;09:00:00;Ganze Zahlen (+);"
+                           "rechnen.ganz.plus;( 4 ) + ( -9 ) =;5;-5;nein;ja;")));
+  EXPECT_EQ(zeilen[4], ich + QStringLiteral(";11.06.2024;08:05:07;Termberechnung;terme;"
+                                            "\"2(a; b)\";'=2*a;\"2a; 2b\";nein;ja;12,5;2;nein"));
+  EXPECT_TRUE(zeilen[3].startsWith(ich + QStringLiteral(";10.06.2024;09:00:00;Ganze Zahlen (+);"
+                                                        "rechnen.ganz.plus;( 4 ) + ( -9 ) =;-5;-5;"
+                                                        "ja;nein;")));
+  for (const QString& zeile : zeilen)
+    EXPECT_EQ(zeile.count(QLatin1Char(';')), 12 + 2 * (zeile == zeilen[4]));
+}
+
+TEST_F(Lernstandsfenster, DerBerichtWirdAlsPdfGespeichertUndGedruckt) {
+  waehle(Form1->Lernstand1);
+  const QString pfad = ordner.filePath(QStringLiteral("bericht"));
+  seams::presetFileName(pfad);
+  klicke(Lernstand->Button1);
+  ASSERT_EQ(seams::shownFileDialogs().size(), 1u);
+  EXPECT_TRUE(seams::shownFileDialogs()[0].proposed.endsWith(
+      QStringLiteral("Lernstand %1 2024-06-10 bis 2024-06-12.pdf")
+          .arg(aufzeichnung()->aktuellerSchueler().name)));
+  EXPECT_TRUE(seams::shownMessages().empty());
+  // The ending is added to a name given without one.
+  const QByteArray pdf = dateiinhalt(pfad + QStringLiteral(".pdf"));
+  EXPECT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_EQ(pdf.count("/Type /Page\n"), 1);
+
+  const QString druck = ordner.filePath(QStringLiteral("druck.pdf"));
+  seams::presetPrintFile(druck);
+  klicke(Lernstand->Button2);
+  EXPECT_EQ(seams::printDialogsShown(), 1);
+  EXPECT_TRUE(dateiinhalt(druck).startsWith("%PDF-"));
+  // Cancelled: nothing printed, nothing said.
+  klicke(Lernstand->Button2);
+  EXPECT_EQ(seams::printDialogsShown(), 2);
+  EXPECT_TRUE(seams::shownMessages().empty());
+}
+
+// A long period: the wrong answers go on over pages, each page with its headings and foot.
+TEST_F(Lernstandsfenster, EinLangerBerichtGehtUeberMehrereSeiten) {
+  for (int i = 0; i < 120; ++i)
+    uebe(QStringLiteral("rechnen.ganz.mal"), QStringLiteral("( %1 ) * ( -2 ) =").arg(i), {"1"},
+         QString::number(-2 * i));
+  const Lernstandsbild bild =
+      lernstandLesen(*aufzeichnung(), Zeitraum::woche(jetzt.date()), falscheImBericht);
+  int seiten = 0;
+  const QImage erste = berichtsseite(bild, 1, 50, jetzt, &seiten);
+  EXPECT_GE(seiten, 3);
+  EXPECT_EQ(erste.size(), QSize(413, 585));
+  const QString pfad = ordner.filePath(QStringLiteral("lang.pdf"));
+  ASSERT_TRUE(berichtAlsPdf(bild, pfad, jetzt));
+  EXPECT_EQ(dateiinhalt(pfad).count("/Type /Page\n"), seiten);
 }
