@@ -240,11 +240,12 @@ int Satz::setzen() {
     zeilen.push_back({f.zeit.toString(QStringLiteral("dd.MM.yyyy hh:mm")), gebietsname(f.uebung),
                       f.aufgabe, f.antwort, f.loesung});
   if (!zeilen.empty())
-    tabelle({{QStringLiteral("Zeit"), 26},
-             {QStringLiteral("Gebiet"), 40},
-             {QStringLiteral("Aufgabe"), 46},
-             {QStringLiteral("Antwort"), 29},
-             {QStringLiteral("richtige Antwort"), 29}},
+    // The time on one line; the answers are mostly short.
+    tabelle({{QStringLiteral("Zeit"), 31},
+             {QStringLiteral("Gebiet"), 36},
+             {QStringLiteral("Aufgabe"), 45},
+             {QStringLiteral("Antwort"), 26},
+             {QStringLiteral("richtige Antwort"), 32}},
             zeilen, false);
   fuss();
   return seite_;
