@@ -65,7 +65,7 @@ TLernstand::TLernstand(QWidget* parent) : Form(parent) {
                    {QStringLiteral("Gebiet"), QStringLiteral("Aufgaben"), QStringLiteral("richtig"),
                     QStringLiteral("falsch"), QStringLiteral("Anteil richtig")});
   Grid1->setFont(tabellenschrift);
-  spaltenbreiten(Grid1, {250, 74, 66, 60});
+  spaltenbreiten(Grid1, {230, 76, 58, 52});
   Label6->setBuddy(Grid1);
   nameAfter(Grid1, {"Gebiete"});
 
@@ -77,7 +77,7 @@ TLernstand::TLernstand(QWidget* parent) : Form(parent) {
       new Grid(this, QStringLiteral("Grid2"), {580, 270, 384, 102},
                {QStringLiteral("Zeitraum"), QStringLiteral("richtig"), QStringLiteral("falsch")});
   Grid2->setFont(tabellenschrift);
-  spaltenbreiten(Grid2, {230, 70});
+  spaltenbreiten(Grid2, {196, 70});
   Label7->setBuddy(Grid2);
   nameAfter(Grid2, {"Verlauf"});
 

@@ -26,6 +26,13 @@ QFont schrift(qreal punkte, bool fett = false) {
   return f;
 }
 
+// Lines break between words; only a word wider than the cell breaks inside.
+int umbruch(const QString& text, qreal breite, const QFontMetricsF& m) {
+  for (const QString& wort : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    if (m.horizontalAdvance(wort) > breite) return Qt::TextWordWrap | Qt::TextWrapAnywhere;
+  return Qt::TextWordWrap;
+}
+
 struct Spalte {
   QString titel;
   qreal breite;  // in mm
@@ -123,9 +130,9 @@ qreal Satz::zeilenhoehe(const std::vector<Spalte>& spalten, const QStringList& z
   const QFontMetricsF m(f, geraet_);
   qreal hoehe = m.height();
   for (size_t i = 0; i < spalten.size() && qsizetype(i) < zeile.size(); ++i) {
-    const QRectF r =
-        m.boundingRect(QRectF(0, 0, mm(spalten[i].breite - 3), 1e6),
-                       Qt::TextWordWrap | Qt::TextWrapAnywhere, zeile.at(qsizetype(i)));
+    const QString& text = zeile.at(qsizetype(i));
+    const qreal breite = mm(spalten[i].breite - 3);
+    const QRectF r = m.boundingRect(QRectF(0, 0, breite, 1e6), umbruch(text, breite, m), text);
     hoehe = std::max(hoehe, r.height());
   }
   return hoehe + mm(2);
@@ -140,9 +147,12 @@ void Satz::zeile(const std::vector<Spalte>& spalten, const QStringList& werte, c
   qreal x = 0;
   for (size_t i = 0; i < spalten.size(); ++i) {
     const QRectF zelle(x + mm(1.5), y_ + mm(1), mm(spalten[i].breite - 3), hoehe - mm(2));
-    const int ausrichtung = Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::AlignTop |
-                            (spalten[i].rechts ? Qt::AlignRight : Qt::AlignLeft);
-    if (qsizetype(i) < werte.size()) p_->drawText(zelle, ausrichtung, werte.at(qsizetype(i)));
+    if (qsizetype(i) < werte.size()) {
+      const QString& text = werte.at(qsizetype(i));
+      const int ausrichtung = umbruch(text, zelle.width(), QFontMetricsF(f, geraet_)) |
+                              Qt::AlignTop | (spalten[i].rechts ? Qt::AlignRight : Qt::AlignLeft);
+      p_->drawText(zelle, ausrichtung, text);
+    }
     x += mm(spalten[i].breite);
   }
   QPen linie(QColor(180, 180, 180));
@@ -199,11 +209,11 @@ int Satz::setzen() {
     const Gebietszahlen& s = bild_.summe;
     zeilen.push_back({s.name, QString::number(s.aufgaben), QString::number(s.richtig),
                       QString::number(s.falsch()), s.anteil()});
-    tabelle({{QStringLiteral("Gebiet"), 72},
-             {QStringLiteral("Aufgaben"), 22, true},
-             {QStringLiteral("richtig"), 22, true},
-             {QStringLiteral("falsch"), 22, true},
-             {QStringLiteral("Anteil richtig"), 32, true}},
+    tabelle({{QStringLiteral("Gebiet"), 86},
+             {QStringLiteral("Aufgaben"), 20, true},
+             {QStringLiteral("richtig"), 18, true},
+             {QStringLiteral("falsch"), 18, true},
+             {QStringLiteral("Anteil richtig"), 28, true}},
             zeilen, true);
   }
 
