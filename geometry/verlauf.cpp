@@ -61,6 +61,19 @@ bool Verlauf::zuruecknehmen() {
   return true;
 }
 
+// The whole drawing again, as after a change of the picture's size: the pictures kept
+// show the old one, so they are taken anew.
+void Verlauf::neuZeichnen() {
+  bilder_.clear();
+  Canvas& c = zeichnung_->canvas();
+  weiss(c);
+  int schritte = 0;
+  for (size_t i = 0; i < eintraege_.size(); ++i) {
+    eintraege_[i].zeichnen(c);
+    if (eintraege_[i].art == 0) bildNehmen(c, i + 1, ++schritte);
+  }
+}
+
 void Verlauf::bildNehmen(Canvas& c, size_t eintraege, int schuelerschritte) {
   if (schuelerschritte % bildabstand != 0) return;
   if (!bilder_.empty() && bilder_.back().eintraege >= eintraege) return;

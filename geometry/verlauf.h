@@ -36,6 +36,9 @@ class Verlauf {
   void schuelerschritt(Zeichenschritt schritt, std::function<void()> zuruecksetzen);
   // Takes back the pupil's last step; false when there is none.
   bool zuruecknehmen();
+  // Draws everything kept again from white: on a new bitmap, or another mode's drawing
+  // back on the window's.
+  void neuZeichnen();
 
   int schuelerschritte() const;
   int groesse() const { return int(eintraege_.size()); }

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "lernstand/Lernstand.h"
+#include "lernstand/Schuelerwahl.h"
 #include "platform/application.h"
 #include "platform/files.h"
 #include "shell/Unit1.h"
@@ -47,7 +49,21 @@ void lernstandOeffnen() {
 }
 
 void lernstandBeenden() {
+  delete Schuelerwahl;
+  Schuelerwahl = nullptr;
+  delete Lernstand;
+  Lernstand = nullptr;
   setzeUrteilsschreiber({});
   delete laufende;
   laufende = nullptr;
+}
+
+void schuelerwahlZeigen() {
+  if (!Schuelerwahl) Schuelerwahl = new TSchuelerwahl;
+  Schuelerwahl->oeffnen();
+}
+
+void lernstandZeigen() {
+  if (!Lernstand) Lernstand = new TLernstand;
+  Lernstand->oeffnen();
 }

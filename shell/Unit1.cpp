@@ -12,6 +12,7 @@
 #include "functions/Unit7.h"
 #include "geometry/Unit10.h"
 #include "hilfe/wegweiser.h"
+#include "lernstand/einrichten.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/boxes.h"
@@ -69,6 +70,8 @@ void TForm1::erstelleMenue() {
   Voreinstellungen1 = submenu(MainMenu1, "Voreinstellungen1", QStringLiteral("&Voreinstellungen"));
   Schwierigkeitsgrad1 =
       item(Voreinstellungen1, "Schwierigkeitsgrad1", QStringLiteral("&Schwierigkeitsgrad"));
+  // "S" is taken by "Schwierigkeitsgrad".
+  Schueler1 = item(Voreinstellungen1, "Schueler1", QStringLiteral("Sc&hüler…"));
   N1 = Voreinstellungen1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   Exit1 = item(Voreinstellungen1, "Exit1", QStringLiteral("&Exit"));
@@ -130,6 +133,7 @@ void TForm1::erstelleMenue() {
       item(Auswertung1, "AuswertungFunktionen1", QStringLiteral("Auswertung &Funktionen"));
   AuswertungRechnen1 =
       item(Auswertung1, "AuswertungRechnen1", QStringLiteral("Auswertung &Rechnen"));
+  Lernstand1 = item(Auswertung1, "Lernstand1", QStringLiteral("&Lernstand"));
 
   Hilfe1 = submenu(MainMenu1, "Hilfe1", QStringLiteral("&Hilfe"));
   Inhalt1 = item(Hilfe1, "Inhalt1", QStringLiteral("&Inhalt"));
@@ -138,6 +142,7 @@ void TForm1::erstelleMenue() {
   UeberNumerobil1 = item(Hilfe1, "UeberNumerobil1", QStringLiteral("Ü&ber Numerobil"));
 
   connectGuarded(Schwierigkeitsgrad1, &QAction::triggered, this, &TForm1::Schwierigkeitsgrad1Click);
+  connectGuarded(Schueler1, &QAction::triggered, this, &TForm1::Schueler1Click);
   connectGuarded(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
   connectGuarded(Wertetabellen1, &QAction::triggered, this, &TForm1::Wertetabellen1Click);
   connectGuarded(Testen1, &QAction::triggered, this, &TForm1::Testen1Click);
@@ -171,6 +176,7 @@ void TForm1::erstelleMenue() {
   connectGuarded(AuswertungFunktionen1, &QAction::triggered, this,
                  &TForm1::AuswertungFunktionen1Click);
   connectGuarded(AuswertungRechnen1, &QAction::triggered, this, &TForm1::AuswertungRechnen1Click);
+  connectGuarded(Lernstand1, &QAction::triggered, this, &TForm1::Lernstand1Click);
   connectGuarded(Inhalt1, &QAction::triggered, this, &TForm1::Inhalt1Click);
   connectGuarded(UeberNumerobil1, &QAction::triggered, this, &TForm1::UeberNumerobil1Click);
 }
@@ -178,6 +184,10 @@ void TForm1::erstelleMenue() {
 // The settings dialog shows the selection it had when last closed.
 void TForm1::Schwierigkeitsgrad1Click() {
   BtnBottomDlg1->showModal();
+}
+
+void TForm1::Schueler1Click() {
+  schuelerwahlZeigen();
 }
 
 void TForm1::Exit1Click() {
@@ -385,6 +395,10 @@ void TForm1::AuswertungFunktionen1Click() {
 void TForm1::AuswertungRechnen1Click() {
   BtnBottomDlg3->fill();
   BtnBottomDlg3->showModal();
+}
+
+void TForm1::Lernstand1Click() {
+  lernstandZeigen();
 }
 
 void TForm1::Inhalt1Click() {

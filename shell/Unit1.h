@@ -21,6 +21,7 @@ class TForm1 : public QMainWindow {
 
   QMenu* Voreinstellungen1;
   QAction* Schwierigkeitsgrad1;
+  QAction* Schueler1;
   QAction* N1;
   QAction* Exit1;
   QMenu* Funktionen1;
@@ -59,11 +60,13 @@ class TForm1 : public QMainWindow {
   QMenu* Auswertung1;
   QAction* AuswertungFunktionen1;
   QAction* AuswertungRechnen1;
+  QAction* Lernstand1;
   QMenu* Hilfe1;
   QAction* Inhalt1;
   QAction* UeberNumerobil1;
 
   void Schwierigkeitsgrad1Click();
+  void Schueler1Click();
   void Exit1Click();
   void Wertetabellen1Click();
   void Testen1Click();
@@ -92,6 +95,7 @@ class TForm1 : public QMainWindow {
   void Winkelhalbierende1Click();
   void AuswertungFunktionen1Click();
   void AuswertungRechnen1Click();
+  void Lernstand1Click();
   void Inhalt1Click();
   void UeberNumerobil1Click();
   void schuelerZeigen(const QString& name);

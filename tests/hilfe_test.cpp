@@ -1434,7 +1434,7 @@ TEST_F(Lauf, DerLoesungswegDerGeometrieNenntDieSchritteMitDenZahlenDerAufgabe) {
   const std::vector<Fall> faelle = {
       // The axis is set upright at x = 400 after the task is made.
       {&TForm1::Spiegelungen1,
-       spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}),
+       spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}),
        {"Spiegle das Dreieck ABC", "A ist 6,7 cm von der Achse entfernt",
         "B ist 3,3 cm von der Achse entfernt", "markiere dort A'"}},
       {&TForm1::Drehungen1,

@@ -606,7 +606,7 @@ TEST_F(Instrumente, SetSquareButtonShowsAndHides) {
 }
 
 TEST_F(Instrumente, DraggingTheWindowMovesTheSetSquare) {
-  ziehe({23, 22, 15, 20, 21, 13, 110, 5, 180, 20});
+  ziehe({29, 22, 21, 20, 27, 13, 110, 5, 180, 20});
   klicke(Form10->button3);
   ueberschreibe(Form10->Edit1, QStringLiteral("30"));
   klicke(Form10->Button1);
@@ -636,7 +636,7 @@ TEST_F(Instrumente, DraggingTheWindowMovesTheSetSquare) {
 // their lines show over the drawing's white.
 TEST_F(Instrumente, WhiteOfBothPicturesIsTransparent) {
   // The axis from (260, 30) to (330, 480) runs beneath both pictures.
-  ziehe({23, 22, 15, 20, 21, 13, 110, 5, 180, 20});
+  ziehe({29, 22, 21, 20, 27, 13, 110, 5, 180, 20});
   klicke(Form10->button3);
   klicke(Form10->Button5);
   klicke(Form10->Button1);

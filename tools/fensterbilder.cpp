@@ -30,6 +30,10 @@
 #include "platform/application.h"
 #include "platform/help.h"
 #include "platform/seams.h"
+#include "lernstand/Lernstand.h"
+#include "lernstand/Schuelerwahl.h"
+#include "lernstand/bericht.h"
+#include "lernstand/einrichten.h"
 #include "shell/Funktionsauswertung.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
@@ -233,6 +237,22 @@ void funktionsauswertung() {
   Funktionsauswertung->CancelBtn->click();
 }
 
+// The pupils, and the record of what the windows above were answered: "Lernstand" and the
+// first page of its report.
+void lernstand() {
+  Form1->Schueler1->trigger();
+  speichere(Schuelerwahl);
+  Schuelerwahl->CancelBtn->click();
+  Form1->Lernstand1->trigger();
+  speichere(Lernstand);
+  const QString datei = ausgabe.filePath(QStringLiteral("Lernstand-bericht.png"));
+  if (berichtsseite(Lernstand->bild(), 1, 100, QDateTime::currentDateTime()).save(datei))
+    meldung << datei << '\n';
+  else
+    meldung << "could not write " << datei << '\n';
+  Lernstand->CancelBtn->click();
+}
+
 void zahlenstrahl() {
   stelleEin(0);
   // Placing 3 (column 410): released at 405, judged wrong.
@@ -358,14 +378,14 @@ std::vector<int> geometrieaufgabe(const std::vector<int>& koordinaten) {
 }
 
 void geometrie() {
-  // The triangle (2, 3), (10, 5), (4, 12) and the axis (260, 30)-(330, 480); the pupil's
+  // The triangle (-4, 3), (4, 5), (-2, 12) and the axis (260, 30)-(330, 480); the pupil's
   // triangle lies a few pixels beside the red image, too far: wrong.
   Form1->Spiegelungen1->trigger();
-  seams::scriptZufall({23, 22, 15, 20, 21, 13, 110, 5, 180, 20});
+  seams::scriptZufall({29, 22, 21, 20, 27, 13, 110, 5, 180, 20});
   Form10->button3->click();
-  markiere(361, 206);
-  markiere(287, 254);
-  markiere(366, 303);
+  markiere(421, 196);
+  markiere(351, 239);
+  markiere(430, 288);
   Form10->Button6->click();
   Form10->Button4->click();
   speichere(Form10, QStringLiteral("spiegelungen"));
@@ -638,6 +658,7 @@ int main(int argc, char* argv[]) {
   dreisatz();
   prozent();
   funktionsauswertung();
+  lernstand();
   hilfe();
 
   for (const seams::ShownMessage& box : seams::shownMessages())
