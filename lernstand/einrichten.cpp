@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "lernstand/Lernstand.h"
 #include "lernstand/Schuelerwahl.h"
 #include "platform/application.h"
 #include "platform/files.h"
@@ -50,6 +51,8 @@ void lernstandOeffnen() {
 void lernstandBeenden() {
   delete Schuelerwahl;
   Schuelerwahl = nullptr;
+  delete Lernstand;
+  Lernstand = nullptr;
   setzeUrteilsschreiber({});
   delete laufende;
   laufende = nullptr;
@@ -58,4 +61,9 @@ void lernstandBeenden() {
 void schuelerwahlZeigen() {
   if (!Schuelerwahl) Schuelerwahl = new TSchuelerwahl;
   Schuelerwahl->oeffnen();
+}
+
+void lernstandZeigen() {
+  if (!Lernstand) Lernstand = new TLernstand;
+  Lernstand->oeffnen();
 }

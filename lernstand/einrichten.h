@@ -13,6 +13,7 @@ void lernstandBeenden();
 
 // The windows of the record, made when first asked for: "Schüler" and "Lernstand".
 void schuelerwahlZeigen();
+void lernstandZeigen();
 
 // The record of the run; nullptr outside a run.
 Aufzeichnung* aufzeichnung();

@@ -131,6 +131,7 @@ void TForm1::erstelleMenue() {
       item(Auswertung1, "AuswertungFunktionen1", QStringLiteral("Auswertung &Funktionen"));
   AuswertungRechnen1 =
       item(Auswertung1, "AuswertungRechnen1", QStringLiteral("Auswertung &Rechnen"));
+  Lernstand1 = item(Auswertung1, "Lernstand1", QStringLiteral("&Lernstand"));
 
   Hilfe1 = submenu(MainMenu1, "Hilfe1", QStringLiteral("&Hilfe"));
   Inhalt1 = item(Hilfe1, "Inhalt1", QStringLiteral("&Inhalt"));
@@ -173,6 +174,7 @@ void TForm1::erstelleMenue() {
   connectGuarded(AuswertungFunktionen1, &QAction::triggered, this,
                  &TForm1::AuswertungFunktionen1Click);
   connectGuarded(AuswertungRechnen1, &QAction::triggered, this, &TForm1::AuswertungRechnen1Click);
+  connectGuarded(Lernstand1, &QAction::triggered, this, &TForm1::Lernstand1Click);
   connectGuarded(Inhalt1, &QAction::triggered, this, &TForm1::Inhalt1Click);
   connectGuarded(UeberNumerobil1, &QAction::triggered, this, &TForm1::UeberNumerobil1Click);
 }
@@ -391,6 +393,10 @@ void TForm1::AuswertungFunktionen1Click() {
 void TForm1::AuswertungRechnen1Click() {
   BtnBottomDlg3->fill();
   BtnBottomDlg3->showModal();
+}
+
+void TForm1::Lernstand1Click() {
+  lernstandZeigen();
 }
 
 void TForm1::Inhalt1Click() {

@@ -60,6 +60,7 @@ class TForm1 : public QMainWindow {
   QMenu* Auswertung1;
   QAction* AuswertungFunktionen1;
   QAction* AuswertungRechnen1;
+  QAction* Lernstand1;
   QMenu* Hilfe1;
   QAction* Inhalt1;
   QAction* UeberNumerobil1;
@@ -94,6 +95,7 @@ class TForm1 : public QMainWindow {
   void Winkelhalbierende1Click();
   void AuswertungFunktionen1Click();
   void AuswertungRechnen1Click();
+  void Lernstand1Click();
   void Inhalt1Click();
   void UeberNumerobil1Click();
   void schuelerZeigen(const QString& name);

@@ -8,8 +8,13 @@
 #include <map>
 
 #include "common/aufgabe.h"
+#include "hilfe/wegweiser.h"
+#include "lernstand/Lernstand.h"
 #include "lernstand/Schuelerwahl.h"
+#include "lernstand/bericht.h"
 #include "lernstand/einrichten.h"
+#include "lernstand/gebiete.h"
+#include "platform/help.h"
 #include "platform/seams.h"
 #include "shell/Unit1.h"
 #include "tests/support/testlauf.h"
@@ -187,4 +192,197 @@ TEST_F(Lernstandlauf, WerDenLetztenSchuelerLoeschtUebtAlsSchuelerDerAnmeldung) {
   ASSERT_EQ(Schuelerwahl->ListBox1->count(), 1);
   EXPECT_EQ(Schuelerwahl->ListBox1->item(0)->text(), Aufzeichnung::anmeldename());
   EXPECT_EQ(aufzeichnung()->aktuellerSchueler().name, Aufzeichnung::anmeldename());
+}
+
+// ---- Lernstand
+
+namespace {
+
+// A week of practice: Monday and Wednesday of this week, Thursday of the last, and a task of
+// another pupil who shares the computer.
+class Lernstandsfenster : public Lernstandlauf {
+ protected:
+  void SetUp() override {
+    Lernstandlauf::SetUp();
+    const QDateTime mittwoch = jetzt;
+    const qint64 ich = aufzeichnung()->aktuellerSchueler().id;
+    jetzt = QDateTime(QDate(2024, 6, 6), QTime(16, 30));
+    uebe(QStringLiteral("terme"), QStringLiteral("3(x + 2)"), {"3x + 2"}, QStringLiteral("3x + 6"));
+    jetzt = QDateTime(QDate(2024, 6, 10), QTime(9, 0));
+    uebe(QStringLiteral("rechnen.ganz.plus"), QStringLiteral("( -3 ) + ( 5 ) ="), {"2"},
+         QStringLiteral("2"));
+    uebe(QStringLiteral("rechnen.ganz.plus"), QStringLiteral("( 4 ) + ( -9 ) ="), {"5", "-5"},
+         QStringLiteral("-5"));
+    jetzt = mittwoch;
+    uebe(QStringLiteral("prozent"), QStringLiteral("20 % von 50"), {"10"}, QStringLiteral("10"));
+    uebe(QStringLiteral("prozent"), QStringLiteral("10 % von 30"), {"4", "5", "3"},
+         QStringLiteral("3"));
+    uebe(QStringLiteral("prozent"), QStringLiteral("50 % von 8"), {"4"}, QStringLiteral("4"));
+    aufzeichnung()->waehlen(aufzeichnung()->anlegen(QStringLiteral("Anna")));
+    uebe(QStringLiteral("prozent"), QStringLiteral("1 % von 100"), {"2"}, QStringLiteral("1"));
+    aufzeichnung()->waehlen(ich);
+  }
+};
+
+}  // namespace
+
+TEST_F(Lernstandsfenster, JedeAufgabeZaehltEinmalMitIhrerErstenAntwortImGewaehltenZeitraum) {
+  waehle(Form1->Lernstand1);
+  ASSERT_TRUE(Lernstand && Lernstand->isVisible());
+  EXPECT_EQ(Lernstand->caption(), QStringLiteral("Lernstand"));
+  EXPECT_EQ(Lernstand->ComboBox1->currentText(), QStringLiteral("Diese Woche"));
+  using Z = std::vector<QStringList>;
+  EXPECT_EQ(zeilen(Lernstand->Grid1), (Z{{"Prozentrechnung", "3", "2", "1", "67 %"},
+                                         {"Ganze Zahlen (+)", "2", "1", "1", "50 %"},
+                                         {"Zusammen", "5", "3", "2", "60 %"}}));
+  // The chart's numbers, a day a row.
+  EXPECT_EQ(zeilen(Lernstand->Grid2), (Z{{"Mo. 10.06.2024", "1", "1"},
+                                         {"Di. 11.06.2024", "0", "0"},
+                                         {"Mi. 12.06.2024", "2", "1"}}));
+
+  Lernstand->ComboBox1->setItemIndex(2);  // "Alles"
+  EXPECT_EQ(Lernstand->DateEdit1->date(), QDate(2024, 6, 6));
+  EXPECT_EQ(zeilen(Lernstand->Grid1).back(), (QStringList{"Zusammen", "6", "3", "3", "50 %"}));
+  EXPECT_EQ(zeilen(Lernstand->Grid1).at(2), (QStringList{"Termberechnung", "1", "0", "1", "0 %"}));
+
+  // Dates of the pupil's own make the period "Von – bis".
+  Lernstand->DateEdit1->setDate(QDate(2024, 6, 1));
+  Lernstand->DateEdit2->setDate(QDate(2024, 6, 9));
+  EXPECT_EQ(Lernstand->ComboBox1->currentText(), QStringLiteral("Von – bis"));
+  EXPECT_EQ(zeilen(Lernstand->Grid1),
+            (Z{{"Termberechnung", "1", "0", "1", "0 %"}, {"Zusammen", "1", "0", "1", "0 %"}}));
+  EXPECT_EQ(zeilen(Lernstand->Grid2).size(), 9u);
+}
+
+TEST_F(Lernstandsfenster, EineFalscheAntwortZeigtAufgabeUndLoesungUndOeffnetDieHilfeDerUebung) {
+  waehle(Form1->Lernstand1);
+  using Z = std::vector<QStringList>;
+  // Every wrong answer, the newest first; the other pupil's is not among them.
+  EXPECT_EQ(zeilen(Lernstand->Grid3),
+            (Z{{"12.06.2024 10:00", "Prozentrechnung", "10 % von 30", "5", "3"},
+               {"12.06.2024 10:00", "Prozentrechnung", "10 % von 30", "4", "3"},
+               {"10.06.2024 09:00", "Ganze Zahlen (+)", "( 4 ) + ( -9 ) =", "5", "-5"}}));
+  Lernstand->Grid3->setFocus();
+  Lernstand->Grid3->setCurrentCell(2, 0);
+  QTest::keyClick(Lernstand->Grid3, Qt::Key_Return);
+  ASSERT_TRUE(helpWindow() && helpWindow()->isVisible());
+  EXPECT_EQ(helpWindow()->page(), hilfeseite(QStringLiteral("rechnen-ganz-addieren")));
+  Lernstand->Grid3->setCurrentCell(0, 0);
+  klicke(Lernstand->Button4);
+  EXPECT_EQ(helpWindow()->page(), hilfeseite(QStringLiteral("prozentrechnung")));
+
+  // The list of periods is named by what it shows and labelled "Zeitraum" (its buddy), as
+  // screen readers on Linux read a drop-down list.
+  jedesBedienelementHatEinenNamen(Lernstand,
+                                  {{Lernstand->Grid1, "Gebiete"},
+                                   {Lernstand->Grid2, "Verlauf"},
+                                   {Lernstand->Grid3, "Die letzten falschen Antworten"}});
+}
+
+// Every exercise the windows record is an area with a name and a help page.
+TEST(Gebiete, JedesGebietHatEinenNamenUndEineHilfeseite) {
+  const QStringList alle = gebietsschluessel();
+  EXPECT_EQ(alle.size(), 34);
+  for (const QString& schluessel : alle) {
+    EXPECT_NE(gebietsname(schluessel), schluessel);
+    EXPECT_FALSE(seiteFuerUebung(schluessel).isEmpty()) << schluessel.toStdString();
+  }
+  EXPECT_EQ(gebietsname(QStringLiteral("neu.unbekannt")), QStringLiteral("neu.unbekannt"));
+}
+
+// ---- The report and the spreadsheet file
+
+namespace {
+
+QByteArray dateiinhalt(const QString& pfad) {
+  QFile f(pfad);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST_F(Lernstandsfenster, DieCsvDateiHatJedesUrteilDesZeitraumsSoWieTabellenSieLesen) {
+  // A verdict with a decimal time, a field with a semicolon and an answer a spreadsheet
+  // would take for a formula.
+  Urteilseintrag e;
+  e.uebung = QStringLiteral("terme");
+  e.aufgabe = QStringLiteral("2(a; b)");
+  e.antwort = QStringLiteral("=2*a");
+  e.loesung = QStringLiteral("2a; 2b");
+  e.erstes = true;
+  e.sekunden = 12.46;
+  e.tipps = 2;
+  aufzeichnung()->schreiben(e, QDateTime(QDate(2024, 6, 11), QTime(8, 5, 7)));
+
+  waehle(Form1->Lernstand1);
+  const QString pfad = ordner.filePath(QStringLiteral("woche.csv"));
+  seams::presetFileName(pfad);
+  klicke(Lernstand->Button3);
+  ASSERT_EQ(seams::shownFileDialogs().size(), 1u);
+  EXPECT_EQ(seams::shownFileDialogs()[0].caption, QStringLiteral("Als CSV speichern"));
+  EXPECT_TRUE(seams::shownMessages().empty());
+
+  const QByteArray inhalt = dateiinhalt(pfad);
+  ASSERT_TRUE(inhalt.startsWith("\xEF\xBB\xBF"));
+  const QStringList zeilen =
+      QString::fromUtf8(inhalt.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  // The headings and every verdict of this week, also the second and third of a task;
+  // none of last week's and none of the other pupil's.
+  ASSERT_EQ(zeilen.size(), 1 + 9);
+  EXPECT_EQ(zeilen[0], QStringLiteral("Schüler;Datum;Uhrzeit;Gebiet;Übung;Aufgabe;Antwort;"
+                                      "Richtige Antwort;Richtig;Erste Antwort;Sekunden;Tipps;"
+                                      "Lösung gesehen"));
+  const QString ich = aufzeichnung()->aktuellerSchueler().name;
+  EXPECT_TRUE(zeilen[2].startsWith(
+      ich + QStringLiteral(";10.06.2024;09:00:00;Ganze Zahlen (+);"
+                           "rechnen.ganz.plus;( 4 ) + ( -9 ) =;5;-5;nein;ja;")));
+  EXPECT_EQ(zeilen[4], ich + QStringLiteral(";11.06.2024;08:05:07;Termberechnung;terme;"
+                                            "\"2(a; b)\";'=2*a;\"2a; 2b\";nein;ja;12,5;2;nein"));
+  EXPECT_TRUE(zeilen[3].startsWith(ich + QStringLiteral(";10.06.2024;09:00:00;Ganze Zahlen (+);"
+                                                        "rechnen.ganz.plus;( 4 ) + ( -9 ) =;-5;-5;"
+                                                        "ja;nein;")));
+  for (const QString& zeile : zeilen)
+    EXPECT_EQ(zeile.count(QLatin1Char(';')), 12 + 2 * (zeile == zeilen[4]));
+}
+
+TEST_F(Lernstandsfenster, DerBerichtWirdAlsPdfGespeichertUndGedruckt) {
+  waehle(Form1->Lernstand1);
+  const QString pfad = ordner.filePath(QStringLiteral("bericht"));
+  seams::presetFileName(pfad);
+  klicke(Lernstand->Button1);
+  ASSERT_EQ(seams::shownFileDialogs().size(), 1u);
+  EXPECT_TRUE(seams::shownFileDialogs()[0].proposed.endsWith(
+      QStringLiteral("Lernstand %1 2024-06-10 bis 2024-06-12.pdf")
+          .arg(aufzeichnung()->aktuellerSchueler().name)));
+  EXPECT_TRUE(seams::shownMessages().empty());
+  // The ending is added to a name given without one.
+  const QByteArray pdf = dateiinhalt(pfad + QStringLiteral(".pdf"));
+  EXPECT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_EQ(pdf.count("/Type /Page\n"), 1);
+
+  const QString druck = ordner.filePath(QStringLiteral("druck.pdf"));
+  seams::presetPrintFile(druck);
+  klicke(Lernstand->Button2);
+  EXPECT_EQ(seams::printDialogsShown(), 1);
+  EXPECT_TRUE(dateiinhalt(druck).startsWith("%PDF-"));
+  // Cancelled: nothing printed, nothing said.
+  klicke(Lernstand->Button2);
+  EXPECT_EQ(seams::printDialogsShown(), 2);
+  EXPECT_TRUE(seams::shownMessages().empty());
+}
+
+// A long period: the wrong answers go on over pages, each page with its headings and foot.
+TEST_F(Lernstandsfenster, EinLangerBerichtGehtUeberMehrereSeiten) {
+  for (int i = 0; i < 120; ++i)
+    uebe(QStringLiteral("rechnen.ganz.mal"), QStringLiteral("( %1 ) * ( -2 ) =").arg(i), {"1"},
+         QString::number(-2 * i));
+  const Lernstandsbild bild =
+      lernstandLesen(*aufzeichnung(), Zeitraum::woche(jetzt.date()), falscheImBericht);
+  int seiten = 0;
+  const QImage erste = berichtsseite(bild, 1, 50, jetzt, &seiten);
+  EXPECT_GE(seiten, 3);
+  EXPECT_EQ(erste.size(), QSize(413, 585));
+  const QString pfad = ordner.filePath(QStringLiteral("lang.pdf"));
+  ASSERT_TRUE(berichtAlsPdf(bild, pfad, jetzt));
+  EXPECT_EQ(dateiinhalt(pfad).count("/Type /Page\n"), seiten);
 }

@@ -151,11 +151,12 @@ TEST_F(Lauf, MenuTreeInDisplayOrder) {
       {0, "Auswertung1", QStringLiteral("&Auswertung")},
       {1, "AuswertungFunktionen1", QStringLiteral("Auswertung &Funktionen")},
       {1, "AuswertungRechnen1", QStringLiteral("Auswertung &Rechnen")},
+      {1, "Lernstand1", QStringLiteral("&Lernstand")},
       {0, "Hilfe1", QStringLiteral("&Hilfe")},
       {1, "Inhalt1", QStringLiteral("&Inhalt")},
       {1, "UeberNumerobil1", QStringLiteral("Ü&ber Numerobil")},
   };
-  ASSERT_EQ(erwartet.size(), 44u);
+  ASSERT_EQ(erwartet.size(), 45u);
 
   std::vector<QAction*> aktionen;
   std::vector<int> tiefen;
@@ -219,7 +220,7 @@ TEST_F(Lauf, EveryMenuCommandOpensAWindow) {
     }
   };
   sammle(Form1->MainMenu1->actions());
-  ASSERT_EQ(befehle.size(), 31u);
+  ASSERT_EQ(befehle.size(), 32u);
   for (QAction* aktion : befehle) {
     SCOPED_TRACE(aktion->objectName().toStdString());
     waehle(aktion);

@@ -30,6 +30,10 @@
 #include "platform/application.h"
 #include "platform/help.h"
 #include "platform/seams.h"
+#include "lernstand/Lernstand.h"
+#include "lernstand/Schuelerwahl.h"
+#include "lernstand/bericht.h"
+#include "lernstand/einrichten.h"
 #include "shell/Funktionsauswertung.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
@@ -231,6 +235,22 @@ void funktionsauswertung() {
   Form1->AuswertungFunktionen1->trigger();
   speichere(Funktionsauswertung);
   Funktionsauswertung->CancelBtn->click();
+}
+
+// The pupils, and the record of what the windows above were answered: "Lernstand" and the
+// first page of its report.
+void lernstand() {
+  Form1->Schueler1->trigger();
+  speichere(Schuelerwahl);
+  Schuelerwahl->CancelBtn->click();
+  Form1->Lernstand1->trigger();
+  speichere(Lernstand);
+  const QString datei = ausgabe.filePath(QStringLiteral("Lernstand-bericht.png"));
+  if (berichtsseite(Lernstand->bild(), 1, 100, QDateTime::currentDateTime()).save(datei))
+    meldung << datei << '\n';
+  else
+    meldung << "could not write " << datei << '\n';
+  Lernstand->CancelBtn->click();
 }
 
 void zahlenstrahl() {
@@ -638,6 +658,7 @@ int main(int argc, char* argv[]) {
   dreisatz();
   prozent();
   funktionsauswertung();
+  lernstand();
   hilfe();
 
   for (const seams::ShownMessage& box : seams::shownMessages())
