@@ -37,6 +37,7 @@ const std::vector<std::pair<QString, QString>>& seitenNachTitel() {
       {QStringLiteral("Voreinstellungen"), QStringLiteral("voreinstellungen")},
       {QStringLiteral("Auswertung"), QStringLiteral("auswertung-rechnen")},
       {QStringLiteral("Auswertung Funktionen"), QStringLiteral("auswertung-funktionen")},
+      {QStringLiteral("Lernstand"), QStringLiteral("lernstand")},
       {QStringLiteral("Zahlen ordnen"), QStringLiteral("zahlen-ordnen")},
       {QStringLiteral("Zahlenstrahl"), QStringLiteral("zahlenstrahl-zahlen")},
       {QStringLiteral("Zahlen am Zahlenstrahl"), QStringLiteral("zahlenstrahl-zahlen")},

@@ -136,21 +136,36 @@ Lernstandsbild lernstandLesen(Aufzeichnung& a, const Zeitraum& z, int falscheHoe
 
   // Each task once, by its first verdict.
   QHash<qint64, Gebietszahlen> nachUebung;
-  std::map<QDate, std::pair<int, int>> nachTag;
-  // The day as the computer's clock shows it, as the pupil saw it.
   QSqlQuery q = abfrage(a,
-                        QStringLiteral("SELECT date(zeit, 'unixepoch', 'localtime'), uebung, "
-                                       "count(*), sum(richtig) FROM urteile WHERE schueler = ? "
-                                       "AND erstes = 1 AND zeit >= ? AND zeit < ? GROUP BY 1, 2"),
+                        QStringLiteral("SELECT uebung, count(*), sum(richtig) FROM urteile "
+                                       "WHERE schueler = ? AND erstes = 1 AND zeit >= ? AND "
+                                       "zeit < ? GROUP BY uebung"),
                         grenzen);
   while (q.next()) {
-    const QDate tag = QDate::fromString(q.value(0).toString(), Qt::ISODate);
-    const qint64 uebung = q.value(1).toLongLong();
-    const int aufgaben = q.value(2).toInt();
-    const int richtig = q.value(3).toInt();
-    Gebietszahlen& g = nachUebung[uebung];
-    g.aufgaben += aufgaben;
-    g.richtig += richtig;
+    Gebietszahlen& g = nachUebung[q.value(0).toLongLong()];
+    g.aufgaben = q.value(1).toInt();
+    g.richtig = q.value(2).toInt();
+  }
+  // The days as the computer's clock shows them. The file counts by quarter hours, which
+  // every time zone's midnight begins, and the program gives each quarter its day, so that
+  // not every verdict is converted to local time.
+  std::map<QDate, std::pair<int, int>> nachTag;
+  QSqlQuery v = abfrage(a,
+                        QStringLiteral("SELECT zeit / 900, count(*), sum(richtig) FROM urteile "
+                                       "WHERE schueler = ? AND erstes = 1 AND zeit >= ? AND "
+                                       "zeit < ? GROUP BY 1 ORDER BY 1"),
+                        grenzen);
+  QDate tag;
+  qint64 tagesbeginn = 0, tagesende = 0;
+  while (v.next()) {
+    const qint64 viertel = v.value(0).toLongLong() * 900;
+    if (viertel < tagesbeginn || viertel >= tagesende) {
+      tag = QDateTime::fromSecsSinceEpoch(viertel).date();
+      tagesbeginn = tag.startOfDay().toSecsSinceEpoch();
+      tagesende = tag.addDays(1).startOfDay().toSecsSinceEpoch();
+    }
+    const int aufgaben = v.value(1).toInt();
+    const int richtig = v.value(2).toInt();
     auto& t = nachTag[tag];
     t.first += richtig;
     t.second += aufgaben - richtig;

@@ -25,7 +25,9 @@ void diagrammZeichnen(QPainter& p, const QRectF& flaeche, const Lernstandsbild& 
   const QFontMetricsF m(schrift, p.device());
   const qreal zeile = m.height();
   const QColor richtigFarbe = colours::green;
-  const QColor falschFarbe = colours::red;
+  // A light red beside the dark green: the two stay apart on a black-and-white printout
+  // and for eyes that do not tell red from green.
+  const QColor falschFarbe(255, 150, 150);
 
   int hoechstens = 0;
   for (const Verlaufsabschnitt& a : bild.verlauf)
@@ -43,6 +45,8 @@ void diagrammZeichnen(QPainter& p, const QRectF& flaeche, const Lernstandsbild& 
                                     std::pair{falschFarbe, QStringLiteral("falsch")}}) {
     const QRectF kaestchen(x, flaeche.top() + zeile * 0.2, zeile * 0.8, zeile * 0.8);
     p.fillRect(kaestchen, farbe);
+    p.setPen(colours::black);
+    p.drawRect(kaestchen);
     p.setPen(colours::black);
     p.drawText(QPointF(kaestchen.right() + zeile * 0.3, flaeche.top() + m.ascent()), text);
     x = kaestchen.right() + zeile * 0.3 + m.horizontalAdvance(text) + zeile;
@@ -75,7 +79,12 @@ void diagrammZeichnen(QPainter& p, const QRectF& flaeche, const Lernstandsbild& 
       const qreal hRichtig = feld.height() * a.richtig / oben;
       const qreal hFalsch = feld.height() * a.falsch / oben;
       p.fillRect(QRectF(bx, feld.bottom() - hRichtig, balken, hRichtig), richtigFarbe);
-      p.fillRect(QRectF(bx, feld.bottom() - hRichtig - hFalsch, balken, hFalsch), falschFarbe);
+      const QRectF falsch(bx, feld.bottom() - hRichtig - hFalsch, balken, hFalsch);
+      p.fillRect(falsch, falschFarbe);
+      if (hFalsch > 0) {
+        p.setPen(QColor(200, 0, 0));
+        p.drawRect(falsch);
+      }
       if (i % jeder == 0) {
         p.setPen(colours::black);
         const qreal mitte = feld.left() + breite * (i + 0.5);

@@ -270,6 +270,8 @@ TEST_F(Lernstandsfenster, EineFalscheAntwortZeigtAufgabeUndLoesungUndOeffnetDieH
   Lernstand->Grid3->setCurrentCell(0, 0);
   klicke(Lernstand->Button4);
   EXPECT_EQ(helpWindow()->page(), hilfeseite(QStringLiteral("prozentrechnung")));
+  klicke(Lernstand->HelpBtn);
+  EXPECT_EQ(helpWindow()->page(), hilfeseite(QStringLiteral("lernstand")));
 
   // The list of periods is named by what it shows and labelled "Zeitraum" (its buddy), as
   // screen readers on Linux read a drop-down list.
