@@ -25,6 +25,7 @@ add_custom_target(programmicons ALL DEPENDS ${icon_pngs})
 configure_file(app/numerobil.desktop.in ${CMAKE_CURRENT_BINARY_DIR}/${NUMEROBIL_ID}.desktop @ONLY)
 configure_file(app/numerobil.metainfo.xml.in
   ${CMAKE_CURRENT_BINARY_DIR}/${NUMEROBIL_ID}.metainfo.xml @ONLY)
+configure_file(app/copyright.in ${CMAKE_CURRENT_BINARY_DIR}/copyright @ONLY)
 
 install(TARGETS numerobil RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(UNIX AND NOT APPLE)
@@ -35,6 +36,9 @@ if(UNIX AND NOT APPLE)
   install(FILES app/numerobil.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     RENAME ${NUMEROBIL_ID}.svg)
   install(DIRECTORY ${icon_dir} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+  # The licence in the form Debian's packages carry it (GPL-3.0-or-later, LICENSE).
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/numerobil)
 endif()
 
 # The Debian package (cpack -G DEB). Its dependencies on the Qt runtime come from
@@ -44,9 +48,11 @@ set(CPACK_PACKAGE_VENDOR ${NUMEROBIL_NAME})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mathematics practice for the 7th school year (German)")
 set(CPACK_PACKAGE_DESCRIPTION
   "Pupils practise signed numbers, fractions, the number line and terms; each exercise poses a random task and checks the answer. The user interface is German.")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${NUMEROBIL_NAME} <entwicklung@numerobil.invalid>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${NUMEROBIL_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The pupils' record goes through Qt's SQLite driver, a plugin that no library links.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

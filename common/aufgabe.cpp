@@ -24,6 +24,7 @@ void Aufgabe::stellen(const QString& uebung, const QString& text) {
   gezaehlt_ = false;
   tipps_ = 0;
   loesungGesehen_ = false;
+  beantwortet_ = false;
 }
 
 void Aufgabe::vergessen() {

@@ -42,11 +42,16 @@ class Aufgabe {
 
   void tippGesehen() { ++tipps_; }
   void loesungGezeigt() { loesungGesehen_ = true; }
+  // The pupil gave something to judge, not only empty fields: the help may then show the
+  // whole solution.
+  void antwortGegeben() { beantwortet_ = true; }
 
   bool gestellt() const { return gestellt_; }
-  // Judged at least once: the help may show the worked solution.
-  bool geprueft() const { return geprueft_; }
+  // Judged at least once, or its solution shown already: the help may show the worked
+  // solution.
+  bool geprueft() const { return geprueft_ || loesungGesehen_; }
   int tipps() const { return tipps_; }
+  bool beantwortet() const { return beantwortet_; }
   bool loesungGesehen() const { return loesungGesehen_; }
   const QString& uebung() const { return uebung_; }
   const QString& text() const { return text_; }
@@ -60,4 +65,5 @@ class Aufgabe {
   bool gezaehlt_ = false;
   int tipps_ = 0;
   bool loesungGesehen_ = false;
+  bool beantwortet_ = false;
 };

@@ -11,7 +11,7 @@ extern bool dezimal;           // tasks use decimals instead of integers
 extern int32_t dezfaktor;      // 10 for one decimal place, 100 for two
 extern uint16_t nennergrenze;  // fraction denominators lie below it: 10 or 100
 
-// Operation of the drills: 0 addition and subtraction, else multiplication.
+// Operation of the drills: 0 addition and subtraction, 1 multiplication, 2 division.
 extern uint8_t rechenart;
 
 // Right (column 0) and wrong (column 1) answers per area of practice (rows 0 to 8:

@@ -165,8 +165,12 @@ QString dezimalzahl(const QString& zahl) {
   qsizetype trenner = zahl.indexOf(QLatin1Char('.'));
   if (trenner < 0) trenner = zahl.indexOf(QLatin1Char(','));
   if (trenner < 0) return zahl;
+  // Zeros at the end say nothing of the value: "3.00" is read "3", "2.50" "2 Komma 5".
+  QString stellen = zahl.mid(trenner + 1);
+  while (stellen.endsWith(QLatin1Char('0'))) stellen.chop(1);
+  if (stellen.isEmpty()) return zahl.left(trenner);
   QString gelesen = zahl.left(trenner) + QStringLiteral(" Komma");
-  for (const QChar ziffer : zahl.mid(trenner + 1)) gelesen += QLatin1Char(' ') + ziffer;
+  for (const QChar ziffer : stellen) gelesen += QLatin1Char(' ') + ziffer;
   return gelesen;
 }
 
@@ -177,6 +181,8 @@ class Vorleser {
   QString lies() {
     zahlen();
     zeichen();
+    ohneZahlen();
+    punkte();
     klammern();
     return zusammen();
   }
@@ -301,6 +307,53 @@ class Vorleser {
     }
   }
 
+  // Signs with nothing to work on, the frame of a task not posed yet ("( ) + ( ) ="), are
+  // not read.
+  // A sign alone in its brackets, "Brüche (-)", names an operation and stays.
+  void ohneZahlen() {
+    for (qsizetype i = 0; i < anzahl(); ++i)
+      if (ist(i, Art::Zahl) || istBuchstabe(i)) return;
+    auto benannt = [this](qsizetype i) {
+      return ist(i - 1, Art::Auf) && ist(i, Art::Zeichen) && ist(i + 1, Art::Zu);
+    };
+    for (qsizetype i = 0; i < anzahl(); ++i) {
+      if (benannt(i) || benannt(i + 1) || benannt(i - 1)) continue;
+      if (at(i).lesart == Lesart::Mathe || at(i).art == Art::Auf || at(i).art == Art::Zu)
+        at(i).lesart = Lesart::Weglassen;
+    }
+  }
+
+  // A point of the coordinate system, "(3 ¦ -2)", is read as its coordinates are named:
+  // "x 3, y minus 2"; a "P" before it is the word "Punkt".
+  void punkte() {
+    for (qsizetype auf = 0; auf < anzahl(); ++auf) {
+      if (at(auf).art != Art::Auf) continue;
+      qsizetype i = nach(auf);
+      const qsizetype erstes = i;
+      auto koordinate = [&] {
+        if (istVorzeichen(i)) i = nach(i);
+        if (!(ist(i, Art::Zahl) && at(i).operand) && !istBuchstabe(i)) return false;
+        i = nach(i);
+        return true;
+      };
+      if (!koordinate()) continue;
+      const qsizetype strich = i;
+      if (!ist(strich, Art::Zeichen) || (at(strich).text != QStringLiteral("\u00a6") &&
+                                        at(strich).text != QLatin1String("|")))
+        continue;
+      i = nach(i);
+      if (!koordinate() || !ist(i, Art::Zu)) continue;
+      weglassen(auf, auf);
+      weglassen(i, i);
+      at(erstes).gelesen = QStringLiteral("x ") + at(erstes).gelesen;
+      at(erstes).lesart = Lesart::Mathe;
+      mathe(strich, QStringLiteral(", y"));
+      const qsizetype davor = vor(auf);
+      if (davor >= 0 && at(davor).art == Art::Wort && at(davor).text == QLatin1String("P"))
+        mathe(davor, QStringLiteral("Punkt"));
+    }
+  }
+
   // Brackets around one number, letter or fraction, with or without its sign, only keep
   // the sign apart from an operator: spoken, "plus minus 2" is as clear. Brackets around
   // words are a remark and stay as written. Other brackets group and are read out.
@@ -338,7 +391,10 @@ class Vorleser {
       at(auf).art = at(zu).art = Art::Sonst;  // kept as written
       return;
     }
-    if (vorzeichen <= 1 && operanden <= 1 && andere == 0) {
+    // A lone operator in brackets names it, as "Brüche (*)" does.
+    const bool zeichenAllein = operanden == 0 && vorzeichen + andere == 1 &&
+                               ist(nach(auf), Art::Zeichen) && nach(nach(auf)) == zu;
+    if ((vorzeichen <= 1 && operanden <= 1 && andere == 0) || zeichenAllein) {
       weglassen(auf, auf);
       weglassen(zu, zu);
     }
@@ -346,6 +402,9 @@ class Vorleser {
 
   QString zusammen() const {
     static const QString satzzeichen = QStringLiteral(").,;:!?");
+    // Quotation marks are not read; a colon or semicolon ends a clause as a comma does,
+    // where a speech synthesiser would read its name.
+    static const QString anfuehrung = QStringLiteral("\u201e\u201c\u201d\u201a\u2018\u00bb\u00ab");
     QString aus;
     bool vorherProsa = false, leerSeither = false;
     for (const Stueck& s : s_) {
@@ -354,15 +413,22 @@ class Vorleser {
         continue;
       }
       if (s.lesart == Lesart::Weglassen) continue;
+      if (s.art == Art::Sonst && anfuehrung.contains(s.text)) continue;
       const bool prosa = s.lesart == Lesart::Prosa;
+      const bool pause = prosa && (s.text == QLatin1String(":") || s.text == QLatin1String(";"));
+      const QString gelesen = pause ? QStringLiteral(",") : s.gelesen;
       // Punctuation and a closing bracket stay on the word before them, as written.
-      const bool klebt = prosa && !leerSeither &&
-                         (vorherProsa || (s.art == Art::Sonst && satzzeichen.contains(s.text)));
+      const bool klebt = (prosa && !leerSeither &&
+                          (vorherProsa || (s.art == Art::Sonst && satzzeichen.contains(s.text)))) ||
+                         pause || gelesen.startsWith(QLatin1Char(','));
       if (!aus.isEmpty() && !klebt) aus += QLatin1Char(' ');
-      aus += s.gelesen;
+      // One pause is enough, and none at the start.
+      if (!(gelesen == QLatin1String(",") && (aus.isEmpty() || aus.endsWith(QLatin1Char(',')))))
+        aus += gelesen;
       vorherProsa = prosa;
       leerSeither = false;
     }
+    while (aus.endsWith(QLatin1Char(',')) || aus.endsWith(QLatin1Char(' '))) aus.chop(1);
     return aus;
   }
 };

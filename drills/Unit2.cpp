@@ -1,6 +1,9 @@
 #include "drills/Unit2.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/festformat.h"
 #include "common/lesen.h"
@@ -38,14 +41,14 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : Form(parent) {
   Edit1 = new Edit(this, QStringLiteral("Edit1"), {296, 32, 89, 32});
   Edit1->setFont(aufgabenschrift);
   // The field is named by the task in front of it, and every new task is announced.
-  const std::vector<NamePart> aufgabe = {Label7, Label1, Label2, Label8,  Label3,
-                                         Label9, Label4, Label5, Label10, Label6};
-  nameAfter(Edit1, aufgabe);
+  const std::vector<NamePart> aufgabenteile = {Label7, Label1, Label2, Label8,  Label3,
+                                               Label9, Label4, Label5, Label10, Label6};
+  nameAfter(Edit1, aufgabenteile, QStringLiteral("Ergebnis"));
   Button1 = new Button(this, QStringLiteral("Button1"), {64, 180, 73, 27}, QStringLiteral("&Neu"));
   Button2 =
       new Button(this, QStringLiteral("Button2"), {144, 180, 81, 27}, QStringLiteral("&Kontrolle"));
   HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {232, 180, 77, 27}, BitBtn::Kind::Help);
-  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  HelpBtn->setCaption(QStringLiteral("&Hilfe"));
   HelpBtn->setFont(platformFont(QStringLiteral("System"), 13, true));
   CancelBtn =
       new BitBtn(this, QStringLiteral("CancelBtn"), {317, 179, 92, 27}, BitBtn::Kind::Cancel);
@@ -53,11 +56,13 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget* parent) : Form(parent) {
   CancelBtn->setFont(platformFont(QStringLiteral("System"), 11, true));
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg::Button1Click);
-  announceTask(Button1, aufgabe);
+  announceTask(Button1, aufgabenteile);
+  focusAfterNewTask(Button1, [this] { return Edit1; });
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg::Button2Click);
   CancelBtn->onClick(this, &TBtnBottomDlg::CancelBtnClick);
   setCheckButton(Button2);
   setActiveControl(Edit1);
+  setNewTaskButton(Button1, [this] { return aufgabe.gestellt(); });
 
   setCaption(QStringLiteral("Addieren und Subtrahieren"));
   setDialogClientSize(413, 214);
@@ -73,15 +78,23 @@ void TBtnBottomDlg::leeren(const QString& operatorText, const QString& caption) 
   Label5->setCaption({});
   Label11->setCaption({});
   Edit1->clear();
+  zeileAnordnen();
+  aufgabe.vergessen();
 }
 
 bool TBtnBottomDlg::divisionsmodus() const {
-  return caption() == QStringLiteral("Division");
+  return rechenart == 2;
 }
 
 double TBtnBottomDlg::betrag() const {
   if (!dezimal) return zufall(bereich);
   return double(zufall(dezfaktor * bereich)) / dezfaktor;
+}
+
+// A divisor is a magnitude like the others, but never 0.
+double TBtnBottomDlg::teiler() const {
+  const int faktor = dezimal ? dezfaktor : 1;
+  return double(zufall(faktor * bereich - 1) + 1) / faktor;
 }
 
 // Integers take 4 places, decimals 5 with `stufe` decimals; no text is longer than 5.
@@ -90,9 +103,38 @@ QString TBtnBottomDlg::betragtext(double wert) {
   return text.left(5);
 }
 
+// The dividend, a product of two magnitudes, with every decimal place it has: twice the
+// decimals of the divisor at most, and no zeros after the divisor's places.
+QString TBtnBottomDlg::dividendtext(double wert) {
+  if (!dezimal) return festformat(wert, 4, 0);
+  QString text = festformat(wert, 5, 2 * stufe);
+  const qsizetype punkt = text.indexOf(QLatin1Char('.'));
+  if (punkt < 0) return text;
+  while (text.size() > punkt + 1 + stufe && text.endsWith(QLatin1Char('0'))) text.chop(1);
+  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  return text;
+}
+
+// A dividend wider than the place of the first operand moves the rest of the task line
+// and the window's right edge by the difference, for the whole visit.
+void TBtnBottomDlg::zeileAnordnen() {
+  int mehr = 0;
+  if (divisionsmodus() && dezimal) {
+    const QString breitester = QStringLiteral("000.") + QString(2 * stufe, QLatin1Char('0'));
+    const int breite = Label2->fontMetrics().horizontalAdvance(breitester);
+    mehr = std::max(0, Label2->x() + breite + 2 - 112);
+  }
+  const std::pair<QWidget*, int> rechts[] = {{Label8, 112}, {Label3, 128}, {Label9, 152},
+                                             {Label4, 161}, {Label5, 176}, {Label10, 248},
+                                             {Label6, 264}, {Edit1, 296}};
+  for (const auto& [steuerelement, links] : rechts)
+    steuerelement->move(links + mehr, steuerelement->y());
+  Bevel1->resize(405 + mehr, Bevel1->height());
+  setDialogClientSize(413 + mehr, 214);
+}
+
 void TBtnBottomDlg::Button1Click() {
   zufallsstart();
-  geprueft = false;
   Label11->setCaption({});
   Edit1->clear();
   vorzeichen1 = uint8_t(zufall(2));
@@ -104,21 +146,61 @@ void TBtnBottomDlg::Button1Click() {
   } else {
     bereich = 100;
   }
+  // A division is a multiplication turned round: the dividend is the product of the
+  // quotient and the divisor, so it always comes out even.
+  if (divisionsmodus()) rechenzeichen = 3;
   betrag1 = betrag();
-  betrag2 = betrag();
+  betrag2 = divisionsmodus() ? teiler() : betrag();
   Label1->setCaption(vorzeichen1 == 1 ? QStringLiteral("-") : QString());
   Label4->setCaption(vorzeichen2 == 1 ? QStringLiteral("-") : QString());
   Label3->setCaption(operatortext(rechenzeichen));
-  if (divisionsmodus()) betrag1 = betrag1 * betrag2;
-  Label2->setCaption(betragtext(betrag1));
+  if (divisionsmodus()) {
+    betrag1 = betrag1 * betrag2;
+    Label2->setCaption(dividendtext(betrag1));
+    // The check divides the number the pupil sees, not the product with its rounding.
+    betrag1 = punktlesen(Label2->caption().trimmed()).wert;
+  } else {
+    Label2->setCaption(betragtext(betrag1));
+  }
   Label5->setCaption(betragtext(betrag2));
-  // A product of two decimals has more decimals than the label's 5 characters show, so
-  // the check uses the number the pupil sees. Integer products (at most 361) are shown
-  // whole, so reading them back changes nothing.
-  if (divisionsmodus()) betrag1 = punktlesen(Label2->caption().trimmed()).wert;
+  aufgabe.stellen(uebung(), aufgabentext());
+}
+
+QString TBtnBottomDlg::uebung() const {
+  static const QString arten[] = {QStringLiteral("plus"), QStringLiteral("minus"),
+                                  QStringLiteral("mal")};
+  return (dezimal ? QStringLiteral("rechnen.dezimal.") : QStringLiteral("rechnen.ganz.")) +
+         (divisionsmodus() ? QStringLiteral("geteilt")
+                           : arten[rechenzeichen < 3 ? rechenzeichen : 2]);
+}
+
+// "( -12 ) + ( 3 ) =", the labels in the order they stand.
+QString TBtnBottomDlg::aufgabentext() const {
+  QStringList teile;
+  for (const Label* teil :
+       {Label7, Label1, Label2, Label8, Label3, Label9, Label4, Label5, Label10, Label6})
+    teile << teil->caption();
+  return teile.join(QLatin1Char(' ')).simplified();
+}
+
+// With the decimals a product of two numbers of the task can have (a quotient has those of
+// its dividend at most), trailing zeros dropped.
+QString TBtnBottomDlg::ergebnistext(double erwartet) const {
+  const int stellen = !dezimal ? 0 : rechenzeichen >= 2 ? 2 * stufe : stufe;
+  QString text = festformat(erwartet, 0, stellen).trimmed();
+  if (text.contains(QLatin1Char('.'))) {
+    while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  }
+  return text;
 }
 
 void TBtnBottomDlg::Button2Click() {
+  // Before a task there is nothing to judge, and nothing counts.
+  if (!aufgabe.gestellt()) {
+    Label11->setCaption(zuerstNeu());
+    return;
+  }
   const double u = vorzeichen1 == 1 ? -betrag1 : betrag1;
   const double v = vorzeichen2 == 1 ? -betrag2 : betrag2;
   double erwartet = 0;
@@ -129,15 +211,20 @@ void TBtnBottomDlg::Button2Click() {
     case 1:
       erwartet = u - v;
       break;
+    case 3:
+      // Before the first division of a run the divisor is still 0.
+      erwartet = v != 0 ? u / v : 0;
+      break;
     default:
       erwartet = u * v;
       break;
   }
   const double antwort = punktlesen(kommazupunkt(Edit1->text())).wert;
   const bool richtig = std::fabs(erwartet - antwort) < 0.00001;
+  // Divisions count with the multiplications, in the "(*)" rows.
+  if (aufgabe.urteilen(Edit1->text(), richtig, ergebnistext(erwartet)))
+    zaehle((dezimal ? 3 : 0) + std::min<int>(rechenzeichen, 2), richtig);
   Label11->setCaption(ergebnisurteil(richtig));
-  zaehle((dezimal ? 3 : 0) + rechenzeichen, richtig);
-  geprueft = true;
 }
 
 Rechenaufgabe TBtnBottomDlg::aufgabenwert() const {
@@ -149,7 +236,6 @@ Rechenaufgabe TBtnBottomDlg::aufgabenwert() const {
   a.zeichen = rechenzeichen;
   a.a = zahl(Label1, Label2);
   a.b = zahl(Label4, Label5);
-  a.division = divisionsmodus();
   return a;
 }
 
@@ -158,8 +244,9 @@ void TBtnBottomDlg::CancelBtnClick() {
 }
 
 QString operatortext(uint8_t zeichen) {
-  static const QString texte[] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*")};
-  return texte[zeichen < 3 ? zeichen : 2];
+  static const QString texte[] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"),
+                                  QStringLiteral(":")};
+  return texte[zeichen < 4 ? zeichen : 2];
 }
 
 // Every comma restarts from the original text, so only the last one becomes a point.

@@ -3,12 +3,14 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/aufgabe.h"
 #include "drills/rechenweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
-// Signed integers and decimals: addition and subtraction, multiplication, and the
-// division mode (caption "Division"). Every check is counted in the score table.
+// Signed integers and decimals: addition and subtraction, multiplication, and division
+// (after the "Division" command, `rechenart` 2). Every check is counted in the score table,
+// a division in the row of multiplication.
 class TBtnBottomDlg : public Form {
   Q_OBJECT
 
@@ -39,27 +41,37 @@ class TBtnBottomDlg : public Form {
   void Button2Click();
   void CancelBtnClick();
 
+  // The window poses divisions: the command, not the caption, tells it.
+  bool divisionsmodus() const;
+
   // The current task.
-  uint8_t rechenzeichen = 0;  // 0 addition, 1 subtraction, 2 multiplication
+  uint8_t rechenzeichen = 0;  // 0 addition, 1 subtraction, 2 multiplication, 3 division
   uint8_t vorzeichen1 = 0;    // 1 when the first operand is negative
   uint8_t vorzeichen2 = 0;
   double betrag1 = 0;
   double betrag2 = 0;
   int32_t bereich = 0;  // magnitudes lie below it: 100, or 20 for multiplication
-  // The present task has been checked at least once, so its worked solution may be shown.
-  bool geprueft = false;
+  // The task shown, its verdicts and what of it counts.
+  Aufgabe aufgabe;
 
   // The task as it stands in the labels, for its hints and worked solution.
   Rechenaufgabe aufgabenwert() const;
 
  private:
-  // The caption tells the division mode: the first operand is a product.
-  bool divisionsmodus() const;
   double betrag() const;
+  double teiler() const;
   static QString betragtext(double wert);
+  static QString dividendtext(double wert);
+  void zeileAnordnen();
+  // The exercise's key in the pupil's record, the task as it stands in the labels, and the
+  // right result as the pupil would type it.
+  QString uebung() const;
+  QString aufgabentext() const;
+  QString ergebnistext(double erwartet) const;
 };
 
-// "+", "-" or "*" for the operations 0 (addition), 1 (subtraction), 2 (multiplication).
+// "+", "-", "*" or ":" for the operations 0 (addition), 1 (subtraction), 2 (multiplication),
+// 3 (division).
 QString operatortext(uint8_t zeichen);
 
 // The answer with its last comma turned into a point.

@@ -61,7 +61,9 @@ TZahlenordnen::TZahlenordnen(QWidget* parent) : Form(parent) {
   std::tie(Edit1, Edit2, Edit3, Edit4, Edit5) = std::tuple_cat(felder_);
   std::tie(Label7, Label8, Label9, Label10) = std::tuple_cat(kleiner);
   // The first field also carries the task, so that it is heard on entering the window.
-  nameAfter(Edit1, {Label6, Label1, Label2, Label3, Label4, Label5, ", 1. Zahl, die kleinste"});
+  // Commas keep the numbers apart: "-33 -81" would be heard as a subtraction.
+  nameAfter(Edit1, {Label6, ",", Label1, ",", Label2, ",", Label3, ",", Label4, ",", Label5,
+                    ", 1. Zahl, die kleinste"});
   nameAfter(Edit2, {"2. Zahl"});
   nameAfter(Edit3, {"3. Zahl"});
   nameAfter(Edit4, {"4. Zahl"});
@@ -74,7 +76,7 @@ TZahlenordnen::TZahlenordnen(QWidget* parent) : Form(parent) {
   Button2 =
       new Button(this, QStringLiteral("Button2"), {279, 204, 81, 27}, QStringLiteral("&Kontrolle"));
   HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {367, 204, 77, 27}, BitBtn::Kind::Help);
-  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  HelpBtn->setCaption(QStringLiteral("&Hilfe"));
   HelpBtn->setFont(platformFont(QStringLiteral("System"), 13, true));
   CancelBtn =
       new BitBtn(this, QStringLiteral("CancelBtn"), {452, 204, 92, 27}, BitBtn::Kind::Cancel);
@@ -83,10 +85,12 @@ TZahlenordnen::TZahlenordnen(QWidget* parent) : Form(parent) {
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TZahlenordnen::Button1Click);
   announceTask(Button1, [this] { return aufgabentext(); });
+  focusAfterNewTask(Button1, [this] { return Edit1; });
   connectGuarded(Button2, &QPushButton::clicked, this, &TZahlenordnen::Button2Click);
   CancelBtn->onClick(this, &TZahlenordnen::CancelBtnClick);
   setCheckButton(Button2);
   setActiveControl(Edit1);
+  setNewTaskButton(Button1, [this] { return aufgabe.gestellt(); });
 
   setCaption(QStringLiteral("Zahlen ordnen"));
   setDialogClientSize(548, 238);
@@ -99,13 +103,12 @@ void TZahlenordnen::leeren() {
   for (Edit* feld : felder_) feld->clear();
   Label11->setCaption({});
   zahlen.clear();
-  geprueft = false;
+  aufgabe.vergessen();
 }
 
 // Whole numbers from -99 to 99, or decimals from -9.9 to 9.9 or -9.99 to 9.99 by the
 // decimal places of the settings.
 void TZahlenordnen::Button1Click() {
-  geprueft = false;
   zufallsstart();
   Label11->setCaption({});
   for (Edit* feld : felder_) feld->clear();
@@ -116,6 +119,7 @@ void TZahlenordnen::Button1Click() {
   for (int einheiten : ordnungsaufgabe(grenze)) zahlen.push_back(double(einheiten) / faktor);
   for (size_t i = 0; i < zahlen.size(); ++i)
     zahlenlabels_[i]->setCaption(festformat(zahlen[i], 0, stellen));
+  aufgabe.stellen(QStringLiteral("ordnen"), aufgabentext());
 }
 
 // The numbers to order, with commas between them so that "-12, 0, 3" is heard as three.
@@ -140,12 +144,18 @@ void TZahlenordnen::Button2Click() {
     if (!antwort || std::fabs(*antwort - geordnet[i]) >= 0.00001) falscheStelle = int(i) + 1;
   }
   const bool richtig = falscheStelle == 0;
+  QStringList antwort, loesung;
+  for (size_t i = 0; i < geordnet.size(); ++i) {
+    antwort << felder_[i]->text().trimmed();
+    loesung << festformat(geordnet[i], 0, stellen);
+  }
+  if (aufgabe.urteilen(antwort.join(QStringLiteral(" < ")), richtig,
+                       loesung.join(QStringLiteral(" < "))))
+    zaehle(ordnenZeile, richtig);
   Label11->setCaption(richtig
                           ? ergebnisurteil(true)
                           : ergebnisurteil(false) +
                                 QStringLiteral(", die %1. Zahl stimmt nicht").arg(falscheStelle));
-  zaehle(ordnenZeile, richtig);
-  geprueft = true;
 }
 
 Ordnungsaufgabe TZahlenordnen::aufgabenwert() const {

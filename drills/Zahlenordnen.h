@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/aufgabe.h"
 #include "drills/ordnungsweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -49,8 +50,8 @@ class TZahlenordnen : public Form {
   // until "&Neu" and again after leeren.
   std::vector<double> zahlen;
   int stellen = 0;
-  // The task shown has been judged at least once; its help then shows the solution.
-  bool geprueft = false;
+  // The task shown, its verdicts and what of it counts.
+  Aufgabe aufgabe;
 
   static const QString ersterSchritt;  // the hint of a check without a task
 

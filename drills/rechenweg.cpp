@@ -212,17 +212,12 @@ Tipps tipps(const Rechenaufgabe& a) {
 
 Loesungsweg loesungsweg(const Rechenaufgabe& a) {
   QStringList liste;
-  QString vorweg;
   if (a.zeichen == Rechenaufgabe::geteilt) {
     liste << QStringLiteral("Zuerst das Vorzeichen. ") +
                  vorzeichenschritt(a.a, a.b, QStringLiteral("durch")) +
                  QStringLiteral(" (Beim Teilen gelten dieselben Regeln wie beim Malnehmen.)");
     if (!a.a.null() && !a.b.null()) liste << quotientschritt(a.a, a.b, ergebnis(a));
   } else if (a.zeichen == Rechenaufgabe::mal) {
-    if (a.division)
-      vorweg = QStringLiteral(
-          "<p>Das Fenster heißt „Division“, aber die Aufgabe ist eine Malaufgabe: Die erste "
-          "Zahl ist schon selbst ein Produkt. Rechne sie wie jede Malaufgabe.</p>");
     liste << QStringLiteral("Zuerst das Vorzeichen. ") + vorzeichenschritt(a.a, a.b) +
                  QStringLiteral(
                      " (Gleiche Vorzeichen ergeben Plus, verschiedene Vorzeichen "
@@ -242,7 +237,7 @@ Loesungsweg loesungsweg(const Rechenaufgabe& a) {
   liste << ergebnissatz(a);
   Loesungsweg w;
   w.eingaben << komma(gekuerzt(ergebnis(a)));
-  w.html = weg::kopf(aufgabenzeile(a)) + vorweg + weg::schritte(liste) +
+  w.html = weg::kopf(aufgabenzeile(a)) + weg::schritte(liste) +
            weg::tippeEin(w.eingaben.front()) + weg::kommaOderPunkt(w.eingaben.front());
   return w;
 }

@@ -16,8 +16,6 @@ struct Rechenaufgabe {
   enum Zeichen { plus = 0, minus = 1, mal = 2, geteilt = 3 };
   int zeichen = plus;
   Dezimal a, b;
-  // A product in the window's division mode, whose first factor is itself a product.
-  bool division = false;
 };
 
 // The right result, exactly, with the places the operation gives (a product keeps the

@@ -101,6 +101,10 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
       std::max(0.0,
                (198.0 - QFontMetrics(font()).horizontalAdvance(vorDemFeld)) / vorDemFeld.size()));
   Label4->setFont(regelschrift);
+  // The brackets around the fields and the rule around Edit1 only draw; the fields' names
+  // say what they are.
+  markDecorative(Label3);
+  markDecorative(Label4);
   Edit1 = new Edit(Panel1, QStringLiteral("Edit1"), {182, 16, 30, 24});
   button3 = new Button(Panel1, QStringLiteral("button3"), {640, 8, 113, 33},
                        QStringLiteral("Neuer &Punkt "));
@@ -115,9 +119,19 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
   CancelBtn->setFont(fettSystem);
   schwarz(CancelBtn, QPalette::ButtonText);
   HelpBtn = new BitBtn(Panel1, QStringLiteral("HelpBtn"), {584, 56, 77, 29}, BitBtn::Kind::Help);
-  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  HelpBtn->setCaption(QStringLiteral("&Hilfe"));
   Button2 =
       new Button(Panel1, QStringLiteral("Button2"), {456, 55, 113, 31}, QStringLiteral("&Prüfen"));
+  Button4 = new Button(Panel1, QStringLiteral("Button4"), {272, 9, 145, 33},
+                       QStringLiteral("Graph &beschreiben"));
+  Button4->setVisible(false);
+  // Over the whole system and its labels; the keyboard comes to it after the panel.
+  Zeiger = new KeyboardCursor(this, QStringLiteral("Zeiger"), {0, 0, 400, 345});
+  nameAfter(Zeiger, {"Koordinatensystem"});
+  Zeiger->setAccessibleDescription(
+      QStringLiteral("Pfeiltasten bewegen den Zeiger, mit Umschalt 5 Einheiten weit. Leertaste "
+                     "oder Eingabetaste klickt."));
+  Zeiger->setDescription([this](QPoint p) { return stelle(p); });
   // The message line shows the prompts and the verdicts on presses and on the factor; a
   // prompt is no news, the task that comes with it is announced instead.
   markVerdict(Label2, hinweise);
@@ -129,12 +143,18 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
   connectGuarded(this, &Form::mouseUp, this, &TFunktion::FormMouseUp);
   connectGuarded(button3, &QPushButton::clicked, this, &TFunktion::button3Click);
   announceTask(button3, [this] { return aufgabentext(); });
+  // The pupil answers on the drawing, or in the rule modes in the factor field.
+  focusAfterNewTask(button3, [this] { return antwortort(); });
   connectGuarded(Button1, &QPushButton::clicked, this, &TFunktion::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TFunktion::Button2Click);
+  connectGuarded(Button4, &QPushButton::clicked, this, &TFunktion::Button4Click);
+  connectGuarded(Zeiger, &KeyboardCursor::pressed, this, &TFunktion::ZeigerDown);
+  connectGuarded(Zeiger, &KeyboardCursor::released, this, &TFunktion::ZeigerUp);
   CancelBtn->onClick(this, &TFunktion::CancelBtnClick);
   setCancelButton(CancelBtn);
-  // The drawing area opens blank: the pupil starts with a new coordinate system.
+  // The drawing area opens with a new coordinate system and the task of the mode.
   setActiveControl(Button1);
+  setNewTaskButton(button3, [this] { return aufgabeDa(); });
 
   setCaption(QStringLiteral("Koordinatensystem"));
   setColor(colours::white);
@@ -157,11 +177,73 @@ TFunktion::TFunktion(QWidget* parent) : Form(parent) {
 void TFunktion::showEvent(QShowEvent* event) {
   Form::showEvent(event);
   if (!event->spontaneous()) {
-    repaintSurface();
-    geprueft = false;
+    graphGezeichnet = false;
+    Button1Click();
+    zeigerEinrichten();
+    // A task kept from the last opening is answered where a new one would be.
+    if (aufgabeDa()) antwortort()->setFocus();
   }
   feldnamen();
   meldungszeile();
+}
+
+// The pupil answers on the drawing, or in the rule modes in the factor field.
+QWidget* TFunktion::antwortort() const {
+  return button3->caption() == knopfGraph ? static_cast<QWidget*>(Edit1) : Zeiger;
+}
+
+// The cursor moves by the grid of the exercise, a tenth in decimal mode and a unit in
+// integer mode, over the drawn system, and starts at its origin at every opening.
+void TFunktion::zeigerEinrichten() {
+  const int schritt = dezimal ? 3 : einheit;
+  Zeiger->setGrid(QPoint(links, unten), schritt, 5 * einheit, QRect(links, 20, 301, 301));
+  const int o = versatz();
+  Zeiger->setPosition(QPoint(links - einheit * o, unten + einheit * o));
+}
+
+// A press of the keyboard cursor goes the way of a mouse press on that pixel.
+void TFunktion::ZeigerDown(QPoint p) {
+  emit mouseDown(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
+}
+
+void TFunktion::ZeigerUp(QPoint p) {
+  emit mouseUp(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
+}
+
+QString TFunktion::stelle(QPoint p) const {
+  const int o = versatz();
+  auto zahl = [](int64_t zehntel) {
+    return zehntel % 10 == 0 ? QString::number(zehntel / 10)
+                             : QString::number(double(zehntel) / 10, 'f', 1);
+  };
+  return QStringLiteral("x ") + zahl(zehntelX(p.x()) + 10 * o) + QStringLiteral(", y ") +
+         zahl(zehntelY(p.y()) + 10 * o);
+}
+
+// Points with whole coordinates where the graph has them in the drawing: of a line the
+// origin and the first such point right of it, of a hyperbola (1 | m) and (m | 1).
+QString TFunktion::graphbeschreibung() const {
+  const double m = faktor();
+  if (m == 0) return QStringLiteral("Es ist noch kein Graph gezeichnet.");
+  auto zahl = [](double wert) { return QString::number(wert, 'g', 6); };
+  auto punkt = [&](double x, double y) {
+    return QStringLiteral("(") + zahl(x) + QStringLiteral(" ¦ ") + zahl(y) + QStringLiteral(")");
+  };
+  QString erster, zweiter;
+  if (hyperbelmodus()) {
+    erster = punkt(1, m);
+    zweiter = m == 1 ? punkt(2, 0.5) : punkt(m, 1);
+  } else {
+    erster = punkt(0, 0);
+    const bool ganz = m == std::floor(m);
+    zweiter = ganz || 2 * m > 10 ? punkt(1, m) : punkt(2, 2 * m);
+  }
+  return QStringLiteral("Der Graph geht durch ") + erster + QStringLiteral(" und ") + zweiter;
+}
+
+void TFunktion::Button4Click() {
+  Label2->setVisible(true);
+  Label2->setCaption(graphbeschreibung());
 }
 
 // The fields are the point's coordinates after "Punktkoordinaten:", or in the graph
@@ -174,6 +256,7 @@ void TFunktion::feldnamen() {
   nameAfter(Edit1, {graph ? "Funktionsvorschrift, Faktor" : "Punktkoordinaten, x"});
   nameAfter(Edit2, {"Punktkoordinaten, y"});
   setCheckButton(button3->caption() == knopfGraph ? Button2 : nullptr);
+  Button4->setVisible(button3->caption() == knopfGraph);
 }
 
 // The message line stays clear of the buttons to its right: a longer text breaks into
@@ -190,17 +273,42 @@ QString TFunktion::aufgabentext() const {
   const QString aufgabe = button3->caption();
   if (aufgabe == knopfPunkt)
     return QStringLiteral("Punkt: x ") + Edit1->text() + QStringLiteral(", y ") + Edit2->text();
-  if (aufgabe == knopfFunktion) {
-    // The factor stands in the gap after the arrow: "x ->  3  * x"; the blanks around it
-    // are tidied when it is announced.
-    const QString regel = Label4->caption();
-    const qsizetype pfeil = regel.indexOf(QLatin1String("->"));
-    if (pfeil < 0) return regel;
-    return regel.left(pfeil + 2) + QLatin1Char(' ') + Edit1->text() + QLatin1Char(' ') +
-           regel.mid(pfeil + 2);
-  }
+  if (aufgabe == knopfFunktion) return regeltext(Edit1->text());
   if (aufgabe == knopfGraph) return Label2->caption();
   return {};
+}
+
+// The factor stands in the gap after the arrow: "x ->  3  * x"; the blanks around it are
+// tidied when it is announced.
+QString TFunktion::regeltext(const QString& faktortext) const {
+  const QString regel = Label4->caption();
+  const qsizetype pfeil = regel.indexOf(QLatin1String("->"));
+  if (pfeil < 0) return regel;
+  return regel.left(pfeil + 2) + QLatin1Char(' ') + faktortext + QLatin1Char(' ') +
+         regel.mid(pfeil + 2);
+}
+
+QString TFunktion::faktortext() const {
+  return dezimal ? festformat(mdez, 0, 1) : QString::number(mganz);
+}
+
+QString TFunktion::uebung() const {
+  const QString knopf = button3->caption();
+  if (knopf == knopfPunkt)
+    return ersterQuadrant() ? QStringLiteral("koordinaten.punkte.quadrant")
+                            : QStringLiteral("koordinaten.punkte.alle");
+  const QString art =
+      hyperbelmodus() ? QStringLiteral("antiproportional") : QStringLiteral("proportional");
+  if (knopf == knopfFunktion) return QStringLiteral("graphen.") + art;
+  if (knopf == knopfGraph) return QStringLiteral("vorschrift.") + art;
+  return {};
+}
+
+// A point or a function of the mode, kept across openings; the graph of a rule mode only
+// while it stands on the drawing, which every opening wipes.
+bool TFunktion::aufgabeDa() const {
+  if (!aufgabe.gestellt() || aufgabe.uebung() != uebung()) return false;
+  return button3->caption() != knopfGraph || graphGezeichnet;
 }
 
 bool TFunktion::punktaufgabe() const {
@@ -324,13 +432,12 @@ void TFunktion::FormMouseMove(Qt::KeyboardModifiers, int, int) {}
 
 void TFunktion::FormMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
 
+// A rule task is the factor, which "&Prüfen" judges; a press there is no verdict.
 void TFunktion::pruefen() {
   if (punktaufgabe())
     punktPruefen(mausx, mausy);
   else
     graphPunktPruefen(mausx, mausy);
-  // A rule task is the factor, which "&Prüfen" judges.
-  if (button3->caption() != knopfGraph) geprueft = true;
 }
 
 void TFunktion::punktPruefen(int x, int y) {
@@ -350,12 +457,20 @@ void TFunktion::punktPruefen(int x, int y) {
     const int64_t feldy = ganzlesen(Edit2->text()).wert;
     richtig = double(zx) == 10 * feldx && zy == 10 * feldy;
   }
+  const QString gedrueckt = QStringLiteral("P ( ") + sx.trimmed() + QStringLiteral(" ¦ ") +
+                            sy.trimmed() + QStringLiteral(" )");
+  const bool zaehlt =
+      aufgabeDa() &&
+      aufgabe.urteilen(gedrueckt, richtig,
+                       QStringLiteral("P ( ") + Edit1->text().trimmed() + QStringLiteral(" ¦ ") +
+                           Edit2->text().trimmed() + QStringLiteral(" )"));
+  punktGedrueckt = true;
+  if (zaehlt) zaehleFunktion(gebietPunkte, richtig);
   if (richtig)
     Label2->setCaption(ergebnisurteil(true));
   else
     Label2->setCaption(QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P ( ") + sx +
                        QStringLiteral(" ¦ ") + sy + QStringLiteral(" )"));
-  zaehleFunktion(gebietPunkte, richtig);
 }
 
 // A press is right when the graph runs through the cell it reads as. The rule modes
@@ -366,14 +481,27 @@ void TFunktion::graphPunktPruefen(int x, int y) {
   const double m = button3->caption() == knopfGraph ? faktor() : v;
   const bool richtig = trifftZelle(hyperbelmodus(), m, zehntelX(x), zehntelY(y));
 
+  if (klicks != 1 && klicks != 0) return;
+  // The presses of the first pair on a function count; later ones are judged and kept in
+  // the record only.
+  Aufgabe& graph = button3->caption() == knopfGraph ? punkteAmGraph : aufgabe;
+  if (graph.gestellt() && aufgabeDa()) {
+    const QString gedrueckt = QStringLiteral("P ( ") +
+                              koordinatentext(zehntelX(x) / 10.0).trimmed() +
+                              QStringLiteral(" ¦ ") +
+                              koordinatentext(zehntelY(y) / 10.0).trimmed() + QStringLiteral(" )");
+    graph.urteilen(gedrueckt, richtig);
+    if (gezaehlteGraphpunkte < 2 && !graph.loesungGesehen()) {
+      ++gezaehlteGraphpunkte;
+      zaehleFunktion(gebietGraphen, richtig);
+    }
+  }
   if (klicks == 1) {
     Label2->setCaption(richtig ? QStringLiteral("Der 1.Punkt ist richtig")
                                : QStringLiteral("Der 1. Punkt ist falsch"));
-    zaehleFunktion(gebietGraphen, richtig);
-  } else if (klicks == 0) {
+  } else {
     Label2->setCaption(richtig ? QStringLiteral("Der 2.Punkt ist richtig")
                                : QStringLiteral("Der 2. Punkt ist falsch"));
-    zaehleFunktion(gebietGraphen, richtig);
     vergleichslinie(v);
   }
 }
@@ -475,22 +603,32 @@ void TFunktion::strecke(QPointF von, QPointF bis) {
 }
 
 void TFunktion::button3Click() {
-  geprueft = false;
-  const QString aufgabe = button3->caption();
-  if (aufgabe == knopfPunkt)
+  const QString knopf = button3->caption();
+  if (knopf == knopfPunkt)
     naechsterPunkt();
-  else if (aufgabe == knopfFunktion)
+  else if (knopf == knopfFunktion)
     neueFunktion();
-  else if (aufgabe == knopfGraph)
+  else if (knopf == knopfGraph)
     neuerGraph();
+  else
+    return;
+  // A drawn graph is the task of a rule mode: the pupil sees no words, the record keeps
+  // its rule.
+  aufgabe.stellen(uebung(), knopf == knopfGraph
+                                ? QStringLiteral("Graph von ") + regeltext(faktortext())
+                                : aufgabentext());
 }
 
 void TFunktion::naechsterPunkt() {
-  if (punktnummer == 5) {
-    funktionsfrage();
-    punktnummer = 0;
+  // A point never pressed is replaced: only points the pupil worked on make the five.
+  if (punktGedrueckt || punktnummer == 0) {
+    if (punktnummer == 5) {
+      funktionsfrage();
+      punktnummer = 0;
+    }
+    ++punktnummer;
   }
-  ++punktnummer;
+  punktGedrueckt = false;
   Label2->setVisible(true);
   Label2->setCaption(punktAnklicken);
   Edit1->clear();
@@ -527,13 +665,27 @@ void TFunktion::funktionsfrage() {
   const int antwort =
       messageBox(QStringLiteral("Ist die Zuordnung eine Funktion?"), MessageKind::Confirmation);
   const bool richtig = (antwort == mrYes && funktion) || (antwort == mrNo && !funktion);
-  zaehleFunktion(gebietFunktionOderNicht, richtig);
+  // A question of its own beside the points: asked once, so its verdict always counts.
+  Aufgabe frage;
+  QStringList punkte;
+  for (const int x : punktx) punkte << koordinatentext((x - 50) / 30.0).trimmed();
+  frage.stellen(
+      QStringLiteral("koordinaten.funktion"),
+      QStringLiteral("Ist die Zuordnung eine Funktion? x: ") + punkte.join(QStringLiteral(", ")));
+  const QString ja = QStringLiteral("Ja");
+  const QString nein = QStringLiteral("Nein");
+  if (frage.urteilen(antwort == mrYes  ? ja
+                     : antwort == mrNo ? nein
+                                       : QString(),
+                     richtig, funktion ? ja : nein))
+    zaehleFunktion(gebietFunktionOderNicht, richtig);
   messageBox(richtig ? QStringLiteral("Die Antwort ist richtig")
                      : QStringLiteral("Die Antwort ist falsch"),
              MessageKind::Information);
 }
 
 void TFunktion::neueFunktion() {
+  gezaehlteGraphpunkte = 0;
   zufallsstart();
   if (dezimal) {
     mdez = (zufall(19) + 1) / 2.0;
@@ -545,6 +697,7 @@ void TFunktion::neueFunktion() {
 }
 
 void TFunktion::neuerGraph() {
+  gezaehlteGraphpunkte = 0;
   Label2->setCaption(vorschriftAngeben);
   zufallsstart();
   // One half less than in the graph-drawing mode.
@@ -566,6 +719,10 @@ void TFunktion::neuerGraph() {
   } else if (art == QLatin1Char('a')) {
     hyperbel(m, true);
   }
+  graphGezeichnet = true;
+  punkteAmGraph.stellen(hyperbelmodus() ? QStringLiteral("graphen.antiproportional")
+                                        : QStringLiteral("graphen.proportional"),
+                        QStringLiteral("Punkte auf dem Graphen von ") + regeltext(faktortext()));
 }
 
 void TFunktion::Button2Click() {
@@ -581,9 +738,13 @@ void TFunktion::Button2Click() {
   // A factor of 0 is no task: no graph of this number mode has been drawn yet, and an
   // empty field, which reads as 0, must not pass.
   const bool richtig = faktor() != 0 && v == faktor();
+  if (!aufgabeDa()) {
+    Label2->setCaption(ergebnisurteil(richtig));
+    return;
+  }
+  if (aufgabe.urteilen(Edit1->text(), richtig, faktortext()))
+    zaehleFunktion(gebietZuordnungsvorschrift, richtig);
   Label2->setCaption(ergebnisurteil(richtig));
-  zaehleFunktion(gebietZuordnungsvorschrift, richtig);
-  geprueft = true;
 }
 
 void TFunktion::CancelBtnClick() {

@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#include "common/aufgabe.h"
 #include "functions/koordinatenweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/keycursor.h"
 
 // The coordinate-system window: points to click in the first quadrant (caption
 // "Koordinatensystem") or in all four ("Vollständiges Koordinatensystem"), graph points of
@@ -32,6 +34,10 @@ class TFunktion : public Form {
   BitBtn* CancelBtn;
   BitBtn* HelpBtn;
   Button* Button2;
+  // The rule modes: the drawn graph in words, two points of it.
+  Button* Button4;
+  // The keyboard's way to press on the drawing.
+  KeyboardCursor* Zeiger;
 
   void koordinatensystem(int e, int xmin, int xmax, int ymin, int ymax);
   void pruefen();
@@ -42,6 +48,15 @@ class TFunktion : public Form {
   void Button1Click();
   void Button2Click();
   void CancelBtnClick();
+  void Button4Click();
+  void ZeigerDown(QPoint p);
+  void ZeigerUp(QPoint p);
+
+  // The position of a pixel of the drawing in words, as the keyboard cursor announces it:
+  // "x 3, y -2" (spoken "x 3, y minus 2").
+  QString stelle(QPoint p) const;
+  // Two points of the graph drawn in the rule modes, from which its factor can be read.
+  QString graphbeschreibung() const;
 
   // Whether the graph y = w · x, or y = w / x for a hyperbola, passes through the cell of
   // the point (a / 10 | b / 10): the square x ± 0.05, y ± 0.05, borders included, that the
@@ -63,9 +78,18 @@ class TFunktion : public Form {
   int mganz = 0;
   double mdez = 0;
 
-  // The present task has been tried since it was set and the window opened: a press on the
-  // drawing was judged, or in the rule modes the factor; its help then shows the solution.
-  bool geprueft = false;
+  // The task shown (a point, the function whose graph the pupil marks, or the drawn graph
+  // whose factor the pupil reads), its verdicts and what of it counts.
+  Aufgabe aufgabe;
+  // The point shown has been pressed at least once: only such a point counts toward the
+  // round of five.
+  bool punktGedrueckt = true;
+  // Presses on the graph of a rule mode, judged beside its factor as in the graph exercises.
+  Aufgabe punkteAmGraph;
+  // Presses on the present graph that have counted: only its first pair does.
+  int gezaehlteGraphpunkte = 0;
+  // The graph of the rule modes stands on the drawing: drawn since the window opened.
+  bool graphGezeichnet = false;
 
   // The exercise, as the captions tell it: points to click (not a graph), the coordinate on
   // the drawing's left and bottom edge, a hyperbola rather than a line, and the factor of
@@ -83,7 +107,15 @@ class TFunktion : public Form {
 
  private:
   QString aufgabentext() const;
+  // The function rule of the window with a factor in its gap, and the present factor.
+  QString regeltext(const QString& faktortext) const;
+  QString faktortext() const;
+  // The exercise's key in the pupil's record; whether the window shows a task of its mode.
+  QString uebung() const;
+  bool aufgabeDa() const;
   void feldnamen();
+  void zeigerEinrichten();
+  QWidget* antwortort() const;
   void meldungszeile();
   bool ersterQuadrant() const;
   void halbeEinheiten();

@@ -84,16 +84,18 @@ TBtnBottomDlg2::TBtnBottomDlg2(QWidget* parent) : Form(parent) {
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg2::Button1Click);
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg2::Button2Click);
   announceTask(Button2, [this] { return aufgabentext(); });
+  focusAfterNewTask(Button2, [this] { return Edit11; });
   setCheckButton(Button1);
   // The pupil starts in the third row: q or p first when completing a table, the
   // quotients or products when testing one.
   setActiveControl(Edit11);
+  setNewTaskButton(Button2, [this] { return tabelleGezeigt && aufgabe.uebung() == uebung(); });
   // All five cells of the third row share one exit handler, which needs to know the cell.
   for (Edit* zelle : qzeile())
     connect(zelle, &Edit::exited, this,
             [this, zelle] { runGuarded([this, zelle] { Edit11Exit(zelle); }); });
 
-  setCaption(QStringLiteral("Proportionale Funktionen Wertetabellen berechnen"));
+  setCaption(QStringLiteral("Proportional: Tabelle berechnen"));
   setDialogClientSize(371, 296);
   setPosition(Position::ScreenCenter);
 }
@@ -112,22 +114,30 @@ Wertetabelle TBtnBottomDlg2::aufgabenwert() const {
   return t;
 }
 
+// The numbers the table gives can be read and selected but not changed; the other cells
+// are the pupil's.
 void TBtnBottomDlg2::reset() {
   for (const auto& zeile : {xzeile(), yzeile(), qzeile()})
-    for (Edit* zelle : zeile) zelle->clear();
+    for (Edit* zelle : zeile) {
+      zelle->clear();
+      zelle->setReadOnly(false);
+    }
   Label1->setCaption(QString(27, QLatin1Char(' ')));
+  beurteilterFaktor.reset();
   tabelleGezeigt = false;
-  geprueft = false;
+  aufgabe.vergessen();
 }
 
 void TBtnBottomDlg2::fill(int column, int32_t value) {
   if (column < 1 || column > 5) return;
   yzeile()[size_t(column - 1)]->setText(zahltext(value));
+  yzeile()[size_t(column - 1)]->setReadOnly(true);
 }
 
 void TBtnBottomDlg2::zeigeX(int i, int32_t wert) {
   xwerte[size_t(i - 1)] = wert;
   xzeile()[size_t(i - 1)]->setText(zahltext(wert));
+  xzeile()[size_t(i - 1)]->setReadOnly(true);
 }
 
 // In half of the test tables one y value is made two to four times too big.
@@ -150,7 +160,7 @@ void TBtnBottomDlg2::Button2Click() {
     for (int i = 1; i <= 5; ++i) zeigeX(i, 10 * (i - 1) + zufall(10) + 1);
     vorgabe = x(spalte) * faktor;
     fill(spalte, vorgabe);
-    if (captionChar(40) == QLatin1Char('t')) {
+    if (testmodus()) {
       for (int i = 1; i <= 5; ++i) {
         ywerte[size_t(i - 1)] = x(i) * faktor;
         fill(i, y(i));
@@ -166,7 +176,7 @@ void TBtnBottomDlg2::Button2Click() {
     } while (faktor < 0 || faktor > 200);
     vorgabe = faktor / x(spalte);
     fill(spalte, vorgabe);
-    if (captionChar(44) == QLatin1Char('t')) {
+    if (testmodus()) {
       for (int i = 1; i <= 5; ++i) {
         ywerte[size_t(i - 1)] = faktor / x(i);
         fill(i, y(i));
@@ -175,6 +185,19 @@ void TBtnBottomDlg2::Button2Click() {
     }
   }
   tabelleGezeigt = true;
+  aufgabe.stellen(uebung(), aufgabentext());
+}
+
+QString TBtnBottomDlg2::uebung() const {
+  return QStringLiteral("wertetabellen.") +
+         (proportional() ? QStringLiteral("proportional.") : QStringLiteral("antiproportional.")) +
+         (testmodus() ? QStringLiteral("testen") : QStringLiteral("berechnen"));
+}
+
+QString TBtnBottomDlg2::zeilentext(const std::array<Edit*, 5>& zeile) {
+  QStringList werte;
+  for (const Edit* zelle : zeile) werte << zelle->text().trimmed();
+  return werte.join(QStringLiteral(", "));
 }
 
 // The table as a screen reader announces it: the x row and the y values given, the whole
@@ -216,11 +239,13 @@ int32_t TBtnBottomDlg2::kgv() const {
 }
 
 void TBtnBottomDlg2::Edit11Exit(Edit* Sender) {
-  if (captionChar(40) != QLatin1Char('b') && captionChar(44) != QLatin1Char('b')) return;
+  if (testmodus()) return;
   const QString text = Sender->text();
   if (!tabelleGezeigt) {
     Label1->setCaption(zuerstNeu());
-  } else {
+  } else if (text != beurteilterFaktor) {
+    // Judged once for each value typed, not again at every cell the pupil tabs through.
+    beurteilterFaktor = text;
     const bool richtig = ganzlesen(text).wert == faktor;
     if (proportional())
       Label1->setCaption(richtig ? QStringLiteral("Der Proportionalitätsfaktor ist richtig.")
@@ -267,9 +292,12 @@ void TBtnBottomDlg2::Button1Click() {
       erwartet[size_t(i - 1)] = zahltext(wert);
     }
     const bool fehler = qpruefen(erwartet);
+    if (aufgabe.urteilen(
+            Label4->caption() + QLatin1Char(' ') + zeilentext(qzeile()), !fehler,
+            Label4->caption() + QLatin1Char(' ') +
+                QStringList(erwartet.begin(), erwartet.end()).join(QStringLiteral(", "))))
+      zaehleFunktion(gebietWertetabellenTesten, !fehler);
     Label1->setCaption(fehler ? fehlertext : QStringLiteral("Das Ergebnis ist richtig"));
-    zaehleFunktion(gebietWertetabellenTesten, !fehler);
-    geprueft = true;
     return;
   }
 
@@ -281,10 +309,16 @@ void TBtnBottomDlg2::Button1Click() {
   bool faktorRichtig = true;
   for (Edit* zelle : qzeile()) faktorRichtig = faktorRichtig && zelle->text() == zahltext(v);
   const bool richtig = faktorRichtig && !ypruefen(erwartet);
+  const QString antwort = Label4->caption() + QLatin1Char(' ') + zeilentext(qzeile()) +
+                          QStringLiteral("; ") + Label3->caption() + QLatin1Char(' ') +
+                          zeilentext(yzeile());
+  const QString loesung = Label4->caption() + QLatin1Char(' ') + zahltext(v) +
+                          QStringLiteral("; ") + Label3->caption() + QLatin1Char(' ') +
+                          QStringList(erwartet.begin(), erwartet.end()).join(QStringLiteral(", "));
+  if (aufgabe.urteilen(antwort, richtig, loesung))
+    zaehleFunktion(gebietWertetabellenBerechnen, richtig);
   if (richtig)
     Label1->setCaption(QStringLiteral("Das Ergebnis ist richtig."));
   else
     Label1->setCaption(QStringLiteral("Das Ergebnis ist falsch.") + fehlertext);
-  zaehleFunktion(gebietWertetabellenBerechnen, richtig);
-  geprueft = true;
 }

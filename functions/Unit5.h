@@ -3,14 +3,15 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "common/aufgabe.h"
 #include "functions/wertetabellenweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
 // Value tables of proportional (y = q·x) and antiproportional (x·y = p) functions, to
-// complete or to test. The mode stands in the caption the menu set: its first
-// character, and the 40th or 44th.
+// complete or to test. The menu command sets the mode and a caption that says it.
 class TBtnBottomDlg2 : public Form {
   Q_OBJECT
 
@@ -64,21 +65,27 @@ class TBtnBottomDlg2 : public Form {
   QString fehlertext;
   // The table stands in the cells: made by "&Neu" and not emptied since by an opening.
   bool tabelleGezeigt = false;
-  // The table shown has been judged at least once; its help then shows the solution.
-  bool geprueft = false;
+  // The table shown, its verdicts and what of it counts.
+  Aufgabe aufgabe;
+  // The text of the q or p cell last judged on leaving it, for the table shown.
+  std::optional<QString> beurteilterFaktor;
 
-  // The mode, as the caption tells it: y = q·x rather than x·y = p, and a table to test
-  // rather than to complete.
-  bool proportional() const { return captionChar(1) == QLatin1Char('P'); }
   // The table, for its hints and worked solution.
   Wertetabelle aufgabenwert() const;
 
-  bool testmodus() const {
-    return (captionChar(1) == QLatin1Char('P') && captionChar(40) == QLatin1Char('t')) ||
-           (captionChar(1) == QLatin1Char('A') && captionChar(44) == QLatin1Char('t'));
+  // The mode the menu command set: y = q·x rather than x·y = p, and a table to test rather
+  // than to complete.
+  void setzeModus(bool proportional, bool testen) {
+    proportional_ = proportional;
+    testmodus_ = testen;
   }
+  bool proportional() const { return proportional_; }
+  bool testmodus() const { return testmodus_; }
 
  private:
+  bool proportional_ = true;
+  bool testmodus_ = false;
+
   std::array<Edit*, 5> xzeile() const { return {Edit1, Edit2, Edit3, Edit4, Edit5}; }
   std::array<Edit*, 5> yzeile() const { return {Edit6, Edit7, Edit8, Edit9, Edit10}; }
   std::array<Edit*, 5> qzeile() const { return {Edit11, Edit12, Edit13, Edit14, Edit15}; }
@@ -87,6 +94,9 @@ class TBtnBottomDlg2 : public Form {
   int32_t y(int i) const { return ywerte[size_t(i - 1)]; }
   void zeigeX(int i, int32_t wert);
   QString aufgabentext() const;
+  // The exercise's key in the pupil's record, and a row of cells as one text.
+  QString uebung() const;
+  static QString zeilentext(const std::array<Edit*, 5>& zeile);
   void falscheSpalte();
   bool zeilePruefen(const std::array<Edit*, 5>& zeile, const Zeilentexte& erwartet);
 };

@@ -56,6 +56,10 @@ TBtnBottomDlg5::TBtnBottomDlg5(QWidget* parent) : Form(parent) {
   for (Label* urteil : {Label9, Label10, Label11}) markVerdict(urteil);
   Label12 =
       new Label(this, QStringLiteral("Label12"), {264, 157, 50, 13}, QStringLiteral("_______"));
+  // The signs between the fields and the rule around edit7 only draw: the fields' names
+  // say what they are.
+  for (Label* zeichen : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label12})
+    markDecorative(zeichen);
   CancelBtn =
       new BitBtn(this, QStringLiteral("CancelBtn"), {332, 276, 93, 27}, BitBtn::Kind::Cancel);
   HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {249, 276, 77, 27}, BitBtn::Kind::Help);
@@ -74,6 +78,8 @@ TBtnBottomDlg5::TBtnBottomDlg5(QWidget* parent) : Form(parent) {
   edit7 = edit("edit7", {264, 152, 49, 28});
   // The rows have no titles of their own: the given pair, the intermediate step and the
   // sought value, each an x value that corresponds to a y value.
+  // The given pair and the sought x value can be read and selected but not changed.
+  for (Edit* gegeben : {Edit1, Edit2, Edit5}) gegeben->setReadOnly(true);
   nameAfter(Edit1, {"Gegeben, x-Wert"});
   nameAfter(Edit2, {"Gegeben, y-Wert"});
   nameAfter(Edit3, {"Zwischenschritt, x-Wert"});
@@ -90,10 +96,12 @@ TBtnBottomDlg5::TBtnBottomDlg5(QWidget* parent) : Form(parent) {
   // that the two labels of a row draw.
   announceTask(Button1, {"Gegeben:", Edit1, "entspricht", Edit2, ", gesucht:", Edit5,
                          "entspricht wie viel"});
+  focusAfterNewTask(Button1, [this] { return Edit3; });
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg5::Button2Click);
   setCheckButton(Button2);
   // The pupil starts on the intermediate step, the first field to fill.
   setActiveControl(Edit3);
+  setNewTaskButton(Button1, [this] { return aufgabeGezeigt && aufgabe.uebung() == uebung(); });
 
   setCaption(QStringLiteral("Proportionaler Dreisatz"));
   setDialogClientSize(426, 307);
@@ -126,7 +134,26 @@ void TBtnBottomDlg5::clear() {
   Label10->setCaption({});
   Label11->setCaption({});
   aufgabeGezeigt = false;
-  geprueft = false;
+  aufgabe.vergessen();
+}
+
+QString TBtnBottomDlg5::uebung() const {
+  return antiproportional() ? QStringLiteral("dreisatz.antiproportional")
+                            : QStringLiteral("dreisatz.proportional");
+}
+
+// "6 ≙ 18, 10 ≙ ?", as the fields show the task.
+QString TBtnBottomDlg5::aufgabentext() const {
+  return Edit1->text() + QStringLiteral(" ≙ ") + Edit2->text() + QStringLiteral(", ") +
+         Edit5->text() + QStringLiteral(" ≙ ?");
+}
+
+// The three lines as the pupil filled them: the intermediate step, the result, the rule.
+QString TBtnBottomDlg5::zeilentext(const QString& zwischen, const QString& links,
+                                   const QString& schluss, const QString& regel) const {
+  return zwischen + QStringLiteral(" ≙ ") + links + QStringLiteral("; ") + Edit5->text() +
+         QStringLiteral(" ≙ ") + schluss + QStringLiteral("; ") + Label7->caption() +
+         QLatin1Char(' ') + regel + QLatin1Char(' ') + Label8->caption();
 }
 
 void TBtnBottomDlg5::Button1Click() {
@@ -141,6 +168,7 @@ void TBtnBottomDlg5::Button1Click() {
     x3 = zufall(50) + 1;
     Edit5->setText(text(x3));
     aufgabeGezeigt = true;
+    aufgabe.stellen(uebung(), aufgabentext());
     return;
   }
   // x3 must divide the product and be neither 1 nor x1; after 19 draws that miss, the
@@ -157,6 +185,7 @@ void TBtnBottomDlg5::Button1Click() {
         x3 = zahl;
         Edit5->setText(text(x3));
         aufgabeGezeigt = true;
+        aufgabe.stellen(uebung(), aufgabentext());
         return;
       }
     }
@@ -202,6 +231,12 @@ void TBtnBottomDlg5::Button2Click() {
   const bool schrittRichtig = (d == 1 || d == g) && Edit4->text() == text(rechts);
   const bool schlussRichtig = Edit6->text() == text(gesucht);
   const bool vorschriftRichtig = edit7->text() == text(vorschrift);
+  // One answer per check: right only when all three parts are.
+  const bool richtig = schrittRichtig && schlussRichtig && vorschriftRichtig;
+  if (aufgabe.urteilen(
+          zeilentext(Edit3->text(), Edit4->text(), Edit6->text(), edit7->text()), richtig,
+          zeilentext(QStringLiteral("1"), text(vorschrift), text(gesucht), text(vorschrift))))
+    zaehleFunktion(gebietDreisatz, richtig);
   Label9->setCaption(schrittRichtig ? QStringLiteral("Der Zwischenschritt ist richtig")
                                     : QStringLiteral("Der Zwischenschritt ist falsch"));
   Label10->setCaption(schlussRichtig
@@ -209,7 +244,4 @@ void TBtnBottomDlg5::Button2Click() {
                           : QStringLiteral("Der Schluss auf die gesuchte Größe ist falsch"));
   Label11->setCaption(vorschriftRichtig ? QStringLiteral("Die Funktionsvorschrift ist richtig")
                                         : QStringLiteral("Die Funktionsvorschrift ist falsch"));
-  // One answer per check: right only when all three parts are.
-  zaehleFunktion(gebietDreisatz, schrittRichtig && schlussRichtig && vorschriftRichtig);
-  geprueft = true;
 }

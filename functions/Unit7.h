@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/aufgabe.h"
 #include "functions/dreisatzweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -54,14 +55,21 @@ class TBtnBottomDlg5 : public Form {
   int32_t x3 = 0;
   // The task stands in the fields: made by "&Neu" and not emptied since by clear.
   bool aufgabeGezeigt = false;
-  // The task shown has been judged at least once; its help then shows the solution.
-  bool geprueft = false;
+  // The task shown, its verdicts and what of it counts.
+  Aufgabe aufgabe;
 
   // The mode stands in the first letter of the caption the menu set.
   bool antiproportional() const;
-
   // The task, for its hints and worked solution.
   Dreisatzaufgabe aufgabenwert() const;
+
+ private:
+  // The exercise's key in the pupil's record, the task as the fields show it, and the
+  // three answer lines as one text.
+  QString uebung() const;
+  QString aufgabentext() const;
+  QString zeilentext(const QString& zwischen, const QString& links, const QString& schluss,
+                     const QString& regel) const;
 };
 
 extern TBtnBottomDlg5* BtnBottomDlg5;

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <QLine>
+#include <QLineF>
 #include <QPoint>
 #include <QPointF>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
+#include "common/aufgabe.h"
 #include "geometry/geodreieck.h"
 #include "geometry/geometrieweg.h"
 #include "geometry/verlauf.h"
 #include "geometry/zirkel.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/keycursor.h"
 
 // The geometry workbench: a white drawing with a movable set square and compass, tools
 // that mark points and join them, and four kinds of task told by the caption:
@@ -40,6 +44,8 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   Label* Label1;    // what to do in a rotation task
   Label* Label2;    // the verdict, or what is missing for one
   Button* Button9;  // "Rückgängig"
+  // The keyboard's way to press on the drawing: marks and the points of a line.
+  KeyboardCursor* Zeiger;
 
   void oeffnen(const QString& text);
   void FormCreate();
@@ -51,6 +57,15 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   void Button7Click();
   void Button8Click();
   void Button9Click();
+  void ZeigerDown(QPoint p);
+  void ZeigerUp(QPoint p);
+
+  // The instruments by keyboard, while one of them has the focus: the arrow keys move it a
+  // pixel (with Shift 10), Ctrl+Left and Ctrl+Right turn it a degree (with Shift 10), the
+  // compass opens and closes with Ctrl+Up and Ctrl+Down and draws its circle with Space
+  // or Return. Each goes the way of the mouse's drag.
+  bool geodreieckTaste(int taste, Qt::KeyboardModifiers umschalt);
+  bool zirkelTaste(int taste, Qt::KeyboardModifiers umschalt);
 
   void button3Click();
   void aufgabestellen();
@@ -62,14 +77,38 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
 
   // Whether the present task can be finished in the present mode: a triangle with sides
   // of at least 2 cm on the set square's scale and no angle below 15 degrees, its
-  // vertices and image points inside the smallest drawing with a margin, an angle the set
-  // square can show, a segment or arms of at least 2 cm.
+  // vertices and image points inside the smallest drawing with a margin, each vertex 1 cm
+  // to 5 cm from the axis or 1 cm to 10 cm from the centre, names of the vertices that
+  // touch no line, an angle the set square can show, a segment or arms of at least 2 cm.
   bool loesbar() const;
-  // Marks within this distance of an image point, and a line within it of the true
-  // bisector, count as right: 3 pixels, one millimetre on the set square's scale and its
-  // finest division. A careful construction with the instruments lands within about a
-  // pixel; a point found by eye is off by more.
-  static constexpr double toleranz = 3;
+
+  // How far a mark or a line may lie from the true one and still count as right. The set
+  // square turns to whole degrees, so a pupil who works with it as the help teaches has it
+  // at most half a degree off; the image lands that much beside the true point, the more
+  // the farther it is constructed from the axis, the centre, the midpoint or the vertex.
+  // One millimetre, the scale's finest division, covers reading whole millimetres and the
+  // pixel the mark is set on. The distances a task allows keep every tolerance below 2 mm,
+  // so that a mark 2 mm off, found by eye, is always wrong.
+  static constexpr double millimeter = 3;
+  // A reflection's image, for a vertex so far from the axis: the perpendicular half a
+  // degree off moves the foot, and the image twice as far.
+  static double toleranzSpiegelung(double abstandZurAchse);
+  // A rotation's image, for a vertex so far from the centre: half a degree of arc.
+  static double toleranzDrehung(double abstandZumZentrum);
+  // A bisector so far from the midpoint or the vertex along it.
+  static double toleranzLinie(double abstand);
+  // Each vertex of a task lies at least 1 cm from the axis and the centre, so that its
+  // image is a point of its own, and at most so far that the tolerance stays below 2 mm.
+  static constexpr double kleinsterAbstand = 30;
+  static constexpr double groessterAchsenabstand = 150;
+  static constexpr double groessterZentrumsabstand = 300;
+  // The pupil's line must run along the true bisector inside the figure for at least
+  // this much of the graded stretch (1 cm), not only beside it or beyond.
+  static constexpr double kleinsteUeberdeckung = 30;
+  // The stretch of the true bisector that is graded and drawn in red: the perpendicular
+  // bisector as long as the segment about its midpoint, the angle bisector from the
+  // vertex as long as the shorter arm. In drawing pixels, from the present task.
+  QLineF bewerteteStrecke() const;
   // The drawing of the window at its restored size, the smallest the window is made for,
   // and the margin kept free inside it.
   static constexpr int kleinstebreite = 1017;
@@ -88,6 +127,11 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   bool mittelsenkrechtemodus() const;
   bool winkelhalbierendemodus() const;
   bool freimodus() const;
+  // The exercise's key in the pupil's record; the task and the pupil's marks or line in
+  // drawing pixels, as the record keeps them.
+  QString uebung() const;
+  QString aufgabentext() const;
+  QString antworttext() const;
 
   // The point turned about the centre by the angle in degrees, counter-clockwise on the
   // screen; exactly, and rounded to a pixel.
@@ -108,14 +152,22 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
   Modus aufgabenmodus = Modus::keiner;
   // The two points of the pupil's last line since the new task.
   std::optional<QLine> letzteLinie;
-  // The present task has been judged at least once; its help then shows the solution.
-  bool geprueft = false;
+  // The pupil's marks since the new task; of more than three the last three count.
+  int markenzahl = 0;
+  // Where the names of the vertices and of their images are written (the corners of
+  // their texts), placed with the task so that they touch no line.
+  std::array<QPoint, 3> namenstellen{};
+  std::array<QPoint, 3> bildnamenstellen{};
+  // The task shown, its verdicts and what of it counts: the red solution, drawn at the
+  // first check, ends what counts.
+  Aufgabe aufgabe;
 
   // The task of the present mode, for its hints and worked solution.
   Geometrieaufgabe aufgabenwert() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void geodreieckVerbergen() override;
   void kreis(int x1, int y1, int x2, int y2) override;
 
@@ -128,16 +180,42 @@ class TForm10 : public Form, public Geodreieck, public Zirkel {
     int liniennr;
     int linienpunktzahl;
     std::optional<QLine> letzteLinie;
+    int markenzahl;
   };
   Schuelerstand schuelerstand() const;
+  void schuelerstandSetzen(const Schuelerstand& stand);
   void schuelerschritt(Verlauf::Zeichenschritt schritt);
+
+  // What each mode keeps while another is shown: its task, the pupil's work on it and its
+  // drawing. The window's fields and unit variables hold the shown mode's.
+  struct Modusstand {
+    std::array<QPointF, 3> figur{};
+    int achsex1 = 0, achsey1 = 0, achsex2 = 0, achsey2 = 0;
+    int drehpunktx = 0, drehpunkty = 0, drehwinkel = 0;
+    Modus aufgabenmodus = Modus::keiner;
+    std::array<QPoint, 3> namenstellen{}, bildnamenstellen{};
+    Schuelerstand schueler{};
+    Aufgabe aufgabe;
+    std::unique_ptr<Verlauf> verlauf;
+  };
+  // Puts the shown mode's state away and takes up the new one's (a blank drawing without
+  // a task the first time), drawn anew at the drawing's present size.
+  void modusWechseln(Modus neu);
+  // A bitmap of the drawing's present size, with everything kept drawn on it again.
+  void zeichnungAnpassen();
+  std::map<Modus, Modusstand> modusstaende;
+  Modus gezeigterModus = Modus::keiner;
 
   void ziehen();
   void ersatzaufgabe();
-  void leeresBlatt();
   void aufgabezeigen();
   Verlauf::Zeichenschritt figurzeichnung() const;
   std::array<QPoint, 3> ecken() const;
+  // The image points as the solution draws them, rounded to pixels.
+  std::array<QPoint, 3> bildecken() const;
+  // Places the names of the vertices and of the images of the present task; false when
+  // one cannot be placed clear of the lines.
+  bool beschriftung(std::array<QPoint, 3>& namenorte, std::array<QPoint, 3>& bildnamenorte) const;
   void loesung(Verlauf::Zeichenschritt schritt);
   void drehungpruefen();
   void winkelhalbierende();

@@ -18,11 +18,6 @@ QString zentimeter(double pixel) {
   return komma(gekuerzt({std::llround(pixel / 3), 1})) + fest + QStringLiteral("cm");
 }
 
-QString millimeter(double pixel) {
-  const long long mm = std::llround(pixel / 3);
-  return mm == 1 ? QStringLiteral("1 mm") : QStringLiteral("%1 mm").arg(mm);
-}
-
 double strecke(QPointF a, QPointF b) {
   return std::hypot(b.x() - a.x(), b.y() - a.y());
 }
@@ -204,20 +199,31 @@ QString geodreieckWeg(const Geometrieaufgabe& a) {
   return satz;
 }
 
+// A tolerance in millimetres to the tenth, never more than it is.
+QString zehntelmillimeter(double pixel) {
+  return komma(gekuerzt({std::llround(std::floor(pixel / 3 * 10)), 1})) + fest +
+         QStringLiteral("mm");
+}
+
 QString genauigkeit(const Geometrieaufgabe& a) {
-  return dreieckaufgabe(a)
-             ? QStringLiteral(
-                   "<p>Das Programm zählt deine Punkte als richtig, wenn jeder höchstens "
-                   "%1 Bildpunkte, also %2 auf dem Geodreieck, von der richtigen Stelle "
-                   "entfernt ist.</p>")
-                   .arg(a.toleranz)
-                   .arg(millimeter(a.toleranz))
-             : QStringLiteral(
-                   "<p>Das Programm zählt deine Linie als richtig, wenn sie überall dort, "
-                   "wo sie die Figur kreuzt, höchstens %1 Bildpunkte, also %2, neben der "
-                   "richtigen Linie liegt.</p>")
-                   .arg(a.toleranz)
-                   .arg(millimeter(a.toleranz));
+  const std::array<double, 3>& t = a.toleranzen;
+  if (dreieckaufgabe(a))
+    return QStringLiteral(
+               "<p>Das Programm zählt deine Punkte als richtig, wenn jeder nahe genug an "
+               "der richtigen Stelle liegt: A' höchstens %1, B' höchstens %2, C' höchstens "
+               "%3 daneben. Das ist 1%4mm und dazu, so weit wie ein Geodreieck, das einen "
+               "halben Grad schief liegt, den Punkt bei seinem Abstand %5 verschiebt.</p>")
+        .arg(zehntelmillimeter(t[0]), zehntelmillimeter(t[1]), zehntelmillimeter(t[2]), fest,
+             a.art == Geometrieaufgabe::spiegelung ? QStringLiteral("von der Achse")
+                                                   : QStringLiteral("vom Drehzentrum"));
+  return QStringLiteral(
+             "<p>Das Programm zählt deine Linie als richtig, wenn sie dort, wo sie die Figur "
+             "kreuzt, nahe genug an der richtigen Linie liegt: %1 höchstens %2, am anderen "
+             "Ende höchstens %3 daneben. Mindestens 1%4cm deiner Linie muss dort verlaufen. "
+             "Die rote Linie zeigt genau dieses Stück.</p>")
+      .arg(a.art == Geometrieaufgabe::mittelsenkrechte ? QStringLiteral("An einem Ende")
+                                                       : QStringLiteral("Am Scheitel"),
+           zehntelmillimeter(t[0]), zehntelmillimeter(t[1]), fest);
 }
 
 }  // namespace

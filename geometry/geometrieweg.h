@@ -21,7 +21,9 @@ struct Geometrieaufgabe {
   std::array<QPointF, 3> bilder{};
   QPointF drehpunkt;
   int drehwinkel = 0;
-  double toleranz = 3;  // pixels a mark or a line may lie beside the right one
+  // How far the mark of each image point may lie beside it, or the line beside the true
+  // one at the start and at the end of the stretch that is graded, in pixels.
+  std::array<double, 3> toleranzen{};
 };
 
 // The solution on the drawing: the marks to set with "Punkte zeichnen", in their order, and

@@ -1,5 +1,6 @@
 #include "hilfe/wegweiser.h"
 
+#include <QHash>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -36,6 +37,7 @@ const std::vector<std::pair<QString, QString>>& seitenNachTitel() {
       {QStringLiteral("Voreinstellungen"), QStringLiteral("voreinstellungen")},
       {QStringLiteral("Auswertung"), QStringLiteral("auswertung-rechnen")},
       {QStringLiteral("Auswertung Funktionen"), QStringLiteral("auswertung-funktionen")},
+      {QStringLiteral("Lernstand"), QStringLiteral("lernstand")},
       {QStringLiteral("Zahlen ordnen"), QStringLiteral("zahlen-ordnen")},
       {QStringLiteral("Zahlenstrahl"), QStringLiteral("zahlenstrahl-zahlen")},
       {QStringLiteral("Zahlen am Zahlenstrahl"), QStringLiteral("zahlenstrahl-zahlen")},
@@ -50,18 +52,18 @@ const std::vector<std::pair<QString, QString>>& seitenNachTitel() {
        QStringLiteral("vorschrift-proportional")},
       {QStringLiteral("Zuordnungsvorschrift von Graphen antiproportionaler Funktionen"),
        QStringLiteral("vorschrift-antiproportional")},
-      {QStringLiteral("Proportionale Funktionen Wertetabellen berechnen"),
+      {QStringLiteral("Proportional: Tabelle berechnen"),
        QStringLiteral("wertetabellen-proportional-berechnen")},
-      {QStringLiteral("Proportionale Funktionen Wertetabellen testen"),
+      {QStringLiteral("Proportional: Tabelle testen"),
        QStringLiteral("wertetabellen-proportional-testen")},
-      {QStringLiteral("Antiproportionale Funktionen Wertetabellen berechnen"),
+      {QStringLiteral("Antiproportional: Tabelle berechnen"),
        QStringLiteral("wertetabellen-antiproportional-berechnen")},
-      {QStringLiteral("Antiproportionale Funktionen Wertetabellen testen"),
+      {QStringLiteral("Antiproportional: Tabelle testen"),
        QStringLiteral("wertetabellen-antiproportional-testen")},
       {QStringLiteral("Proportionaler Dreisatz"), QStringLiteral("dreisatz-proportional")},
       {QStringLiteral("Antiproportionaler Dreisatz"), QStringLiteral("dreisatz-antiproportional")},
       {QStringLiteral("Prozentrechnung"), QStringLiteral("prozentrechnung")},
-      {QStringLiteral("Termeberechnung"), QStringLiteral("terme")},
+      {QStringLiteral("Termberechnung"), QStringLiteral("terme")},
       {QStringLiteral("Geometrie - Spiegelungen"), QStringLiteral("geometrie-spiegelungen")},
       {QStringLiteral("Geometrie - Drehungen"), QStringLiteral("geometrie-drehungen")},
       {QStringLiteral("Geometrie - Konstruktionen - Mittelsenkrechte"),
@@ -75,12 +77,11 @@ const std::vector<std::pair<QString, QString>>& seitenNachTitel() {
 }
 
 // The drill of integers and decimals by the kind of number and the operation: the setting
-// `dezimal`, the selector `rechenart` and the division mode of its caption.
+// `dezimal` and the selector `rechenart`.
 QString drillseite() {
   const QString art =
       dezimal ? QStringLiteral("rechnen-dezimal-") : QStringLiteral("rechnen-ganz-");
-  if (BtnBottomDlg->caption() == QStringLiteral("Division"))
-    return art + QStringLiteral("division");
+  if (BtnBottomDlg->divisionsmodus()) return art + QStringLiteral("division");
   return art + (rechenart == 0 ? QStringLiteral("addieren") : QStringLiteral("multiplizieren"));
 }
 
@@ -89,7 +90,7 @@ QString drillseite() {
 // button, or click where a press on the drawing is judged at once), the solution.
 struct MitLoesungsweg {
   const QWidget* fenster;
-  bool geprueft;
+  Aufgabe* aufgabe;
   QString versuch;
   std::function<Loesungsweg()> weg;
 };
@@ -108,35 +109,35 @@ std::vector<MitLoesungsweg> fensterMitLoesungsweg() {
   const QString kontrolle = QStringLiteral("drücke „Kontrolle“");
   const QString pruefen = QStringLiteral("drücke „Prüfen“");
   if (BtnBottomDlg)
-    alle.push_back({BtnBottomDlg, BtnBottomDlg->geprueft, kontrolle,
+    alle.push_back({BtnBottomDlg, &BtnBottomDlg->aufgabe, kontrolle,
                     [] { return loesungsweg(BtnBottomDlg->aufgabenwert()); }});
   if (BtnBottomDlg4)
-    alle.push_back({BtnBottomDlg4, BtnBottomDlg4->geprueft, kontrolle,
+    alle.push_back({BtnBottomDlg4, &BtnBottomDlg4->aufgabe, kontrolle,
                     [] { return loesungsweg(BtnBottomDlg4->aufgabenwert()); }});
   if (Form11)
     alle.push_back(
-        {Form11, Form11->geprueft, pruefen, [] { return loesungsweg(Form11->aufgabenwert()); }});
+        {Form11, &Form11->aufgabe, pruefen, [] { return loesungsweg(Form11->aufgabenwert()); }});
   if (Form9)
     alle.push_back(
-        {Form9, Form9->geprueft, pruefen, [] { return loesungsweg(Form9->aufgabenwert()); }});
+        {Form9, &Form9->aufgabe, pruefen, [] { return loesungsweg(Form9->aufgabenwert()); }});
   if (BtnBottomDlg6)
-    alle.push_back({BtnBottomDlg6, BtnBottomDlg6->geprueft, pruefen,
+    alle.push_back({BtnBottomDlg6, &BtnBottomDlg6->aufgabe, pruefen,
                     [] { return loesungsweg(BtnBottomDlg6->aufgabenwert()); }});
   if (BtnBottomDlg5)
-    alle.push_back({BtnBottomDlg5, BtnBottomDlg5->geprueft, pruefen,
+    alle.push_back({BtnBottomDlg5, &BtnBottomDlg5->aufgabe, pruefen,
                     [] { return loesungsweg(BtnBottomDlg5->aufgabenwert()); }});
   if (BtnBottomDlg2)
-    alle.push_back({BtnBottomDlg2, BtnBottomDlg2->geprueft, pruefen,
+    alle.push_back({BtnBottomDlg2, &BtnBottomDlg2->aufgabe, pruefen,
                     [] { return loesungsweg(BtnBottomDlg2->aufgabenwert()); }});
   if (Funktion)
-    alle.push_back({Funktion, Funktion->geprueft, koordinatenversuch(),
+    alle.push_back({Funktion, &Funktion->aufgabe, koordinatenversuch(),
                     [] { return loesungsweg(Funktion->aufgabenwert()); }});
   if (Zahlenordnen)
-    alle.push_back({Zahlenordnen, Zahlenordnen->geprueft, kontrolle,
+    alle.push_back({Zahlenordnen, &Zahlenordnen->aufgabe, kontrolle,
                     [] { return loesungsweg(Zahlenordnen->aufgabenwert()); }});
   if (Form10)
     alle.push_back(
-        {Form10, Form10->geprueft, pruefen, [] { return loesungsweg(Form10->aufgabenwert()); }});
+        {Form10, &Form10->aufgabe, pruefen, [] { return loesungsweg(Form10->aufgabenwert()); }});
   return alle;
 }
 
@@ -163,15 +164,62 @@ QString seitenname(const QUrl& seite) {
 QString seiteFuer(const QWidget* fenster) {
   if (!fenster) return {};
   if (fenster == BtnBottomDlg) return drillseite();
-  // After "Division" this window, too, poses multiplications.
   if (fenster == BtnBottomDlg4)
-    return rechenart == 0 ? QStringLiteral("brueche-addieren")
-                          : QStringLiteral("brueche-multiplizieren");
+    return rechenart == 0   ? QStringLiteral("brueche-addieren")
+           : rechenart == 2 ? QStringLiteral("brueche-division")
+                            : QStringLiteral("brueche-multiplizieren");
   const QString titel = fenster->windowTitle();
   for (const auto& [caption, seite] : seitenNachTitel())
     if (titel == caption) return seite;
   if (const QWidget* besitzer = fenster->parentWidget()) return seiteFuer(besitzer->window());
   return {};
+}
+
+QString seiteFuerUebung(const QString& uebung) {
+  static const QHash<QString, QString> seiten = {
+      {QStringLiteral("rechnen.ganz.plus"), QStringLiteral("rechnen-ganz-addieren")},
+      {QStringLiteral("rechnen.ganz.minus"), QStringLiteral("rechnen-ganz-addieren")},
+      {QStringLiteral("rechnen.ganz.mal"), QStringLiteral("rechnen-ganz-multiplizieren")},
+      {QStringLiteral("rechnen.ganz.geteilt"), QStringLiteral("rechnen-ganz-division")},
+      {QStringLiteral("rechnen.dezimal.plus"), QStringLiteral("rechnen-dezimal-addieren")},
+      {QStringLiteral("rechnen.dezimal.minus"), QStringLiteral("rechnen-dezimal-addieren")},
+      {QStringLiteral("rechnen.dezimal.mal"), QStringLiteral("rechnen-dezimal-multiplizieren")},
+      {QStringLiteral("rechnen.dezimal.geteilt"), QStringLiteral("rechnen-dezimal-division")},
+      {QStringLiteral("brueche.plus"), QStringLiteral("brueche-addieren")},
+      {QStringLiteral("brueche.minus"), QStringLiteral("brueche-addieren")},
+      {QStringLiteral("brueche.mal"), QStringLiteral("brueche-multiplizieren")},
+      // The fraction drill has one page for multiplying and for the "Division" command.
+      {QStringLiteral("brueche.geteilt"), QStringLiteral("brueche-multiplizieren")},
+      {QStringLiteral("ordnen"), QStringLiteral("zahlen-ordnen")},
+      {QStringLiteral("zahlenstrahl.zahlen"), QStringLiteral("zahlenstrahl-zahlen")},
+      {QStringLiteral("zahlenstrahl.addieren"), QStringLiteral("zahlenstrahl-addieren")},
+      {QStringLiteral("koordinaten.punkte.quadrant"), QStringLiteral("punkte-erster-quadrant")},
+      {QStringLiteral("koordinaten.punkte.alle"), QStringLiteral("punkte-alle-quadranten")},
+      {QStringLiteral("koordinaten.funktion"), QStringLiteral("punkte-alle-quadranten")},
+      {QStringLiteral("graphen.proportional"), QStringLiteral("graphen-proportional")},
+      {QStringLiteral("graphen.antiproportional"), QStringLiteral("graphen-antiproportional")},
+      {QStringLiteral("vorschrift.proportional"), QStringLiteral("vorschrift-proportional")},
+      {QStringLiteral("vorschrift.antiproportional"),
+       QStringLiteral("vorschrift-antiproportional")},
+      {QStringLiteral("wertetabellen.proportional.berechnen"),
+       QStringLiteral("wertetabellen-proportional-berechnen")},
+      {QStringLiteral("wertetabellen.proportional.testen"),
+       QStringLiteral("wertetabellen-proportional-testen")},
+      {QStringLiteral("wertetabellen.antiproportional.berechnen"),
+       QStringLiteral("wertetabellen-antiproportional-berechnen")},
+      {QStringLiteral("wertetabellen.antiproportional.testen"),
+       QStringLiteral("wertetabellen-antiproportional-testen")},
+      {QStringLiteral("dreisatz.proportional"), QStringLiteral("dreisatz-proportional")},
+      {QStringLiteral("dreisatz.antiproportional"), QStringLiteral("dreisatz-antiproportional")},
+      {QStringLiteral("prozent"), QStringLiteral("prozentrechnung")},
+      {QStringLiteral("terme"), QStringLiteral("terme")},
+      {QStringLiteral("geometrie.spiegelung"), QStringLiteral("geometrie-spiegelungen")},
+      {QStringLiteral("geometrie.drehung"), QStringLiteral("geometrie-drehungen")},
+      {QStringLiteral("geometrie.mittelsenkrechte"), QStringLiteral("geometrie-mittelsenkrechte")},
+      {QStringLiteral("geometrie.winkelhalbierende"),
+       QStringLiteral("geometrie-winkelhalbierende")},
+  };
+  return seiten.value(uebung);
 }
 
 QString seiteFuellen(const QUrl& seite, const QString& text) {
@@ -183,7 +231,13 @@ QString seiteFuellen(const QUrl& seite, const QString& text) {
   const QString name = seitenname(seite);
   for (const MitLoesungsweg& f : fensterMitLoesungsweg()) {
     if (seiteFuer(f.fenster) != name) continue;
-    teil = f.geprueft ? f.weg().html : erstSelbstProbieren(f.versuch);
+    if (f.aufgabe->geprueft()) {
+      teil = f.weg().html;
+      // The whole solution is on the page: from now on the task counts nothing more.
+      f.aufgabe->loesungGezeigt();
+    } else {
+      teil = erstSelbstProbieren(f.versuch);
+    }
     break;
   }
   return gefuellt.replace(loesungsmarke, teil);

@@ -17,6 +17,10 @@ QString seitenname(const QUrl& seite);
 // A window the program does not know (a message box) has the page of its owner.
 QString seiteFuer(const QWidget* fenster);
 
+// The name of the page of an exercise by its key (the key of its verdicts, common/aufgabe.h);
+// empty for a key the program does not know.
+QString seiteFuerUebung(const QString& uebung);
+
 // A page's text with what depends on the present state filled in.
 QString seiteFuellen(const QUrl& seite, const QString& text);
 

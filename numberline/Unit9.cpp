@@ -1,6 +1,7 @@
 #include "numberline/Unit9.h"
 
 #include <QFontMetrics>
+#include <QShowEvent>
 
 #include "common/festformat.h"
 #include "common/programmzustand.h"
@@ -95,7 +96,7 @@ TForm9::TForm9(QWidget* parent) : Form(parent) {
   CancelBtn->setCaption(QStringLiteral("&Abbruch"));
   CancelBtn->setFont(platformFont(QStringLiteral("System"), 13, true));
   HelpBtn = new BitBtn(Panel1, QStringLiteral("HelpBtn"), {488, 56, 77, 29}, BitBtn::Kind::Help);
-  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  HelpBtn->setCaption(QStringLiteral("&Hilfe"));
   Button2 =
       new Button(Panel1, QStringLiteral("Button2"), {360, 55, 113, 31}, QStringLiteral("&Prüfen"));
 
@@ -105,6 +106,19 @@ TForm9::TForm9(QWidget* parent) : Form(parent) {
   announceTask(button3, {Label4, Edit1});
   connectGuarded(Button2, &QPushButton::clicked, this, &TForm9::Button2Click);
   setCheckButton(Button2);
+  setNewTaskButton(button3, [this] { return aufgabe.gestellt() && aufgabe.uebung() == uebung(); });
+
+  Zeiger = new KeyboardCursor(this, QStringLiteral("Zeiger"), Image1->geometry());
+  Zeiger->setHorizontalOnly(true);
+  nameAfter(Zeiger, {"Zahlenstrahl"});
+  Zeiger->setDescription([](QPoint p) { return stelle(p.x()); });
+  connectGuarded(Zeiger, &KeyboardCursor::pressed, this, &TForm9::ZeigerDown);
+  connectGuarded(Zeiger, &KeyboardCursor::released, this, &TForm9::ZeigerUp);
+  // The pupil answers on the line, and the window opens there; the task field can be read
+  // and selected but not changed.
+  focusAfterNewTask(button3, [this] { return Zeiger; });
+  setActiveControl(Zeiger);
+  Edit1->setReadOnly(true);
 
   setCaption(QStringLiteral("Zahlen am Zahlenstrahl"));
   setColor(colours::white);
@@ -113,6 +127,46 @@ TForm9::TForm9(QWidget* parent) : Form(parent) {
   Panel1->alignBottom();
 
   FormCreate();
+}
+
+// The cursor moves by the small division of the number mode, a unit or a tenth, from -10
+// to 10, and starts at 0 at every opening. Adding, it drags: the first press starts the
+// hop, the second ends it.
+void TForm9::showEvent(QShowEvent* event) {
+  Form::showEvent(event);
+  if (event->spontaneous()) return;
+  // The verdict of placing stays for placing; adding, the window has none to show.
+  if (caption() != urteilsmodus) Label1->setCaption(QString());
+  Zeiger->setGrid(QPoint(int(spalte(0)), 60), dezimal ? 3 : 30, 150, QRect(20, 60, 601, 1));
+  Zeiger->setDragging(addieren());
+  Zeiger->setAccessibleDescription(
+      addieren() ? QStringLiteral("Pfeiltasten bewegen den Zeiger, mit Umschalt 5 weit. "
+                                  "Eingabetaste beginnt den Sprung und beendet ihn.")
+                 : QStringLiteral("Pfeiltasten bewegen den Zeiger, mit Umschalt 5 weit. "
+                                  "Eingabetaste setzt den Pfeil."));
+  Zeiger->setPosition(QPoint(int(spalte(0)), 60));
+}
+
+QString TForm9::stelle(int x) {
+  const int64_t zehntel = runden((x - spalte(0)) / 3.0);
+  return zehntel % 10 == 0 ? QString::number(zehntel / 10)
+                           : QString::number(double(zehntel) / 10, 'f', 1);
+}
+
+// Presses of the keyboard cursor go the way of the mouse's on the image; the pupil hears
+// what they drew.
+void TForm9::ZeigerDown(QPoint p) {
+  emit Image1->mouseDown(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
+  if (addieren()) announceText(this, QStringLiteral("Sprung ab ") + stelle(p.x()));
+}
+
+void TForm9::ZeigerUp(QPoint p) {
+  emit Image1->mouseUp(Qt::LeftButton, Qt::NoModifier, p.x(), p.y());
+  if (addieren())
+    announceText(this, QStringLiteral("Sprung von ") + stelle(startx) + QStringLiteral(" bis ") +
+                           stelle(p.x()));
+  else if (platzieren())
+    announceText(this, QStringLiteral("Pfeil bei ") + stelle(p.x()));
 }
 
 bool TForm9::platzieren() const {
@@ -134,9 +188,12 @@ Zahlenstrahlaufgabe TForm9::aufgabenwert() const {
   return a;
 }
 
+// The number line is drawn when the window first shows it: a window that is never opened
+// costs no picture.
 void TForm9::FormCreate() {
-  Image1->newBitmap(bildbreite, bildhoehe);
-  zahlenstrahl();
+  strahlx = 10;
+  strahly = 60;
+  Image1->newBitmapLater(bildbreite, bildhoehe, &TForm9::strahlZeichnen);
 }
 
 void TForm9::zahlenstrahl() {
@@ -154,16 +211,15 @@ void TForm9::rpfeil(int x1, int x2) {
 }
 
 void TForm9::button3Click() {
-  geprueft = false;
   Image1->newBitmap(bildbreite, bildhoehe);
   zahlenstrahl();
   zufallsstart();
-  QString aufgabe;
+  QString text;
   for (;;) {
     zahl1 = zufallszahl();
     zahl2 = zufallszahl();
     if (platzieren()) {
-      aufgabe = zahltext(zahl1);
+      text = zahltext(zahl1);
       break;
     }
     // Any other caption makes no task text, as the window never poses one there.
@@ -173,11 +229,17 @@ void TForm9::button3Click() {
     if (ergebnis > 10 || ergebnis < -10) continue;
     const QString zweite =
         zahl2 < 0 ? QStringLiteral("(%1)").arg(zahltext(zahl2)) : zahltext(zahl2);
-    aufgabe =
+    text =
         zahltext(zahl1) + (subtraktion == 0 ? QStringLiteral("+") : QStringLiteral("-")) + zweite;
     break;
   }
-  Edit1->setText(aufgabe);
+  Edit1->setText(text);
+  aufgabe.stellen(uebung(), text);
+}
+
+QString TForm9::uebung() const {
+  return addieren() ? QStringLiteral("zahlenstrahl.addieren")
+                    : QStringLiteral("zahlenstrahl.zahlen");
 }
 
 void TForm9::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
@@ -199,7 +261,8 @@ void TForm9::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
 }
 
 void TForm9::Button2Click() {
-  geprueft = true;
+  // Before a task there is nothing to judge.
+  if (!aufgabe.gestellt()) return;
   Canvas& c = Image1->canvas();
   if (platzieren()) {
     const int p = int(runden(spalte(zahl1)));
@@ -208,8 +271,12 @@ void TForm9::Button2Click() {
     c.setPenColor(colours::black);
     // A click between ticks cannot hit a tenth exactly, so decimals get 2 pixels either side.
     const bool richtig = dezimal ? (p - 3 < zielx && zielx < p + 3) : zielx == p;
+    aufgabe.urteilen(zahltext((zielx - spalte(0)) / 30.0), richtig, zahltext(zahl1));
+    aufgabe.loesungGezeigt();
     Label1->setCaption(ergebnisurteil(richtig));
+    urteilsmodus = caption();
   } else if (addieren()) {
+    aufgabe.loesungGezeigt();
     c.setPenColor(colours::red);
     if (subtraktion == 0)
       rpfeil(int(abschneiden(spalte(zahl1))), int(abschneiden(spalte(zahl1 + zahl2))));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/aufgabe.h"
 #include "numberline/zahlenstrahlweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/keycursor.h"
 
 // The number line from -10 to 10: placing numbers (caption "Zahlenstrahl") and hops of
 // sums and differences (caption "Addieren und Subtrahieren am Zahlenstrahl").
@@ -22,6 +24,8 @@ class TForm9 : public Form {
   BitBtn* CancelBtn;
   BitBtn* HelpBtn;
   Button* Button2;
+  // The keyboard's way to press on the line: a click in placing mode, a drag in adding mode.
+  KeyboardCursor* Zeiger;
 
   void FormCreate();
   void zahlenstrahl();
@@ -31,6 +35,14 @@ class TForm9 : public Form {
   void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
   void Button2Click();
+  void ZeigerDown(QPoint p);
+  void ZeigerUp(QPoint p);
+
+  // The number at a column of the line in words: "3", "-2.5".
+  static QString stelle(int x);
+
+  // The caption of the mode whose verdict Label1 shows.
+  QString urteilsmodus;
 
   double zahl1 = 0;
   double zahl2 = 0;
@@ -39,12 +51,14 @@ class TForm9 : public Form {
   int zielx = 0;
   int strahlx = 0;
   int strahly = 0;
-  // The present task has been checked at least once, so its worked solution may be shown.
-  bool geprueft = false;
+  // The task shown, its verdicts and what of it counts.
+  Aufgabe aufgabe;
 
   // The mode stands in the first letter of the caption the menu set.
   bool platzieren() const;
   bool addieren() const;
+  // The exercise's key in the pupil's record.
+  QString uebung() const;
 
   // The task, for its hints and worked solution.
   Zahlenstrahlaufgabe aufgabenwert() const;
@@ -58,6 +72,9 @@ class TForm9 : public Form {
   static void strahlZeichnen(Canvas& c);
   static void pfeilZeichnen(Canvas& c, int x);
   static void bogenZeichnen(Canvas& c, int x1, int x2);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
 
 extern TForm9* Form9;

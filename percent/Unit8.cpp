@@ -58,9 +58,11 @@ TBtnBottomDlg6::TBtnBottomDlg6(QWidget* parent) : Form(parent) {
 
   connectGuarded(Button1, &QPushButton::clicked, this, &TBtnBottomDlg6::Button1Click);
   announceTask(Button1, [this] { return aufgabentext(); });
+  focusAfterNewTask(Button1, [this] { return activeControl(); });
   connectGuarded(Button2, &QPushButton::clicked, this, &TBtnBottomDlg6::Button2Click);
   setCheckButton(Button2);
   setActiveControl(CancelBtn);
+  setNewTaskButton(Button1, [this] { return aufgabe.gestellt(); });
 
   setCaption(QStringLiteral("Prozentrechnung"));
   setDialogClientSize(345, 214);
@@ -68,11 +70,11 @@ TBtnBottomDlg6::TBtnBottomDlg6(QWidget* parent) : Form(parent) {
 }
 
 void TBtnBottomDlg6::Button1Click() {
-  geprueft = false;
   zufallsstart();
   aufgabenart = zufall(3) + 1;
   neueaufgabe();
   Label4->setCaption(hinweis);
+  aufgabe.stellen(QStringLiteral("prozent"), aufgabentext());
 }
 
 // All three numbers are drawn whatever the kind, so the draws always come in this order.
@@ -83,6 +85,11 @@ void TBtnBottomDlg6::neueaufgabe() {
   Edit1->setText(aufgabenart == 3 ? QString() : intToText(p));
   Edit2->setText(aufgabenart == 2 ? QString() : intToText(g));
   Edit3->setText(aufgabenart == 1 ? QString() : intToText(w));
+  // The two given numbers can be read and selected but not changed; the pupil answers in
+  // the third field, where the window opens from now on.
+  for (Edit* feld : {Edit1, Edit2, Edit3}) feld->setReadOnly(!feld->text().isEmpty());
+  Edit* antwortfeld = aufgabenart == 1 ? Edit3 : aufgabenart == 2 ? Edit2 : Edit1;
+  setActiveControl(antwortfeld);
 }
 
 // The two given numbers and the one sought, as a screen reader announces the task:
@@ -150,7 +157,9 @@ void TBtnBottomDlg6::Button2Click() {
   // other than 0, is no right answer.
   const std::optional<int64_t> antwort = dezimallesen(antwortfeld->text(), 2);
   const bool richtig = antwort == erwartet;
+  const QString loesung =
+      QStringLiteral("%1.%2").arg(erwartet / 100).arg(erwartet % 100, 2, 10, QLatin1Char('0'));
+  if (aufgabe.urteilen(antwortfeld->text(), richtig, loesung))
+    zaehleFunktion(gebietProzentrechnung, richtig);
   Label4->setCaption(ergebnisurteil(richtig));
-  zaehleFunktion(gebietProzentrechnung, richtig);
-  geprueft = true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/aufgabe.h"
 #include "percent/prozentweg.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -37,8 +38,8 @@ class TBtnBottomDlg6 : public Form {
   // 1 Prozentwert sought, 2 Grundwert sought, 3 Prozentsatz sought; 0 before the first
   // task of the run.
   int32_t aufgabenart = 0;
-  // The present task has been judged at least once; its help then shows the solution.
-  bool geprueft = false;
+  // The task shown, its verdicts and what of it counts.
+  Aufgabe aufgabe;
 
   // The task as the check reads the given fields, for its hints and worked solution.
   Prozentaufgabe aufgabenwert() const;

@@ -6,6 +6,7 @@
 namespace {
 
 const char* const verdictProperty = "verdictLabel";
+const char* const decorativeProperty = "decorativeLabel";
 
 SpokenForm programSpokenForm = nullptr;
 
@@ -15,17 +16,26 @@ SpokenForm programSpokenForm = nullptr;
 class LabelAccessible : public QAccessibleWidget {
  public:
   explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  // The role stays a notification while the label is empty: a screen reader keeps the role
+  // it first saw and would not announce the verdict of a label it took for static text.
   QAccessible::Role role() const override {
     return isVerdict(label()) ? QAccessible::Notification : QAccessible::StaticText;
   }
+  // A label is read as its caption is spoken; a decorative one not at all.
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && label()->accessibleName().isEmpty())
-      return isVerdict(label()) ? spokenForm(label()->caption()) : label()->caption();
+      return decorative() ? QString() : spokenForm(label()->caption());
     return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (decorative()) s.invisible = true;
+    return s;
   }
 
  private:
   const Label* label() const { return static_cast<const Label*>(widget()); }
+  bool decorative() const { return label()->property(decorativeProperty).toBool(); }
 };
 
 // The notification that announces a window's tasks, named by the last task announced. It
@@ -40,11 +50,12 @@ class Announcer : public QWidget {
     setGeometry(0, 0, 0, 0);
     hide();
   }
-  // Showing raises the ObjectShow event that screen readers speak.
+  // The ObjectShow event that screen readers speak, without showing: a window that a
+  // widget shows in announces it as its context first, before every task and position.
   void announce(const QString& text) {
     announcement = text;
-    show();
-    hide();
+    QAccessibleEvent event(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
   }
   QString announcement;
 };
@@ -87,10 +98,19 @@ QString joined(const std::vector<NamePart>& parts) {
   return woerter.simplified();
 }
 
+// The announcer lies in a holder without a name or size: a screen reader speaks the name of
+// a notification's parent first, and the window's name before every task and position would
+// be noise.
 Announcer* announcerOf(QWidget* window) {
   for (QObject* child : window->children())
-    if (auto* announcer = dynamic_cast<Announcer*>(child)) return announcer;
-  return new Announcer(window);
+    for (QObject* grandchild : child->children())
+      if (auto* announcer = dynamic_cast<Announcer*>(grandchild)) return announcer;
+  auto* halter = new QWidget(window);
+  halter->setObjectName(QStringLiteral("announcerHolder"));
+  halter->setAttribute(Qt::WA_TransparentForMouseEvents);
+  halter->setFocusPolicy(Qt::NoFocus);
+  halter->setGeometry(0, 0, 0, 0);
+  return new Announcer(halter);
 }
 
 }  // namespace
@@ -114,8 +134,8 @@ QString NamePart::text() const {
 
 void nameAfter(QWidget* control, const std::vector<NamePart>& parts, const QString& fallback) {
   auto benenne = [control, parts, fallback] {
-    const QString woerter = joined(parts);
-    const QString name = woerter.isEmpty() ? fallback : spokenForm(woerter);
+    const QString gesprochen = spokenForm(joined(parts));
+    const QString name = gesprochen.isEmpty() ? fallback : gesprochen;
     if (control->accessibleName() != name) control->setAccessibleName(name);
   };
   benenne();
@@ -142,8 +162,18 @@ void markVerdict(Label* label, const QStringList& hints) {
   });
 }
 
+void markDecorative(Label* label) {
+  label->setProperty(decorativeProperty, true);
+}
+
 bool isVerdict(const Label* label) {
   return label->property(verdictProperty).toBool();
+}
+
+void announceText(QWidget* control, const QString& text) {
+  installLabelAccessibility();
+  const QString woerter = text.simplified();
+  if (!woerter.isEmpty()) announcerOf(control->window())->announce(spokenForm(woerter));
 }
 
 void announceTask(QAbstractButton* newTask, const std::vector<NamePart>& parts) {

@@ -50,8 +50,8 @@ class NamePart {
 // Names the control after the parts, joined by blanks and with empty parts left out, in
 // their spoken form, and names it anew whenever one of the labels or fields among them
 // changes. A fixed part that begins with a comma follows the part before it without a
-// blank ({Label2, ", Spalte 1"} gives "x, Spalte 1"). Where every part is empty, the
-// fallback is the name.
+// blank ({Label2, ", Spalte 1"} gives "x, Spalte 1"). Where every part is empty, or the
+// spoken form leaves nothing to say, the fallback is the name.
 void nameAfter(QWidget* control, const std::vector<NamePart>& parts, const QString& fallback = {});
 
 // Marks a label that shows verdicts. Screen readers know it as a notification named by
@@ -61,6 +61,10 @@ void nameAfter(QWidget* control, const std::vector<NamePart>& parts, const QStri
 // announced, nor is one of the hints: a hint line that a verdict later replaces.
 void markVerdict(Label* label, const QStringList& hints = {});
 bool isVerdict(const Label* label);
+
+// Hides a label from screen readers: one that only draws, such as the signs between two
+// fields or the gaps a field sits in, whose meaning the names of the fields carry.
+void markDecorative(Label* label);
 
 // Announces the task that a button poses, once after each click of it, when every handler
 // connected before has run (so call it after connecting the button's own handler): the
@@ -73,6 +77,10 @@ void announceTask(QAbstractButton* newTask, const std::vector<NamePart>& parts);
 // numbers with commas between them): `task` is asked for the text after each click, once
 // the handlers connected before have run.
 void announceTask(QAbstractButton* newTask, std::function<QString()> task);
+
+// Announces a text in its spoken form as tasks are announced: by the notification of the
+// control's window, without moving the focus. An empty text is not announced.
+void announceText(QWidget* control, const QString& text);
 
 // Gives labels and task announcements their accessibility above; every Label calls it
 // when it is created.

@@ -2,16 +2,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 #include <QTranslator>
 #include <QWindow>
 
 #include "platform/accessible.h"
+#include "platform/focusframe.h"
 #include "platform/fonts.h"
 #include "platform/screenpixels.h"
 
@@ -110,6 +113,23 @@ class ModalKeepsActivation : public QObject {
   }
 };
 
+// Ends a wait once its window has been painted: after the paint event, when the painted
+// picture has gone to the screen.
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(QEventLoop* loop) : loop_(loop) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      QMetaObject::invokeMethod(loop_, &QEventLoop::quit, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  QEventLoop* loop_;
+};
+
 }  // namespace
 
 void initPlatform() {
@@ -123,6 +143,7 @@ void initPlatform() {
     qApp->installEventFilter(new ModalKeepsActivation(qApp));
   }
   installFontSubstitutes();
+  installFocusFrameStyle();
   QApplication::setFont(defaultFont());
   // Asked first, so that it reports every object's place, the labels' too.
   installLabelAccessibility();
@@ -141,4 +162,15 @@ QWidget* mainWindow() {
 
 bool runEnding() {
   return endet;
+}
+
+void showAndWaitUntilPainted(QWidget* window) {
+  if (window->isVisible()) return;
+  QEventLoop loop;
+  FirstPaint paint(&loop);
+  window->installEventFilter(&paint);
+  window->show();
+  QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  window->removeEventFilter(&paint);
 }

@@ -13,3 +13,8 @@ void setMainWindow(QWidget* window);
 QWidget* mainWindow();
 // Whether the main window has been closed in this run; no window opens any more.
 bool runEnding();
+
+// Shows the window and runs the event loop until it has been painted on the screen (at
+// most a few seconds, for a display that never shows it), so that the pupil sees it before
+// the program goes on with its start. The pupil's input meanwhile waits in the queue.
+void showAndWaitUntilPainted(QWidget* window);

@@ -48,9 +48,10 @@ int messageBox(const QString& text, MessageKind kind) {
     box.setWindowTitle(messageTitle(kind));
     box.setText(text);
     box.setIcon(QMessageBox::Information);
-    box.setStandardButtons(QMessageBox::Cancel);
+    // A box that only tells something is acknowledged with "OK", as a pupil expects.
+    box.setStandardButtons(QMessageBox::Ok);
     box.exec();
-    return mrCancel;
+    return mrOk;
   }
   ConfirmationBox box(QApplication::activeWindow());
   box.setWindowTitle(messageTitle(kind));

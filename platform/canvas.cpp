@@ -207,6 +207,41 @@ void Canvas::done(const QRect& area) {
   if (changed_) changed_();
 }
 
+// The kept record leaves out the display, which is drawn anew when next shown.
+Canvas::Snapshot Canvas::snapshot() const {
+  auto kept = std::make_shared<Record>();
+  kept->steps = record_->steps;
+  kept->baseUniform = record_->baseUniform;
+  kept->baseValue = record_->baseValue;
+  kept->base = record_->base;
+  kept->baseScale = record_->baseScale;
+  return {*image_, penColor_,  brushColor_, brushClear_,
+          font_,   fontColor_, penPos_,     std::move(kept)};
+}
+
+void Canvas::restore(const Snapshot& snapshot) {
+  *image_ = snapshot.image;
+  penColor_ = snapshot.penColor;
+  brushColor_ = snapshot.brushColor;
+  brushClear_ = snapshot.brushClear;
+  font_ = snapshot.font;
+  fontColor_ = snapshot.fontColor;
+  penPos_ = snapshot.penPos;
+  auto record = std::make_unique<Record>();
+  if (snapshot.record) {
+    record->steps = snapshot.record->steps;
+    record->baseUniform = snapshot.record->baseUniform;
+    record->baseValue = snapshot.record->baseValue;
+    record->base = snapshot.record->base;
+    record->baseScale = snapshot.record->baseScale;
+  } else if (!uniform(*image_, &record->baseValue)) {
+    record->baseUniform = false;
+    record->base = *image_;
+  }
+  record_ = std::move(record);
+  done();
+}
+
 void Canvas::plot(int x, int y, QRgb colour) {
   if (x >= 0 && y >= 0 && x < image_->width() && y < image_->height())
     image_->setPixel(x, y, colour);

@@ -80,10 +80,29 @@ class Canvas {
   int width() const { return image_->width(); }
   int height() const { return image_->height(); }
 
+  const QImage& image() const { return *image_; }
+
  private:
   struct Step;
   struct Record;
 
+ public:
+  // The drawing as it stands, with its pen, brush and font and what its display is drawn
+  // from, taken so as to be put back whole (a drawing taken back to an earlier state): it
+  // is as sharp on the display afterwards as it was.
+  struct Snapshot {
+    QImage image;
+    QColor penColor, brushColor;
+    bool brushClear = false;
+    QFont font;
+    QColor fontColor;
+    QPoint penPos;
+    std::shared_ptr<const Record> record;
+  };
+  Snapshot snapshot() const;
+  void restore(const Snapshot& snapshot);
+
+ private:
   void plot(int x, int y, QRgb colour);
   QRgb at(int x, int y) const;
   void segment(int x1, int y1, int x2, int y2);

@@ -271,6 +271,12 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& name, const QRect& bounds
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new QRadioButton(items.at(i), this);
     button->setObjectName(name + QStringLiteral("Item") + QString::number(i));
+    // Read as a caption is read aloud, "bis 1/10" as "bis ein Zehntel".
+    QString caption = items.at(i);
+    caption.replace(QLatin1String("&&"), QStringLiteral("\u0001")).remove(QLatin1Char('&'));
+    caption.replace(QChar(1), QLatin1Char('&'));
+    const QString spoken = spokenForm(caption);
+    if (spoken != caption) button->setAccessibleName(spoken);
     group_.addButton(button, i);
     items_.push_back(button);
   }
@@ -468,14 +474,36 @@ Image::Image(QWidget* parent, const QString& name, const QRect& bounds) : MouseC
 }
 
 void Image::newBitmap(int width, int height) {
+  later_ = nullptr;
   bitmap_ = QImage(qMax(width, 0), qMax(height, 0), QImage::Format_RGB32);
   bitmap_.fill(Qt::white);
   *canvas_ = Canvas(&bitmap_, [this] { changed(canvas_->lastChange()); });
   changed(bitmap_.rect());
 }
 
+void Image::newBitmapLater(int width, int height, std::function<void(Canvas&)> draw) {
+  bitmap_ = QImage();
+  laterSize_ = QSize(width, height);
+  later_ = std::move(draw);
+  update();
+}
+
+void Image::drawLater() {
+  const std::function<void(Canvas&)> draw = std::move(later_);
+  newBitmap(laterSize_.width(), laterSize_.height());
+  draw(*canvas_);
+}
+
+const QImage& Image::bitmap() const {
+  if (later_) const_cast<Image*>(this)->drawLater();
+  return bitmap_;
+}
+
 Canvas& Image::canvas() {
-  if (bitmap_.isNull()) newBitmap(width(), height());
+  if (later_)
+    drawLater();
+  else if (bitmap_.isNull())
+    newBitmap(width(), height());
   return *canvas_;
 }
 
@@ -495,6 +523,7 @@ void Image::changed(const QRect& area) {
 // The bitmap as the canvas's display draws it at the screen's resolution and the window's
 // picture scale, its pixels one to one on the screen's.
 void Image::paintEvent(QPaintEvent*) {
+  if (later_) drawLater();
   QPainter painter(this);
   const qreal dpr = devicePixelRatioF();
   const qreal scale = dpr * pictureScale();

@@ -293,7 +293,11 @@ class Image : public MouseControl {
   // Replaces the bitmap by a new white one; its canvas starts again with the default
   // pen, brush and font. The canvas object stays the same.
   void newBitmap(int width, int height);
-  const QImage& bitmap() const { return bitmap_; }
+  // The same, but the bitmap is made, and draw draws its first picture, only when it is
+  // first shown, drawn on or read: a window made at start-up and never opened costs
+  // nothing for its picture.
+  void newBitmapLater(int width, int height, std::function<void(Canvas&)> draw);
+  const QImage& bitmap() const;
   // The bitmap's canvas. An image that has no bitmap yet gets a white one of its own
   // size when it is first drawn on.
   Canvas& canvas();
@@ -306,8 +310,12 @@ class Image : public MouseControl {
  private:
   // The bitmap changed in the area: only that part is shown anew.
   void changed(const QRect& area);
+  // Makes the bitmap that newBitmapLater has put off.
+  void drawLater();
 
   QImage bitmap_;
+  QSize laterSize_;
+  std::function<void(Canvas&)> later_;
   std::unique_ptr<Canvas> canvas_;
   bool transparent_ = false;
   QImage shown_;          // the display with white made see-through, for a transparent image

@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,11 +11,15 @@
 #include <QWindow>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <optional>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/keycursor.h"
 #include "platform/seams.h"
 
 namespace {
@@ -121,8 +126,21 @@ void Form::showEvent(QShowEvent* event) {
   // Every opening, not only the first, starts on the window's first control.
   if (!event->spontaneous()) {
     if (QWidget* first = activeControl_ ? activeControl_ : firstInTabOrder()) first->setFocus();
+    // Asked once the window's own show handling is done, which may change what it shows.
+    if (newTaskButton_)
+      QMetaObject::invokeMethod(
+          this, [this] { poseMissingTask(); }, Qt::QueuedConnection);
   }
   QDialog::showEvent(event);
+}
+
+void Form::setNewTaskButton(QAbstractButton* button, std::function<bool()> hasTask) {
+  newTaskButton_ = button;
+  hasTask_ = std::move(hasTask);
+}
+
+void Form::poseMissingTask() {
+  if (isVisible() && newTaskButton_ && hasTask_ && !hasTask_()) newTaskButton_->click();
 }
 
 QWidget* Form::firstInTabOrder() const {
@@ -241,12 +259,21 @@ Canvas& Form::canvas() {
 // The surface grows with the window and keeps what was drawn on it. A hidden window
 // gets its resize event only when shown, so drawing asks for the size, too.
 void Form::growSurface() {
+  // In picture pixels: a window that shows its picture larger draws it at its own size.
   const int w = (width() + pictureScale_ - 1) / pictureScale_;
   const int h = (height() + pictureScale_ - 1) / pictureScale_;
   if (w > surface_.width() || h > surface_.height()) {
-    QImage larger(qMax(w, surface_.width()), qMax(h, surface_.height()),
-                  QImage::Format_ARGB32_Premultiplied);
-    larger.fill(Qt::transparent);
+    // Zeroed memory is transparent already, and a large block of it takes up memory only
+    // where something is drawn: a window that is made but never drawn on costs next to
+    // nothing for its surface.
+    const int breite = qMax(w, surface_.width());
+    const int hoehe = qMax(h, surface_.height());
+    const qsizetype zeile = qsizetype(breite) * 4;
+    void* pixel = std::calloc(size_t(zeile) * size_t(hoehe), 1);
+    if (!pixel) throw std::bad_alloc();
+    QImage larger(
+        static_cast<uchar*>(pixel), breite, hoehe, zeile, QImage::Format_ARGB32_Premultiplied,
+        [](void* p) { std::free(p); }, pixel);
     QPainter(&larger).drawImage(0, 0, surface_);
     surface_ = larger;
   }
@@ -310,6 +337,7 @@ void Form::fitPicture() {
   if (scale == pictureScale_) return;
   pictureScale_ = scale;
   for (MouseControl* control : findChildren<MouseControl*>()) control->fitPictureScale();
+  for (KeyboardCursor* cursor : findChildren<KeyboardCursor*>()) cursor->fitPictureScale();
   growSurface();
   surfaceLayer_->update();
 }
@@ -333,4 +361,11 @@ void Form::mouseReleaseEvent(QMouseEvent* event) {
   if (!mine) return;
   const QPoint p = picturePosition(event);
   emit mouseUp(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void focusAfterNewTask(QAbstractButton* newTask, std::function<QWidget*()> answer) {
+  QObject::connect(newTask, &QAbstractButton::clicked, newTask, [answer] {
+    QWidget* feld = answer();
+    if (feld && feld->isVisible() && feld->isEnabled()) feld->setFocus();
+  });
 }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMargins>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "platform/boxes.h"
@@ -85,6 +86,9 @@ class Form : public QDialog {
   // control in the tab order does.
   void setActiveControl(QWidget* control) { activeControl_ = control; }
   QWidget* activeControl() const { return activeControl_; }
+  // The button that poses a new task. Whenever the window shows without a task of its own
+  // (hasTask false), it is pressed as the pupil would press it, once the window is open.
+  void setNewTaskButton(QAbstractButton* button, std::function<bool()> hasTask);
 
   // Frame sizes of a window with a sizeable border: client = outer minus these.
   static constexpr int frameWidth = 8;
@@ -112,6 +116,7 @@ class Form : public QDialog {
 
  private:
   void placeOnScreen();
+  void poseMissingTask();
   void centreWith(const QMargins& frame);
   void centreWithOwnFrame();
   void belongToOwner();
@@ -132,6 +137,8 @@ class Form : public QDialog {
   BitBtn* cancelButton_ = nullptr;
   QPointer<QAbstractButton> checkButton_;
   QWidget* activeControl_ = nullptr;
+  QPointer<QAbstractButton> newTaskButton_;
+  std::function<bool()> hasTask_;
   bool centrePending_ = false;
   QMargins assumedFrame_;
   bool surfacePressed_ = false;
@@ -139,3 +146,9 @@ class Form : public QDialog {
   QSize pictureSize_;
   int pictureScale_ = 1;
 };
+
+// After each click of a window's new-task button, by mouse or access key, once the handlers
+// connected before have run (so connect it after the button's own handler), the focus goes
+// where the pupil answers: to the control `answer` names, where it is shown and enabled. A
+// digit typed next then never lands in the button or in a number the task gives.
+void focusAfterNewTask(QAbstractButton* newTask, std::function<QWidget*()> answer);

@@ -1,5 +1,7 @@
 #include "platform/help.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -12,13 +14,24 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
+#include "platform/accessible.h"
 #include "platform/application.h"
 #include "platform/guard.h"
 
 namespace {
 
 QPointer<HelpWindow> hilfefenster;
+// The program's help; its window is made when it is first asked for, not at start-up.
+std::optional<HelpContent> hilfeinhalt;
+
+// A screen reader knows the help as a window of its own, not as a filler without a role.
+QAccessibleInterface* helpFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("HelpWindow"))
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+  return nullptr;
+}
 
 // F1 opens the help of the window it is pressed in. A shortcut of a window's own (the
 // main window's "Inhalt") comes first; this catches the key where there is none, also in
@@ -33,7 +46,7 @@ class HelpKey : public QObject {
     const auto* taste = static_cast<QKeyEvent*>(event);
     if (taste->key() != Qt::Key_F1 || (taste->modifiers() & ~Qt::KeypadModifier) != 0) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || !hilfefenster) return false;
+    if (!widget || !hilfeinhalt) return false;
     showHelpFor(widget->window());
     return true;
   }
@@ -67,7 +80,37 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
   return geladen;
 }
 
+// A page is filled in anew whenever it is shown again, and may then be shorter (the task
+// has changed): the link chosen with Tab on a page the pupil leaves is not kept for the
+// way back, where Qt would put its place back into a text that no longer reaches it.
+void HelpBrowser::leavePage() {
+  QTextCursor cursor = textCursor();
+  if (!cursor.hasSelection()) return;
+  cursor.clearSelection();
+  setTextCursor(cursor);
+}
+
+void HelpBrowser::backward() {
+  leavePage();
+  QTextBrowser::backward();
+}
+
+void HelpBrowser::forward() {
+  leavePage();
+  QTextBrowser::forward();
+}
+
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+  leavePage();
+  QTextBrowser::doSetSource(name, type);
+}
+
 HelpWindow::HelpWindow(HelpContent content) : QWidget(nullptr), content_(std::move(content)) {
+  static const bool rolle = [] {
+    QAccessible::installFactory(helpFactory);
+    return true;
+  }();
+  Q_UNUSED(rolle);
   setObjectName(QStringLiteral("Hilfe"));
   setWindowFlag(Qt::Window);
   setWindowTitle(QStringLiteral("Hilfe"));
@@ -120,8 +163,10 @@ HelpWindow::HelpWindow(HelpContent content) : QWidget(nullptr), content_(std::mo
               [this, schritte] { zoom(schritte == 0 ? 0 : zoom_ + schritte); });
     }
   };
+  // Two shortcuts of the same keys would both stay silent as ambiguous.
   QList<QKeySequence> groesser = QKeySequence::keyBindings(QKeySequence::ZoomIn);
-  groesser << QKeySequence(Qt::CTRL | Qt::Key_Equal);
+  if (!groesser.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)))
+    groesser << QKeySequence(Qt::CTRL | Qt::Key_Equal);
   taste(groesser, 1);
   taste(QKeySequence::keyBindings(QKeySequence::ZoomOut), -1);
   taste({QKeySequence(Qt::CTRL | Qt::Key_0)}, 0);
@@ -155,7 +200,10 @@ void HelpWindow::pageChanged() {
   const QString titel = browser_->documentTitle();
   setWindowTitle(titel.isEmpty() ? QStringLiteral("Hilfe") : QStringLiteral("Hilfe - ") + titel);
   browser_->setAccessibleName(titel.isEmpty() ? QStringLiteral("Hilfetext")
-                                              : QStringLiteral("Hilfetext: ") + titel);
+                                              : QStringLiteral("Hilfetext, ") + titel);
+  // A link followed in the open window changes no window title a screen reader would
+  // read on its own; the page is said instead.
+  if (isVisible() && isActiveWindow() && !titel.isEmpty()) announceText(this, titel);
 }
 
 // The text in the system's font, a quarter larger and never below 12 points, so that it
@@ -232,10 +280,11 @@ void HelpWindow::keyPressEvent(QKeyEvent* event) {
 void setHelpContent(HelpContent content) {
   delete hilfefenster;
   if (content.contents.isEmpty() && !content.pageFor) {
+    hilfeinhalt.reset();
     delete hilfetaste;
     return;
   }
-  hilfefenster = new HelpWindow(std::move(content));
+  hilfeinhalt = std::move(content);
   if (!hilfetaste) {
     hilfetaste = new HelpKey(qApp);
     qApp->installEventFilter(hilfetaste);
@@ -243,15 +292,16 @@ void setHelpContent(HelpContent content) {
 }
 
 HelpWindow* helpWindow() {
+  if (!hilfefenster && hilfeinhalt) hilfefenster = new HelpWindow(*hilfeinhalt);
   return hilfefenster;
 }
 
 void showHelpFor(const QWidget* window) {
-  if (!hilfefenster || runEnding()) return;
+  if (runEnding() || !helpWindow()) return;
   hilfefenster->showPage(hilfefenster->pageFor(window), window);
 }
 
 void showHelpPage(const QUrl& page) {
-  if (!hilfefenster || runEnding()) return;
+  if (runEnding() || !helpWindow()) return;
   hilfefenster->showPage(page);
 }

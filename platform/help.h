@@ -32,7 +32,16 @@ class HelpBrowser : public QTextBrowser {
   HelpBrowser(QWidget* parent, const HelpContent* content);
   QVariant loadResource(int type, const QUrl& name) override;
 
+ public slots:
+  void backward() override;
+  void forward() override;
+
+ protected:
+  void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+
  private:
+  void leavePage();
+
   const HelpContent* content_;
 };
 
@@ -84,11 +93,12 @@ class HelpWindow : public QWidget {
   int zoom_ = 0;
 };
 
-// Gives the program its help: the help window is made (hidden), a help button opens the
-// page of its window, and so does F1 wherever it is pressed. A content without pages
-// takes the help away again, window and all.
+// Gives the program its help: a help button opens the page of its window, and so does F1
+// wherever it is pressed. A content without pages takes the help away again, window and
+// all.
 void setHelpContent(HelpContent content);
-// The help window; nullptr while the program has no help.
+// The help window, made (hidden) when it is first asked for; nullptr while the program has
+// no help.
 HelpWindow* helpWindow();
 // Opens the help at the page of the window in its present state, or at the contents.
 void showHelpFor(const QWidget* window);

@@ -1,8 +1,43 @@
 #include "platform/icon.h"
 
+#include <QFileInfo>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// Draws the SVG at the sizes asked for, when they are asked for: a window shows its icon
+// at a few sizes only, and each drawing at a size not needed would cost start-up time and
+// memory.
+class SvgIconEngine : public QIconEngine {
+ public:
+  explicit SvgIconEngine(const QString& datei) : datei_(datei) {}
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int groesse = std::min(size.width(), size.height());
+    auto [stelle, neu] = bilder_.try_emplace(groesse);
+    if (neu) stelle->second = QPixmap::fromImage(svgBild(datei_, groesse));
+    return stelle->second;
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+
+  QIconEngine* clone() const override { return new SvgIconEngine(*this); }
+  QString key() const override { return QStringLiteral("numerobil-svg"); }
+  bool isNull() override { return !QFileInfo::exists(datei_); }
+
+ private:
+  QString datei_;
+  std::map<int, QPixmap> bilder_;
+};
+
+}  // namespace
 
 QImage svgBild(const QString& datei, int groesse) {
   QSvgRenderer renderer(datei);
@@ -16,10 +51,5 @@ QImage svgBild(const QString& datei, int groesse) {
 }
 
 QIcon svgIcon(const QString& datei) {
-  QIcon icon;
-  for (int groesse : {16, 24, 32, 48, 64, 128, 256}) {
-    const QImage bild = svgBild(datei, groesse);
-    if (!bild.isNull()) icon.addPixmap(QPixmap::fromImage(bild));
-  }
-  return icon;
+  return QIcon(new SvgIconEngine(datei));
 }

@@ -11,5 +11,5 @@
 // when the file is missing or no SVG.
 QImage svgBild(const QString& datei, int groesse);
 
-// An icon holding the SVG file drawn at the usual icon sizes.
+// An icon that draws the SVG file at each size it is shown at, once a size is needed.
 QIcon svgIcon(const QString& datei);

@@ -6,4 +6,7 @@
 namespace seams {
 int recordMessage(const ShownMessage& message);
 void recordError(const QString& message);
+QString dataFolderSet();
+QString recordFileDialog(const ShownFileDialog& dialog);
+QString recordPrintDialog();
 }  // namespace seams

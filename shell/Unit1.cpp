@@ -12,9 +12,11 @@
 #include "functions/Unit7.h"
 #include "geometry/Unit10.h"
 #include "hilfe/wegweiser.h"
+#include "lernstand/einrichten.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/boxes.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/guard.h"
@@ -34,6 +36,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setWindowIcon(svgIcon(programmicon));
   setFont(platformFont(QStringLiteral("System"), 13));
   erstelleMenue();
+  setCentralWidget(new QWidget);
+  centralWidget()->setObjectName(QStringLiteral("Flaeche"));
+  Label1 = new Label(centralWidget(), QStringLiteral("Label1"), {16, 16, 5, 24});
+  Label1->setFont(platformFont(QStringLiteral("MS Sans Serif"), 19));
   // Restoring the maximised window brings back these bounds (outer size 435 x 300).
   move(200, 99);
   resize(435 - Form::frameWidth, 300 - Form::frameHeight);
@@ -51,6 +57,8 @@ void TForm1::erstelleMenue() {
     QMenu* menu = parent->addMenu(caption);
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
+    // The opened menu is named as its title, which Qt leaves to the window title.
+    menu->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     return menu;
   };
   auto item = [](QMenu* parent, const char* name, const QString& caption) {
@@ -62,6 +70,8 @@ void TForm1::erstelleMenue() {
   Voreinstellungen1 = submenu(MainMenu1, "Voreinstellungen1", QStringLiteral("&Voreinstellungen"));
   Schwierigkeitsgrad1 =
       item(Voreinstellungen1, "Schwierigkeitsgrad1", QStringLiteral("&Schwierigkeitsgrad"));
+  // "S" is taken by "Schwierigkeitsgrad".
+  Schueler1 = item(Voreinstellungen1, "Schueler1", QStringLiteral("Sc&hüler…"));
   N1 = Voreinstellungen1->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
   Exit1 = item(Voreinstellungen1, "Exit1", QStringLiteral("&Exit"));
@@ -77,7 +87,7 @@ void TForm1::erstelleMenue() {
   Graphen2 = item(ProportionaleFunktionen1, "Graphen2", QStringLiteral("Graphen &zeichnen"));
   ZuordnungsvorschriftenvonGraphen1 =
       item(ProportionaleFunktionen1, "ZuordnungsvorschriftenvonGraphen1",
-           QStringLiteral("Zuordnungsvorschrift von Graphen"));
+           QStringLiteral("Zuordnungs&vorschrift von Graphen"));
   AntiproportionaleFunktionen1 = submenu(Funktionen1, "AntiproportionaleFunktionen1",
                                          QStringLiteral("&Antiproportionale Funktionen"));
   Dreisatz1 = item(AntiproportionaleFunktionen1, "Dreisatz1", QStringLiteral("&Dreisatz"));
@@ -87,7 +97,7 @@ void TForm1::erstelleMenue() {
   Graphen3 = item(AntiproportionaleFunktionen1, "Graphen3", QStringLiteral("Graphen &zeichnen"));
   ZuordnungsvorschriftvonGraphen1 =
       item(AntiproportionaleFunktionen1, "ZuordnungsvorschriftvonGraphen1",
-           QStringLiteral("Zuordnungsvorschrift von Graphen"));
+           QStringLiteral("Zuordnungs&vorschrift von Graphen"));
 
   Prozentrechnung1 = submenu(MainMenu1, "Prozentrechnung1", QStringLiteral("&Prozentrechnung"));
   Berechnen1 = item(Prozentrechnung1, "Berechnen1", QStringLiteral("&Berechnen"));
@@ -98,7 +108,7 @@ void TForm1::erstelleMenue() {
   Koordinatensystem1 =
       item(Rechnen1, "Koordinatensystem1", QStringLiteral("Punkte im &Koordinatensystem"));
   AddierenamZahlenstrahl1 =
-      item(Rechnen1, "AddierenamZahlenstrahl1", QStringLiteral("A&ddieren am Zahlenstrahl"));
+      item(Rechnen1, "AddierenamZahlenstrahl1", QStringLiteral("Addieren am Zahlen&strahl"));
   AddierenundSubtrahieren1 =
       item(Rechnen1, "AddierenundSubtrahieren1", QStringLiteral("&Addieren und Subtrahieren"));
   Multiplizieren1 = item(Rechnen1, "Multiplizieren1", QStringLiteral("&Multiplizieren"));
@@ -123,6 +133,7 @@ void TForm1::erstelleMenue() {
       item(Auswertung1, "AuswertungFunktionen1", QStringLiteral("Auswertung &Funktionen"));
   AuswertungRechnen1 =
       item(Auswertung1, "AuswertungRechnen1", QStringLiteral("Auswertung &Rechnen"));
+  Lernstand1 = item(Auswertung1, "Lernstand1", QStringLiteral("&Lernstand"));
 
   Hilfe1 = submenu(MainMenu1, "Hilfe1", QStringLiteral("&Hilfe"));
   Inhalt1 = item(Hilfe1, "Inhalt1", QStringLiteral("&Inhalt"));
@@ -131,6 +142,7 @@ void TForm1::erstelleMenue() {
   UeberNumerobil1 = item(Hilfe1, "UeberNumerobil1", QStringLiteral("Ü&ber Numerobil"));
 
   connectGuarded(Schwierigkeitsgrad1, &QAction::triggered, this, &TForm1::Schwierigkeitsgrad1Click);
+  connectGuarded(Schueler1, &QAction::triggered, this, &TForm1::Schueler1Click);
   connectGuarded(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
   connectGuarded(Wertetabellen1, &QAction::triggered, this, &TForm1::Wertetabellen1Click);
   connectGuarded(Testen1, &QAction::triggered, this, &TForm1::Testen1Click);
@@ -164,6 +176,7 @@ void TForm1::erstelleMenue() {
   connectGuarded(AuswertungFunktionen1, &QAction::triggered, this,
                  &TForm1::AuswertungFunktionen1Click);
   connectGuarded(AuswertungRechnen1, &QAction::triggered, this, &TForm1::AuswertungRechnen1Click);
+  connectGuarded(Lernstand1, &QAction::triggered, this, &TForm1::Lernstand1Click);
   connectGuarded(Inhalt1, &QAction::triggered, this, &TForm1::Inhalt1Click);
   connectGuarded(UeberNumerobil1, &QAction::triggered, this, &TForm1::UeberNumerobil1Click);
 }
@@ -173,34 +186,36 @@ void TForm1::Schwierigkeitsgrad1Click() {
   BtnBottomDlg1->showModal();
 }
 
+void TForm1::Schueler1Click() {
+  schuelerwahlZeigen();
+}
+
 void TForm1::Exit1Click() {
   close();
 }
 
 void TForm1::Wertetabellen1Click() {
-  wertetabelle(QStringLiteral("q"),
-               QStringLiteral("Proportionale Funktionen Wertetabellen berechnen"));
+  wertetabelle(true, false, QStringLiteral("Proportional: Tabelle berechnen"));
 }
 
 void TForm1::Testen1Click() {
-  wertetabelle(QStringLiteral("q"),
-               QStringLiteral("Proportionale Funktionen Wertetabellen testen"));
+  wertetabelle(true, true, QStringLiteral("Proportional: Tabelle testen"));
 }
 
 void TForm1::Wertetabellen2Click() {
-  wertetabelle(QStringLiteral("p"),
-               QStringLiteral("Antiproportionale Funktionen Wertetabellen berechnen"));
+  wertetabelle(false, false, QStringLiteral("Antiproportional: Tabelle berechnen"));
 }
 
 void TForm1::Testen2Click() {
-  wertetabelle(QStringLiteral("p"),
-               QStringLiteral("Antiproportionale Funktionen Wertetabellen testen"));
+  wertetabelle(false, true, QStringLiteral("Antiproportional: Tabelle testen"));
 }
 
-// The caption carries the mode; the table of the last use stays in the dialog.
-void TForm1::wertetabelle(const QString& zeilenname, const QString& caption) {
+// The table of the last use stays in the dialog. The captions are short enough for the
+// title bar of the narrow dialog.
+void TForm1::wertetabelle(bool proportional, bool testen, const QString& caption) {
   BtnBottomDlg2->reset();
-  BtnBottomDlg2->Label4->setCaption(zeilenname);
+  BtnBottomDlg2->setzeModus(proportional, testen);
+  BtnBottomDlg2->Label4->setCaption(proportional ? QStringLiteral("q") : QStringLiteral("p"));
   BtnBottomDlg2->setCaption(caption);
   BtnBottomDlg2->showModal();
 }
@@ -305,7 +320,7 @@ void TForm1::Zahlenstrahl1Click() {
 void TForm1::AddierenamZahlenstrahl1Click() {
   Form9->setCaption(QStringLiteral("Addieren und Subtrahieren am Zahlenstrahl"));
   Form9->Label4->setCaption(QString());
-  Form9->button3->setCaption(QStringLiteral("Neue Aufgabe"));
+  Form9->button3->setCaption(QStringLiteral("&Neue Aufgabe"));
   Form9->showModal();
 }
 
@@ -319,11 +334,12 @@ void TForm1::AddierenundSubtrahieren1Click() {
 }
 
 void TForm1::Multiplizieren1Click() {
-  drillbefehl(1, QStringLiteral("*"), QStringLiteral("Addieren und Subtrahieren"));
+  drillbefehl(1, QStringLiteral("*"), QStringLiteral("Multiplizieren"));
 }
 
+// The drills pose divisions while `rechenart` is 2.
 void TForm1::Division1Click() {
-  drillbefehl(1, QStringLiteral("*"), QStringLiteral("Division"));
+  drillbefehl(2, QStringLiteral(":"), QStringLiteral("Division"));
 }
 
 // Both drill windows are prepared; the level last confirmed in the settings dialog
@@ -331,7 +347,7 @@ void TForm1::Division1Click() {
 void TForm1::drillbefehl(uint8_t art, const QString& operatorText, const QString& caption) {
   rechenart = art;
   BtnBottomDlg->leeren(operatorText, caption);
-  BtnBottomDlg4->leeren(operatorText);
+  BtnBottomDlg4->leeren(operatorText, caption);
   if (stufe == 3 || stufe == 4)
     BtnBottomDlg4->showModal();
   else
@@ -343,6 +359,7 @@ void TForm1::Termberechnung1Click() {
   Form11->Edit1->clear();
   Form11->Edit2->clear();
   Form11->Edit3->clear();
+  Form11->aufgabe.vergessen();
   if (Form11->Label4->caption() != TForm11::ersterHinweis) {
     Form11->Label4->setCaption(QString());
     Form11->Label5->setCaption(QString());
@@ -380,10 +397,18 @@ void TForm1::AuswertungRechnen1Click() {
   BtnBottomDlg3->showModal();
 }
 
+void TForm1::Lernstand1Click() {
+  lernstandZeigen();
+}
+
 void TForm1::Inhalt1Click() {
   showHelpPage(hilfeseite(QStringLiteral("inhalt")));
 }
 
 void TForm1::UeberNumerobil1Click() {
   showHelpPage(hilfeseite(QStringLiteral("ueber")));
+}
+
+void TForm1::schuelerZeigen(const QString& name) {
+  Label1->setCaption(name.isEmpty() ? QString() : QStringLiteral("Schüler: ") + name);
 }

@@ -5,7 +5,10 @@
 #include <QMenu>
 #include <cstdint>
 
-// The main window: only the menu, which leads to the exercise windows.
+class Label;
+
+// The main window: the menu, which leads to the exercise windows, and the present
+// pupil's name.
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
@@ -13,9 +16,12 @@ class TForm1 : public QMainWindow {
   explicit TForm1(QWidget* parent = nullptr);
 
   QMenuBar* MainMenu1;
+  // The present pupil's name, in the client area.
+  Label* Label1;
 
   QMenu* Voreinstellungen1;
   QAction* Schwierigkeitsgrad1;
+  QAction* Schueler1;
   QAction* N1;
   QAction* Exit1;
   QMenu* Funktionen1;
@@ -54,11 +60,13 @@ class TForm1 : public QMainWindow {
   QMenu* Auswertung1;
   QAction* AuswertungFunktionen1;
   QAction* AuswertungRechnen1;
+  QAction* Lernstand1;
   QMenu* Hilfe1;
   QAction* Inhalt1;
   QAction* UeberNumerobil1;
 
   void Schwierigkeitsgrad1Click();
+  void Schueler1Click();
   void Exit1Click();
   void Wertetabellen1Click();
   void Testen1Click();
@@ -87,13 +95,15 @@ class TForm1 : public QMainWindow {
   void Winkelhalbierende1Click();
   void AuswertungFunktionen1Click();
   void AuswertungRechnen1Click();
+  void Lernstand1Click();
   void Inhalt1Click();
   void UeberNumerobil1Click();
+  void schuelerZeigen(const QString& name);
 
  private:
   void erstelleMenue();
   void drillbefehl(uint8_t art, const QString& operatorText, const QString& caption);
-  void wertetabelle(const QString& zeilenname, const QString& caption);
+  void wertetabelle(bool proportional, bool testen, const QString& caption);
   void punktaufgabe(const QString& caption);
   void graphaufgabe(const QString& caption, const QString& vorschrift, const QString& neuKnopf,
                     const QString& meldung);

@@ -1,5 +1,8 @@
 #include "shell/Unit3.h"
 
+#include <QRadioButton>
+#include <QShowEvent>
+
 #include "common/programmzustand.h"
 #include "platform/fonts.h"
 #include "platform/guard.h"
@@ -28,12 +31,19 @@ TBtnBottomDlg1::TBtnBottomDlg1(QWidget* parent) : Form(parent) {
   RadioGroup1->setItemIndex(0);
 
   OKBtn->onClick(this, &TBtnBottomDlg1::OKBtnClick);
-  // Every showing starts on OK, so Enter confirms the selection shown.
-  setActiveControl(OKBtn);
 
   setCaption(QStringLiteral("Voreinstellungen"));
   setDialogClientSize(336, 221);
   setPosition(Position::ScreenCenter);
+}
+
+// Every showing starts on the level chosen, so the arrow keys choose another at once and
+// Enter confirms it (OK is the default button).
+void TBtnBottomDlg1::showEvent(QShowEvent* event) {
+  Form::showEvent(event);
+  if (event->spontaneous()) return;
+  const int gewaehlt = RadioGroup1->itemIndex();
+  RadioGroup1->item(gewaehlt >= 0 ? gewaehlt : 0)->setFocus();
 }
 
 void TBtnBottomDlg1::OKBtnClick() {

@@ -22,6 +22,9 @@ class TBtnBottomDlg1 : public Form {
 
  public slots:
   void done(int result) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
 
 extern TBtnBottomDlg1* BtnBottomDlg1;

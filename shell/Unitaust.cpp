@@ -4,6 +4,7 @@
 
 #include "common/programmzustand.h"
 #include "common/systemformat.h"
+#include "platform/accessible.h"
 #include "platform/fonts.h"
 
 TBtnBottomDlg3* BtnBottomDlg3 = nullptr;
@@ -31,13 +32,19 @@ Auswertungsdialog::Auswertungsdialog(const QString& name, const QString& caption
       gruppen[size_t(spalte)]->push_back(zeilenlabel(
           9 + zeilen * spalte + zeile, {spalten[size_t(spalte)], ersteZeile + 24 * zeile, 5, 24}));
 
+  // A screen reader reads the table row by row: each area's name says its counts, and the
+  // headings and the counts beside it only draw.
+  for (Label* zeichen : {Label1, Label2, Label4}) markDecorative(zeichen);
+  for (const auto* spalte : {&richtige_, &fehler_})
+    for (Label* zahl : *spalte) markDecorative(zahl);
+
   Button1 =
       new Button(this, QStringLiteral("Button1"), {336, 356, 73, 27}, QStringLiteral("&Löschen"));
   CancelBtn =
       new BitBtn(this, QStringLiteral("CancelBtn"), {420, 356, 77, 27}, BitBtn::Kind::Cancel);
   CancelBtn->setCaption(QStringLiteral("&Abbruch"));
   HelpBtn = new BitBtn(this, QStringLiteral("HelpBtn"), {504, 356, 77, 27}, BitBtn::Kind::Help);
-  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  HelpBtn->setCaption(QStringLiteral("&Hilfe"));
 
   connectGuarded(Button1, &QPushButton::clicked, this, &Auswertungsdialog::Button1Click);
   CancelBtn->onClick(this, &Auswertungsdialog::CancelBtnClick);
@@ -65,12 +72,16 @@ void Auswertungsdialog::zeige(size_t zeile, const QString& name, int32_t richtig
   namen_.at(zeile)->setCaption(name);
   richtige_.at(zeile)->setCaption(intToText(richtige));
   fehler_.at(zeile)->setCaption(intToText(fehler));
+  namen_.at(zeile)->setAccessibleName(spokenForm(name + QStringLiteral(": ") + intToText(richtige) +
+                                                 QStringLiteral(" richtig, ") + intToText(fehler) +
+                                                 QStringLiteral(" falsch")));
 }
 
-// The counts show as zeros at once.
+// The counts show as zeros at once, and a screen reader says so.
 void Auswertungsdialog::Button1Click() {
   loeschen();
   fill();
+  announceText(this, QStringLiteral("Alle Ergebnisse sind gelöscht."));
 }
 
 void Auswertungsdialog::CancelBtnClick() {
@@ -81,8 +92,11 @@ TBtnBottomDlg3::TBtnBottomDlg3(QWidget* parent)
     : Auswertungsdialog(QStringLiteral("BtnBottomDlg3"), QStringLiteral("Auswertung"), 10, parent) {
   // A heading and a fourth column that nothing writes.
   Label3 = zeilenlabel(3, {528, 40, 5, 24});
-  for (int zeile = 0; zeile < 10; ++zeile)
+  markDecorative(Label3);
+  for (int zeile = 0; zeile < 10; ++zeile) {
     vierte_.push_back(zeilenlabel(39 + zeile, {544, ersteZeile + 24 * zeile, 5, 24}));
+    markDecorative(vierte_.back());
+  }
 
   verteile(namen_, {&Label9, &Label10, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16,
                     &Label17, &Label18});

@@ -13,6 +13,7 @@
 #include "functions/Unit7.h"
 #include "geometry/Unit10.h"
 #include "hilfe/wegweiser.h"
+#include "lernstand/einrichten.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/accessible.h"
@@ -39,6 +40,11 @@ void zerstoere(Window*& instanz) {
 }  // namespace
 
 void programmstart() {
+  hauptfensterErzeugen();
+  fensterErzeugen();
+}
+
+void hauptfensterErzeugen() {
   // The name titles the error boxes; the desktop file name ties the windows to the
   // installed desktop entry and its icon. No display name: Qt would append it to every
   // window title.
@@ -51,6 +57,9 @@ void programmstart() {
   // The windows, in their order of creation; the first is the main window.
   erzeuge(Form1);
   setMainWindow(Form1);
+}
+
+void fensterErzeugen() {
   erzeuge(BtnBottomDlg1);
   erzeuge(Funktion);
   erzeuge(BtnBottomDlg2);
@@ -66,9 +75,14 @@ void programmstart() {
   erzeuge(Funktionsauswertung);
   // The help beside them, for every window of the run.
   hilfeEinrichten();
+  // The pupil's record, opened once the main window shows.
+  lernstandEinrichten();
 }
 
+void nachDemStart() {}
+
 void programmende() {
+  lernstandBeenden();
   hilfeBeenden();
   zerstoere(Funktionsauswertung);
   zerstoere(Zahlenordnen);

@@ -1,5 +1,9 @@
 #include "terms/Unit11.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QSysInfo>
+
 #include "common/systemformat.h"
 #include "common/zufall.h"
 #include "platform/accessible.h"
@@ -8,19 +12,53 @@
 
 TForm11* Form11 = nullptr;
 
+// Every keyboard has "*", and the buttons beside the fields need no keyboard at all.
 const QString TForm11::ersterHinweis = QStringLiteral(
-    "Der Malpunkt \"·\" ist Sonderzeichen Alt 250 (Alt-taste gedrückt halten und Ziffernfolge "
-    "eingeben )");
+    "Für den Malpunkt \"·\" tippe * oder x, oder drücke den Knopf \"·\" neben dem Feld");
 
 namespace {
 
-const QString zweiterHinweis = QStringLiteral(
-    "Ziffern im rechten Block u.die Num-Kontrolllampe darf nicht leuchten, sonst Num-Taste "
-    "drücken");
-
 const QString mal = QStringLiteral("·");
 
+// The keyboard the pupil types with, as the input method knows it.
+QString tastaturhinweisHier() {
+  return TForm11::tastaturhinweis(QGuiApplication::inputMethod()->locale(), QSysInfo::kernelType());
+}
+
 }  // namespace
+
+// Windows types the dot from its code page with Alt 250 whatever the layout; the German
+// layouts of X11 and Wayland (xkb) have it on AltGr + comma, the Swiss German one not.
+QString TForm11::tastaturhinweis(const QLocale& tastatur, const QString& system) {
+  if (system == QStringLiteral("winnt"))
+    return QStringLiteral(
+        "Unter Windows auch: Alt gedrückt halten, 250 im Ziffernblock tippen, Alt loslassen");
+  const bool xkb = system == QStringLiteral("linux") || system == QStringLiteral("freebsd");
+  const bool deutsch = tastatur.language() == QLocale::German &&
+                       tastatur.territory() != QLocale::Switzerland &&
+                       tastatur.territory() != QLocale::Liechtenstein;
+  if (xkb && deutsch)
+    return QStringLiteral(
+        "Auf der deutschen Tastatur auch: AltGr gedrückt halten und Komma drücken");
+  return QString();
+}
+
+// A digit, a bracket or a variable on both sides: the x stands between two factors.
+QString TForm11::malpunkte(const QString& text) {
+  QString ergebnis = text;
+  ergebnis.replace(QLatin1Char('*'), mal);
+  auto ziffer = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+  auto variable = [](QChar c) { return c == QLatin1Char('a') || c == QLatin1Char('b'); };
+  for (qsizetype i = 1; i + 1 < ergebnis.size(); ++i) {
+    const QChar vor = ergebnis.at(i - 1);
+    const QChar nach = ergebnis.at(i + 1);
+    if (ergebnis.at(i) == QLatin1Char('x') &&
+        (ziffer(vor) || variable(vor) || vor == QLatin1Char(')')) &&
+        (ziffer(nach) || variable(nach) || nach == QLatin1Char('(')))
+      ergebnis[i] = mal.at(0);
+  }
+  return ergebnis;
+}
 
 TForm11::TForm11(QWidget* parent) : Form(parent) {
   setObjectName(QStringLiteral("Form11"));
@@ -37,11 +75,11 @@ TForm11::TForm11(QWidget* parent) : Form(parent) {
   Label3->setFont(gross);
   Label4 = new Label(this, QStringLiteral("Label4"), {32, 288, 678, 20}, ersterHinweis);
   Label4->setFont(hinweis);
-  Label5 = new Label(this, QStringLiteral("Label5"), {32, 320, 668, 20}, zweiterHinweis);
+  Label5 = new Label(this, QStringLiteral("Label5"), {32, 320, 668, 20}, tastaturhinweisHier());
   Label5->setFont(hinweis);
   // The hint lines are shown again with every new term; only the verdicts are news.
   markVerdict(Label4, {ersterHinweis});
-  markVerdict(Label5, {zweiterHinweis, zweiterHinweis + QLatin1Char(':')});
+  markVerdict(Label5, {Label5->caption()});
   Edit1 = new Edit(this, QStringLiteral("Edit1"), {192, 72, 513, 32});
   Edit1->setFont(gross);
   nameAfter(Edit1, {Label1});
@@ -52,7 +90,7 @@ TForm11::TForm11(QWidget* parent) : Form(parent) {
   Button4 =
       new Button(Panel1, QStringLiteral("Button4"), {431, 42, 113, 31}, QStringLiteral("&Prüfen"));
   HelpBtn = new BitBtn(Panel1, QStringLiteral("HelpBtn"), {547, 43, 77, 30}, BitBtn::Kind::Help);
-  HelpBtn->setCaption(QStringLiteral("Hilfe"));
+  HelpBtn->setCaption(QStringLiteral("&Hilfe"));
   CancelBtn =
       new BitBtn(Panel1, QStringLiteral("CancelBtn"), {627, 43, 85, 30}, BitBtn::Kind::Cancel);
   CancelBtn->setCaption(QStringLiteral("&Abbruch"));
@@ -63,20 +101,36 @@ TForm11::TForm11(QWidget* parent) : Form(parent) {
   Button1 = new Button(Panel1, QStringLiteral("Button1"), {7, 44, 113, 31},
                        QStringLiteral("&Richtige Lösung"));
 
-  Edit2 = new Edit(this, QStringLiteral("Edit2"), {192, 136, 513, 32});
+  Edit2 = new Edit(this, QStringLiteral("Edit2"), {192, 136, 473, 32});
   Edit2->setFont(gross);
-  Edit3 = new Edit(this, QStringLiteral("Edit3"), {192, 200, 513, 32});
+  Edit3 = new Edit(this, QStringLiteral("Edit3"), {192, 200, 473, 32});
   Edit3->setFont(gross);
   nameAfter(Edit2, {Label2});
   nameAfter(Edit3, {Label3});
+  // The dot for every keyboard, beside each answer field. The buttons take no focus, so
+  // the dot goes to the caret of the field and the pupil types on.
+  auto malpunktKnopf = [&](const char* name, int top) {
+    auto* knopf = new Button(this, QString::fromLatin1(name), {673, top, 32, 32}, mal);
+    knopf->setFont(gross);
+    knopf->setFocusPolicy(Qt::NoFocus);
+    knopf->setAccessibleName(QStringLiteral("Malpunkt"));
+    return knopf;
+  };
+  Button5 = malpunktKnopf("Button5", 136);
+  Button6 = malpunktKnopf("Button6", 200);
 
   connectGuarded(button3, &QPushButton::clicked, this, &TForm11::button3Click);
   announceTask(button3, {Label1, Edit1});
+  // The pupil starts with the intermediate step.
+  focusAfterNewTask(button3, [this] { return Edit2; });
   connectGuarded(Button4, &QPushButton::clicked, this, &TForm11::Button4Click);
   connectGuarded(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
+  connectGuarded(Button5, &QPushButton::clicked, this, &TForm11::Button5Click);
+  connectGuarded(Button6, &QPushButton::clicked, this, &TForm11::Button6Click);
   setCheckButton(Button4);
+  setNewTaskButton(button3, [this] { return aufgabeDa(); });
 
-  setCaption(QStringLiteral("Termeberechnung"));
+  setCaption(QStringLiteral("Termberechnung"));
   setOuterBounds(0, 0, 728, 480);
   Panel1->alignBottom();
   setPosition(Position::ScreenCenter);
@@ -101,13 +155,12 @@ QString TForm11::vorzeichen(const QString& text) {
 }
 
 void TForm11::button3Click() {
-  geprueft = false;
   Edit2->clear();
   Edit3->clear();
   Label4->setCaption(QString());
   Label5->setCaption(QString());
   Label4->setCaption(ersterHinweis);
-  Label5->setCaption(zweiterHinweis + QLatin1Char(':'));
+  Label5->setCaption(tastaturhinweisHier());
 
   zufallsstart();
   summand1 = zufallszahl();
@@ -118,6 +171,7 @@ void TForm11::button3Click() {
   koeff[3] = zufallszahl();
 
   Edit1->setText(loesung().term);
+  aufgabe.stellen(QStringLiteral("terme"), Edit1->text());
 }
 
 TForm11::Loesung TForm11::loesung() const {
@@ -166,25 +220,40 @@ void TForm11::Button4Click() {
   // Before the first task of the run there is nothing to judge, so the button does nothing.
   if (!aufgabeDa()) return;
   const Loesung erwartet = loesung();
-  const QString zwischen = Edit2->text();
-  if (!zwischen.isEmpty()) {
-    const bool richtig = zwischen == erwartet.form1 || zwischen == erwartet.form2;
-    Label4->setCaption(richtig ? QStringLiteral("Das Zwischenergebnis ist richtig")
-                               : QStringLiteral("Das Zwischenergebnis ist falsch"));
-  }
-  const QString ende = Edit3->text();
-  if (!ende.isEmpty()) {
-    Label5->setCaption(ende == erwartet.endergebnis ? QStringLiteral("Das Endergebnis ist richtig")
-                                                    : QStringLiteral("Das Endergebnis ist falsch"));
-  }
-  // Only an answer judged counts as a try.
-  if (!zwischen.isEmpty() || !ende.isEmpty()) geprueft = true;
+  // "*" and an "x" between two factors are read as "·".
+  const QString zwischen = malpunkte(Edit2->text());
+  const QString ende = malpunkte(Edit3->text());
+  // Only an answer judged is a verdict. The task is solved once its final result is right
+  // and no line the pupil filled is wrong.
+  if (zwischen.isEmpty() && ende.isEmpty()) return;
+  const bool zwischenRichtig = zwischen == erwartet.form1 || zwischen == erwartet.form2;
+  const bool endeRichtig = ende == erwartet.endergebnis;
+  aufgabe.urteilen(Label2->caption() + QLatin1Char(' ') + Edit2->text() + QStringLiteral("; ") +
+                       Label3->caption() + QLatin1Char(' ') + Edit3->text(),
+                   (zwischen.isEmpty() || zwischenRichtig) && endeRichtig, erwartet.endergebnis);
+  if (!zwischen.isEmpty())
+    Label4->setCaption(zwischenRichtig ? QStringLiteral("Das Zwischenergebnis ist richtig")
+                                       : QStringLiteral("Das Zwischenergebnis ist falsch"));
+  if (!ende.isEmpty())
+    Label5->setCaption(endeRichtig ? QStringLiteral("Das Endergebnis ist richtig")
+                                   : QStringLiteral("Das Endergebnis ist falsch"));
 }
 
 void TForm11::Button1Click() {
   // Before the first task of the run there is no solution to show, so the button does nothing.
   if (!aufgabeDa()) return;
   const Loesung erwartet = loesung();
+  aufgabe.loesungGezeigt();
   Edit2->setText(erwartet.form1);
   Edit3->setText(erwartet.endergebnis);
+}
+
+void TForm11::Button5Click() {
+  Edit2->insert(mal);
+  Edit2->setFocus();
+}
+
+void TForm11::Button6Click() {
+  Edit3->insert(mal);
+  Edit3->setFocus();
 }

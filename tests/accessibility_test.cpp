@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/programmzustand.h"
 #include "common/systemformat.h"
 #include "drills/Unit2.h"
 #include "drills/Unit6.h"
@@ -23,13 +24,16 @@
 #include "functions/Unit5.h"
 #include "functions/Unit7.h"
 #include "geometry/Unit10.h"
+#include "hilfe/wegweiser.h"
 #include "numberline/Unit9.h"
 #include "percent/Unit8.h"
 #include "platform/accessible.h"
 #include "platform/form.h"
 #include "platform/help.h"
+#include "platform/keycursor.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
+#include "shell/Unitaust.h"
 #include "terms/Unit11.h"
 #include "tests/support/testlauf.h"
 
@@ -47,6 +51,8 @@ QString pfad(const QWidget* w) {
 // Every window of the program: the main window, the forms and the help, whatever windows
 // there are.
 std::vector<QWidget*> fenster() {
+  // The help window is made when it is first asked for.
+  helpWindow();
   std::vector<QWidget*> alle;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (qobject_cast<Form*>(w) || qobject_cast<QMainWindow*>(w) || qobject_cast<HelpWindow*>(w))
@@ -112,7 +118,8 @@ TEST_F(Zugang, JedesBedienelementJedesFenstersHatEinenNamenOhneZugriffstaste) {
   for (QWidget* f : alle) {
     for (QWidget* w : f->findChildren<QWidget*>()) {
       const bool bedient = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
-                           qobject_cast<MouseControl*>(w) || qobject_cast<QTextEdit*>(w);
+                           qobject_cast<MouseControl*>(w) || qobject_cast<QTextEdit*>(w) ||
+                           qobject_cast<KeyboardCursor*>(w);
       // Qt's own hidden helpers (the menu bar's overflow button) are not the program's.
       const bool qtHelfer = w->objectName().startsWith(QLatin1String("qt_"));
       if (!bedient || qtHelfer) continue;
@@ -145,6 +152,9 @@ TEST_F(Zugang, MenuepunkteHeissenWieIhreBeschriftung) {
   QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(Form1->MainMenu1);
   ASSERT_GT(leiste->childCount(), 0);
   EXPECT_EQ(leiste->child(0)->text(QAccessible::Name), QStringLiteral("Voreinstellungen"));
+  // An opened menu is named as its title.
+  EXPECT_EQ(accessibleName(Form1->Funktionen1), QStringLiteral("Funktionen"));
+  EXPECT_EQ(accessibleName(Form1->Konstruktionen1), QStringLiteral("Konstruktionen"));
 }
 
 // While a screen reader listens, keys reach the program late, after the shortcut they belong
@@ -185,7 +195,8 @@ TEST_F(Zugang, FelderKnoepfeUndBilderTragenDieNamenIhrerBeschriftung) {
       {BtnBottomDlg->Button2, QStringLiteral("Kontrolle")},
       {BtnBottomDlg->HelpBtn, QStringLiteral("Hilfe")},
       {BtnBottomDlg1->OKBtn, QStringLiteral("OK")},
-      {BtnBottomDlg1->RadioGroup1->item(3), QStringLiteral("Brüche (bis 1/10)")},
+      {BtnBottomDlg1->RadioGroup1->item(3), QStringLiteral("Brüche (bis ein Zehntel)")},
+      {BtnBottomDlg1->RadioGroup1->item(1), QStringLiteral("Dezimalzahlen (1 Nachkommastelle)")},
       {BtnBottomDlg6->Edit1, QStringLiteral("Prozentsatz")},
       {BtnBottomDlg6->Edit2, QStringLiteral("Grundwert")},
       {BtnBottomDlg6->Edit3, QStringLiteral("Prozentwert")},
@@ -203,6 +214,9 @@ TEST_F(Zugang, FelderKnoepfeUndBilderTragenDieNamenIhrerBeschriftung) {
       {Funktion->Edit1, QStringLiteral("Punktkoordinaten, x")},
       {Funktion->Edit2, QStringLiteral("Punktkoordinaten, y")},
       {Funktion->Button1, QStringLiteral("Neues Koordinatensystem")},
+      {Funktion->Button4, QStringLiteral("Graph beschreiben")},
+      {Funktion->Zeiger, QStringLiteral("Koordinatensystem")},
+      {Form9->Zeiger, QStringLiteral("Zahlenstrahl")},
       {Form10->Image1, QStringLiteral("Zeichnung")},
       {Form10->Image2, QStringLiteral("Geodreieck")},
       {Form10->Image3, QStringLiteral("Zirkel")},
@@ -243,7 +257,7 @@ TEST_F(Zugang, EinKommaTeilHaengtSichOhneLeerzeichenAn) {
   };
   const std::vector<Fall> faelle = {
       {QStringLiteral("Zeile:"), QStringLiteral("Zeile, Spalte 2 rechts")},
-      {QStringLiteral("  a , b "), QStringLiteral("a , b, Spalte 2 rechts")},
+      {QStringLiteral("  a , b "), QStringLiteral("a, b, Spalte 2 rechts")},
       {QString(), QStringLiteral("Spalte 2 rechts")},
       {QStringLiteral("   "), QStringLiteral("Spalte 2 rechts")},
   };
@@ -342,8 +356,9 @@ TEST_F(Zugang, DieZellenDerWertetabelleHeissenNachZeileUndSpalte) {
 
 // The answer fields are named by the task in front of them, spoken as mathematics.
 TEST_F(Zugang, DieAntwortfelderDerDrillsHeissenWieDieAufgabe) {
+  ziehe({0, 0, 0, 5, 7});  // the task the window opens with
   waehle(Form1->AddierenundSubtrahieren1);
-  EXPECT_EQ(accessibleName(BtnBottomDlg->Edit1), QStringLiteral("plus gleich"));
+  EXPECT_EQ(accessibleName(BtnBottomDlg->Edit1), QStringLiteral("5 plus 7 gleich"));
   ziehe({1, 0, 0, 12, 3});
   klicke(BtnBottomDlg->Button1);
   EXPECT_EQ(accessibleName(BtnBottomDlg->Edit1), QStringLiteral("minus 12 plus 3 gleich"));
@@ -362,15 +377,17 @@ TEST_F(Zugang, DieAntwortfelderDerDrillsHeissenWieDieAufgabe) {
 
 // The first field carries the numbers to order, so that they are heard on entering it.
 TEST_F(Zugang, DasErsteFeldBeimOrdnenNenntDieZahlen) {
-  waehle(Form1->Ordnen1);
+  // Emptied, the field names the instruction alone.
+  Zahlenordnen->leeren();
   EXPECT_EQ(accessibleName(Zahlenordnen->Edit1),
             QStringLiteral("Ordne die Zahlen der Größe nach, 1. Zahl, die kleinste"));
   ziehe({0, 2, 12, 1, 21, 1, 0, 1, 0, 3, 1, 0});
-  klicke(Zahlenordnen->Button1);
+  waehle(Form1->Ordnen1);
   EXPECT_EQ(
       accessibleName(Zahlenordnen->Edit1),
       QStringLiteral(
-          "Ordne die Zahlen der Größe nach minus 12 0 3 minus 21 minus 3, 1. Zahl, die kleinste"));
+          "Ordne die Zahlen der Größe nach, minus 12, 0, 3, minus 21, minus 3, 1. Zahl, die "
+          "kleinste"));
   EXPECT_EQ(accessibleName(Zahlenordnen->Edit2), QStringLiteral("2. Zahl"));
 }
 
@@ -427,21 +444,21 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
        [] { waehle(Form1->Zahlenstrahl1); },
        []() -> QAbstractButton* { return Form9->button3; },
        {7, 0},
-       QStringLiteral("Zahl minus 3 Komma 0 0"),
+       QStringLiteral("Zahl minus 3"),
        [] { return Form9->Edit1->text(); },
        QStringLiteral("-3.00")},
       {"Addieren am Zahlenstrahl",
        [] { waehle(Form1->AddierenamZahlenstrahl1); },
        []() -> QAbstractButton* { return Form9->button3; },
        {13, 8, 0},
-       QStringLiteral("3 Komma 0 0 plus minus 2 Komma 0 0"),
+       QStringLiteral("3 plus minus 2"),
        [] { return Form9->Edit1->text(); },
        QStringLiteral("3.00+(-2.00)")},
       {"Zahlen ordnen",
        [] { waehle(Form1->Ordnen1); },
        []() -> QAbstractButton* { return Zahlenordnen->Button1; },
        {0, 2, 12, 1, 21, 1, 0, 1, 0, 3, 1, 0},
-       QStringLiteral("Ordne die Zahlen der Größe nach: minus 12, 0, 3, minus 21, minus 3"),
+       QStringLiteral("Ordne die Zahlen der Größe nach, minus 12, 0, 3, minus 21, minus 3"),
        [] {
          QString zahlen;
          for (Label* zahl : {Zahlenordnen->Label1, Zahlenordnen->Label2, Zahlenordnen->Label3,
@@ -454,14 +471,14 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
        [] { waehle(Form1->Koordinatensystem1); },
        []() -> QAbstractButton* { return Funktion->button3; },
        {8, 2},
-       QStringLiteral("Punkt: x 3, y minus 3"),
+       QStringLiteral("Punkt, x 3, y minus 3"),
        [] { return Funktion->Edit1->text() + QLatin1Char('|') + Funktion->Edit2->text(); },
        QStringLiteral("3|-3")},
       {"Graphen zeichnen",
        [] { waehle(Form1->Graphen2); },
        []() -> QAbstractButton* { return Funktion->button3; },
        {2},
-       QStringLiteral("Funktionsvorschrift: x zugeordnet 3 mal x"),
+       QStringLiteral("Funktionsvorschrift, x zugeordnet 3 mal x"),
        [] { return Funktion->Label4->caption() + QLatin1Char('|') + Funktion->Edit1->text(); },
        QStringLiteral("Funktionsvorschrift:  x ->         * x|3")},
       {"Zuordnungsvorschrift",
@@ -475,7 +492,7 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
        [] { waehle(Form1->Wertetabellen1); },
        []() -> QAbstractButton* { return BtnBottomDlg2->Button2; },
        {6, 1, 2, 3, 4, 5, 6},
-       QStringLiteral("x 3, 14, 25, 36, 47; y in Spalte 2: 98"),
+       QStringLiteral("x 3, 14, 25, 36, 47, y in Spalte 2, 98"),
        [] {
          QString zellen;
          for (Edit* zelle : {BtnBottomDlg2->Edit1, BtnBottomDlg2->Edit6, BtnBottomDlg2->Edit2,
@@ -488,7 +505,7 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
        [] { waehle(Form1->Testen1); },
        []() -> QAbstractButton* { return BtnBottomDlg2->Button2; },
        {6, 1, 2, 3, 4, 5, 6, 0, 0},  // y in column 1 twice too big
-       QStringLiteral("x 3, 14, 25, 36, 47; y 42, 98, 175, 252, 329"),
+       QStringLiteral("x 3, 14, 25, 36, 47, y 42, 98, 175, 252, 329"),
        [] {
          QString zellen;
          for (Edit* zelle : {BtnBottomDlg2->Edit1, BtnBottomDlg2->Edit6, BtnBottomDlg2->Edit2,
@@ -501,7 +518,7 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
        [] { waehle(Form1->Dreisatz2); },
        []() -> QAbstractButton* { return BtnBottomDlg5->Button1; },
        {5, 2, 9},
-       QStringLiteral("Gegeben: 6 entspricht 18, gesucht: 10 entspricht wie viel"),
+       QStringLiteral("Gegeben, 6 entspricht 18, gesucht, 10 entspricht wie viel"),
        [] {
          return BtnBottomDlg5->Edit1->text() + QLatin1Char('|') + BtnBottomDlg5->Edit2->text() +
                 QLatin1Char('|') + BtnBottomDlg5->Edit5->text();
@@ -511,7 +528,7 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
        [] { waehle(Form1->Berechnen1); },
        []() -> QAbstractButton* { return BtnBottomDlg6->Button1; },
        {0, 24, 39, 9},
-       QStringLiteral("Prozentsatz 25, Grundwert 40, gesucht: Prozentwert"),
+       QStringLiteral("Prozentsatz 25, Grundwert 40, gesucht, Prozentwert"),
        [] {
          return BtnBottomDlg6->Edit1->text() + QLatin1Char('|') + BtnBottomDlg6->Edit2->text() +
                 QLatin1Char('|') + BtnBottomDlg6->Edit3->text();
@@ -522,8 +539,10 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
     SCOPED_TRACE(fall.name);
     fall.oeffnen();
     QAbstractButton* knopf = fall.neu();
-    knopf->setFocus();
     for (int mal = 0; mal < 2; ++mal) {  // the same task again is told again
+      // From the button: the new task moves the focus to the answer, and leaving a cell
+      // may judge it first.
+      knopf->setFocus();
       meldungen.clear();
       ziehe(fall.zuege);
       klicke(knopf);
@@ -538,15 +557,14 @@ TEST_F(Zugang, NeueAufgabenWerdenEinmalInWortenAngesagt) {
       EXPECT_TRUE(sprecher->size().isEmpty());
       EXPECT_FALSE(sprecher->isVisible());  // nor announced again when the window opens
       EXPECT_EQ(sprecher->focusPolicy(), Qt::NoFocus);
-      EXPECT_EQ(QApplication::focusWidget(), knopf);
+      EXPECT_NE(QApplication::focusWidget(), sprecher);
     }
     knopf->window()->close();
   }
 }
 
-// Of the geometry tasks only a rotation is posed in words: its angle and direction are
-// announced; a reflection is only drawn.
-TEST_F(Zugang, DieDrehaufgabeWirdAngesagt) {
+// Every geometry task is posed in words, a rotation with its angle and direction.
+TEST_F(Zugang, DieGeometrieaufgabenWerdenAngesagt) {
   waehle(Form1->Drehungen1);
   meldungen.clear();
   klicke(Form10->button3);
@@ -560,7 +578,9 @@ TEST_F(Zugang, DieDrehaufgabeWirdAngesagt) {
   waehle(Form1->Spiegelungen1);
   meldungen.clear();
   klicke(Form10->button3);
-  EXPECT_TRUE(ansagen().empty());
+  gesagt = ansagen();
+  ASSERT_EQ(gesagt.size(), 1u);
+  EXPECT_EQ(gesagt[0].name, QStringLiteral("Spiegle das Dreieck an der Geraden"));
 }
 
 TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
@@ -581,13 +601,17 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
   };
   const std::vector<Fall> faelle = {
       {"Ganzzahldrill",
-       [] { waehle(Form1->AddierenundSubtrahieren1); },
+       [] {
+         ziehe({0, 0, 0, 0, 0});  // 0 + 0, which the empty field answers
+         waehle(Form1->AddierenundSubtrahieren1);
+       },
        []() -> QAbstractButton* { return BtnBottomDlg->Button2; },
        {{BtnBottomDlg->Label11, QStringLiteral("Das Ergebnis ist richtig")}}},
       {"Bruchdrill",
        [] {
          BtnBottomDlg1->RadioGroup1->setItemIndex(3);
          BtnBottomDlg1->OKBtnClick();
+         ziehe({1, 0, 0, 0, 0, 4, 6, 1, 2});  // 1 2/5 + 3/7
          waehle(Form1->AddierenundSubtrahieren1);
          tippe(BtnBottomDlg4->Edit1, QStringLiteral("1"));
        },
@@ -609,20 +633,21 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
         {Form11->Label5, QStringLiteral("Das Endergebnis ist falsch")}}},
       {"Punkt im Koordinatensystem",
        [] {
+         ziehe({0, 0});  // the point (0 | 0)
          waehle(Form1->Graphen1);
          Funktion->resize(800, 600);  // the whole system free above the panel
        },
        []() -> QAbstractButton* { return Funktion->button3; },
        {{Funktion->Label2,
          QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P ( 3.0 ¦ 4.0 )"),
-         QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde: P Klammer auf 3 Komma 0 Strich "
-                        "4 Komma 0 Klammer zu")}},
+         QStringLiteral("Das Ergebnis ist falsch, angeklickt wurde, Punkt x 3, y 4")}},
        [] {
          QTest::mousePress(Funktion, Qt::LeftButton, {}, QPoint(140, 200));
          QTest::mouseRelease(Funktion, Qt::LeftButton, {}, QPoint(140, 200));
        }},
       {"Zuordnungsvorschrift eines Graphen",
        [] {
+         ziehe({0});  // the factor 1
          waehle(Form1->ZuordnungsvorschriftenvonGraphen1);
          tippe(Funktion->Edit1, QStringLiteral("3"));
        },
@@ -639,7 +664,7 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
        },
        []() -> QAbstractButton* { return BtnBottomDlg2->Button1; },
        {{BtnBottomDlg2->Label1, QStringLiteral(" Fehler in Spalte 4;"),
-         QStringLiteral("Fehler in Spalte 4;")}}},
+         QStringLiteral("Fehler in Spalte 4")}}},
       {"Wertetabelle berechnen",
        [] {
          waehle(Form1->Wertetabellen1);
@@ -678,7 +703,10 @@ TEST_F(Zugang, UrteileWerdenAngesagtOhneDenFokusZuBewegen) {
        []() -> QAbstractButton* { return BtnBottomDlg6->Button2; },
        {{BtnBottomDlg6->Label4, QStringLiteral("Das Ergebnis ist richtig")}}},
       {"Zahlen ordnen ohne Aufgabe",
-       [] { waehle(Form1->Ordnen1); },
+       [] {
+         waehle(Form1->Ordnen1);
+         Zahlenordnen->leeren();
+       },
        []() -> QAbstractButton* { return Zahlenordnen->Button2; },
        {{Zahlenordnen->Label11, QStringLiteral("Bitte zuerst \"Neu\" drücken")}}},
       {"Zahlen ordnen",
@@ -757,14 +785,18 @@ TEST_F(Zugang, AufgabenLabelsUndGeleerteUrteileWerdenNichtAngesagt) {
   EXPECT_FALSE(isVerdict(BtnBottomDlg->Label2));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(BtnBottomDlg->Label2)->role(),
             QAccessible::StaticText);
-  EXPECT_EQ(accessibleName(BtnBottomDlg->Label2), QStringLiteral("  12"));
+  EXPECT_EQ(accessibleName(BtnBottomDlg->Label2), QStringLiteral("12"));
 
-  // Opening the window again shows it without a task: the last task is not announced.
+  // Opening the window again empties it and poses a new task: that one is announced once.
   BtnBottomDlg->close();
   meldungen.clear();
+  ziehe({0, 0, 0, 5, 7});
   waehle(Form1->AddierenundSubtrahieren1);
   ASSERT_TRUE(BtnBottomDlg->isVisible());
-  for (const Meldung& m : ansagen()) EXPECT_EQ(m.name, QString());
+  std::vector<QString> beimOeffnen;
+  for (const Meldung& m : ansagen())
+    if (!m.name.isEmpty()) beimOeffnen.push_back(m.name);
+  EXPECT_EQ(beimOeffnen, std::vector<QString>{QStringLiteral("5 plus 7 gleich")});
 }
 
 // Opening a window or making a new task clears its verdict labels, emptied or filled with
@@ -824,6 +856,163 @@ TEST_F(Zugang, GeleerteUrteileDerNeuenFensterWerdenNichtAngesagt) {
                          Funktion->Label4, Form10->Label1}) {
     EXPECT_FALSE(isVerdict(aufgabe)) << pfad(aufgabe).toStdString();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(aufgabe)->role(), QAccessible::StaticText);
+  }
+}
+
+// ---- What a screen reader reads besides names of fields ----
+
+// The keyboard cursor is a drawing that says where it stands after every move, in words.
+TEST_F(Zugang, DerTastaturzeigerSagtSeineStelle) {
+  waehle(Form1->Koordinatensystem1);
+  Funktion->resize(800, 600);
+  klicke(Funktion->button3);
+  ASSERT_TRUE(Funktion->Zeiger->hasFocus());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Funktion->Zeiger)->role(), QAccessible::Canvas);
+  meldungen.clear();
+  QTest::keyClick(Funktion->Zeiger, Qt::Key_Left);
+  QTest::keyClick(Funktion->Zeiger, Qt::Key_Down, Qt::ShiftModifier);
+  std::vector<QString> gesagt;
+  for (const Meldung& m : ansagen()) gesagt.push_back(m.name);
+  EXPECT_EQ(gesagt, (std::vector<QString>{QStringLiteral("x minus 1, y 0"),
+                                          QStringLiteral("x minus 1, y minus 5")}));
+  EXPECT_EQ(Funktion->focusWidget(), Funktion->Zeiger) << "announced without moving the focus";
+
+  waehle(Form1->Zahlenstrahl1);
+  klicke(Form9->button3);
+  meldungen.clear();
+  QTest::keyClick(Form9->Zeiger, Qt::Key_Right);
+  QTest::keyClick(Form9->Zeiger, Qt::Key_Return);
+  gesagt.clear();
+  for (const Meldung& m : ansagen()) gesagt.push_back(m.name);
+  EXPECT_EQ(gesagt, (std::vector<QString>{QStringLiteral("1"), QStringLiteral("Pfeil bei 1")}));
+}
+
+// Labels that only draw are hidden; the others are read in their spoken form, without the
+// colons and semicolons a speech synthesiser would name.
+TEST_F(Zugang, ZeichenLabelsSindVerborgenAndereGesprochen) {
+  for (Label* zeichen : {Funktion->Label3, Funktion->Label4, BtnBottomDlg5->Label1,
+                         BtnBottomDlg5->Label2, BtnBottomDlg5->Label7, BtnBottomDlg5->Label12}) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(zeichen);
+    EXPECT_TRUE(iface->state().invisible) << pfad(zeichen).toStdString();
+    EXPECT_EQ(iface->text(QAccessible::Name), QString()) << pfad(zeichen).toStdString();
+  }
+  waehle(Form1->Graphen1);
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(Funktion->Label1)->state().invisible);
+  EXPECT_EQ(accessibleName(Funktion->Label1), QStringLiteral("Punktkoordinaten"));
+  EXPECT_EQ(accessibleName(Zahlenordnen->Label6),
+            QStringLiteral("Ordne die Zahlen der Größe nach"));
+}
+
+// The evaluation dialogs read as a table: each area's row says its counts, the counts and
+// headings beside it are hidden, and "Löschen" says what it did.
+TEST_F(Zugang, DieAuswertungLiestSichZeilenweise) {
+  ergebnisse[0][0] = 3;
+  ergebnisse[0][1] = 1;
+  ergebnisse[8][0] = 2;
+  waehle(Form1->AuswertungRechnen1);
+  EXPECT_EQ(accessibleName(BtnBottomDlg3->Label9),
+            QStringLiteral("Ganze Zahlen plus, 3 richtig, 1 falsch"));
+  EXPECT_EQ(accessibleName(BtnBottomDlg3->Label17), QStringLiteral("Brüche mal, 2 richtig, 0 falsch"));
+  EXPECT_EQ(accessibleName(BtnBottomDlg3->Label18),
+            QStringLiteral("Zahlen ordnen, 0 richtig, 0 falsch"));
+  for (Label* versteckt : {BtnBottomDlg3->Label1, BtnBottomDlg3->Label19, BtnBottomDlg3->Label29,
+                           BtnBottomDlg3->Label39})
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(versteckt)->state().invisible)
+        << pfad(versteckt).toStdString();
+  meldungen.clear();
+  klicke(BtnBottomDlg3->Button1);
+  ASSERT_EQ(ansagen().size(), 1u);
+  EXPECT_EQ(ansagen()[0].name, QStringLiteral("Alle Ergebnisse sind gelöscht."));
+  EXPECT_EQ(accessibleName(BtnBottomDlg3->Label9),
+            QStringLiteral("Ganze Zahlen plus, 0 richtig, 0 falsch"));
+}
+
+// The help is a window, and a link followed in it says the page it opened.
+TEST_F(Zugang, DieHilfeIstEinFensterUndSagtIhreSeite) {
+  showHelpPage(hilfeseite(QStringLiteral("inhalt")));
+  HelpWindow* hilfe = helpWindow();
+  ASSERT_NE(hilfe, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(hilfe)->role(), QAccessible::Window);
+  hilfe->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(hilfe));
+  meldungen.clear();
+  hilfe->browser()->setSource(hilfeseite(QStringLiteral("terme")));
+  ASSERT_FALSE(ansagen().empty());
+  EXPECT_EQ(ansagen().back().name, hilfe->browser()->documentTitle());
+  hilfe->close();
+}
+
+// After a new task, asked for by mouse or by its access key, the focus is where the pupil
+// answers first, never on the button or in a number the task gives.
+TEST_F(Zugang, NachEinerNeuenAufgabeStehtDerFokusWoDerSchuelerAntwortet) {
+  struct Fall {
+    const char* name;
+    void (*oeffnen)();
+    QAbstractButton* (*neu)();
+    QWidget* (*antwort)();
+  };
+  const std::vector<Fall> faelle = {
+      {"Ganzzahldrill", [] { waehle(Form1->AddierenundSubtrahieren1); },
+       []() -> QAbstractButton* { return BtnBottomDlg->Button1; },
+       []() -> QWidget* { return BtnBottomDlg->Edit1; }},
+      {"Bruchdrill",
+       [] {
+         BtnBottomDlg1->RadioGroup1->setItemIndex(3);
+         BtnBottomDlg1->OKBtnClick();
+         waehle(Form1->AddierenundSubtrahieren1);
+       },
+       []() -> QAbstractButton* { return BtnBottomDlg4->Button1; },
+       []() -> QWidget* { return BtnBottomDlg4->Edit1; }},
+      {"Zahlen ordnen", [] { waehle(Form1->Ordnen1); },
+       []() -> QAbstractButton* { return Zahlenordnen->Button1; },
+       []() -> QWidget* { return Zahlenordnen->Edit1; }},
+      {"Terme", [] { waehle(Form1->Termberechnung1); },
+       []() -> QAbstractButton* { return Form11->button3; },
+       []() -> QWidget* { return Form11->Edit2; }},
+      {"Wertetabelle", [] { waehle(Form1->Wertetabellen1); },
+       []() -> QAbstractButton* { return BtnBottomDlg2->Button2; },
+       []() -> QWidget* { return BtnBottomDlg2->Edit11; }},
+      {"Dreisatz", [] { waehle(Form1->Dreisatz1); },
+       []() -> QAbstractButton* { return BtnBottomDlg5->Button1; },
+       []() -> QWidget* { return BtnBottomDlg5->Edit3; }},
+      {"Prozentrechnung",
+       [] {
+         waehle(Form1->Berechnen1);
+         ziehe({1, 0, 0, 0});  // the Grundwert sought
+       },
+       []() -> QAbstractButton* { return BtnBottomDlg6->Button1; },
+       []() -> QWidget* { return BtnBottomDlg6->Edit2; }},
+      {"Zahlenstrahl", [] { waehle(Form1->AddierenamZahlenstrahl1); },
+       []() -> QAbstractButton* { return Form9->button3; },
+       []() -> QWidget* { return Form9->Zeiger; }},
+      {"Koordinatensystem", [] { waehle(Form1->Graphen1); },
+       []() -> QAbstractButton* { return Funktion->button3; },
+       []() -> QWidget* { return Funktion->Zeiger; }},
+      {"Zuordnungsvorschrift", [] { waehle(Form1->ZuordnungsvorschriftenvonGraphen1); },
+       []() -> QAbstractButton* { return Funktion->button3; },
+       []() -> QWidget* { return Funktion->Edit1; }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fall.oeffnen();
+    QAbstractButton* neu = fall.neu();
+    QWidget* fenster = neu->window();
+    ASSERT_TRUE(fenster->isVisible());
+    fenster->activateWindow();
+    neu->setFocus();
+    klicke(neu);
+    EXPECT_EQ(fenster->focusWidget(), fall.antwort()) << "after a click";
+    neu->setFocus();
+    const QKeySequence taste = QKeySequence::mnemonic(neu->text());
+    ASSERT_FALSE(taste.isEmpty()) << neu->text().toStdString();
+    if (fall.name == std::string("Prozentrechnung")) ziehe({1, 0, 0, 0});
+    // Through the window, as the system sends keys; an access key first moves the focus to
+    // its button and clicks it a moment later.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    QTest::keyClick(fenster->windowHandle(), taste[0].key(), taste[0].keyboardModifiers());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenster->focusWidget() == fall.antwort(); }, 2000))
+        << "after the access key";
+    fenster->close();
   }
 }
 

@@ -83,15 +83,17 @@ TEST_F(Lauf, EveryOpeningStartsOnTheWindowsFocusControl) {
        BtnBottomDlg->Button2, BtnBottomDlg->CancelBtn},
       {"fraction drill", 3, &TForm1::Multiplizieren1, BtnBottomDlg4, BtnBottomDlg4->Edit1,
        BtnBottomDlg4->Button2, BtnBottomDlg4->CancelBtn},
-      {"settings dialog", 0, &TForm1::Schwierigkeitsgrad1, BtnBottomDlg1, BtnBottomDlg1->OKBtn,
-       BtnBottomDlg1->HelpBtn, BtnBottomDlg1->CancelBtn},
+      // The level chosen, so that the arrow keys choose another at once.
+      {"settings dialog", 0, &TForm1::Schwierigkeitsgrad1, BtnBottomDlg1,
+       BtnBottomDlg1->RadioGroup1->item(0), BtnBottomDlg1->HelpBtn, BtnBottomDlg1->CancelBtn},
       {"ordering numbers", 0, &TForm1::Ordnen1, Zahlenordnen, Zahlenordnen->Edit1,
        Zahlenordnen->Button2, Zahlenordnen->CancelBtn},
-      // The drawing opens blank: first a new coordinate system.
-      {"coordinate system", 0, &TForm1::Koordinatensystem1, Funktion, Funktion->Button1,
-       Funktion->button3, Funktion->CancelBtn},
-      {"rule mode", 0, &TForm1::ZuordnungsvorschriftvonGraphen1, Funktion, Funktion->Button1,
-       Funktion->button3, Funktion->CancelBtn},
+      // The window opens with its task: the pupil answers on the drawing, or in the rule
+      // modes in the factor field.
+      {"coordinate system", 0, &TForm1::Koordinatensystem1, Funktion, Funktion->Zeiger,
+       Funktion->Button1, Funktion->CancelBtn},
+      {"rule mode", 0, &TForm1::ZuordnungsvorschriftvonGraphen1, Funktion, Funktion->Edit1,
+       Funktion->Button1, Funktion->CancelBtn},
       // The first cell the pupil fills: q or p, or the first quotient or product.
       {"value tables", 0, &TForm1::Wertetabellen1, BtnBottomDlg2, BtnBottomDlg2->Edit11,
        BtnBottomDlg2->Button2, BtnBottomDlg2->CancelBtn},
@@ -397,8 +399,7 @@ TEST_F(Fenster, TextWrittenByTheProgramShowsItsBeginning) {
 
 TEST_F(Lauf, TheShownTermAndItsSolutionShowWhole) {
   waehle(Form1->Termberechnung1);
-  ASSERT_TRUE(Form11->Edit1->hasFocus());
-  // A new task asked for with the keyboard: the term field keeps the focus.
+  // The window opens with a task, the focus in the answer field; another task comes.
   ziehe({82, 10, 70, 35, 62, 55});
   Form11->button3->click();
   ASSERT_FALSE(Form11->Edit1->text().isEmpty());
@@ -409,6 +410,7 @@ TEST_F(Lauf, TheShownTermAndItsSolutionShowWhole) {
     SCOPED_TRACE(feld->objectName().toStdString());
     EXPECT_TRUE(feld->showsWholeText());
     EXPECT_EQ(feld->cursorPosition(), feld->text().size());
+    feld->setFocus();
     Form11->button3->setFocus();
     EXPECT_TRUE(zeigtGanzenText(feld));
   }

@@ -102,7 +102,9 @@ void pruefeSteuerelemente(Form* fenster, const std::vector<Steuerelement>& tabel
 // ---------------------------------------------------------------------------------------
 // Integer and decimal drill
 
+// The window opens with its first task: here 5 + 7, drawn from the script.
 TEST_F(Lauf, GanzzahlfensterStehtWieEntworfen) {
+  ziehe({0, 0, 0, 5, 7});
   waehle(Form1->AddierenundSubtrahieren1);
   TBtnBottomDlg* d = BtnBottomDlg;
   ASSERT_TRUE(d->isVisible());
@@ -116,10 +118,10 @@ TEST_F(Lauf, GanzzahlfensterStehtWieEntworfen) {
   pruefeSteuerelemente(d, {
                               {"Bevel1", {4, 8, 405, 161}, {}, ms, 11, true},
                               {"Label1", {32, 34, 7, 24}, {}, ms, 19, true},
-                              {"Label2", {48, 34, 7, 24}, {}, ms, 19, true},
+                              {"Label2", {48, 34, 7, 24}, "   5", ms, 19, true},
                               {"Label3", {128, 35, 13, 24}, "+", ms, 19, true},
                               {"Label4", {161, 34, 7, 24}, {}, ms, 19, true},
-                              {"Label5", {176, 34, 7, 24}, {}, ms, 19, true},
+                              {"Label5", {176, 34, 7, 24}, "   7", ms, 19, true},
                               {"Label6", {264, 35, 13, 24}, "=", ms, 19, true},
                               {"Label7", {16, 34, 8, 24}, "(", ms, 19, true},
                               {"Label8", {112, 34, 8, 24}, ")", ms, 19, true},
@@ -129,7 +131,7 @@ TEST_F(Lauf, GanzzahlfensterStehtWieEntworfen) {
                               {"Edit1", {296, 32, 89, 32}, {}, ms, 19, true},
                               {"Button1", {64, 180, 73, 27}, "&Neu", ms, 11, true},
                               {"Button2", {144, 180, 81, 27}, "&Kontrolle", ms, 11, true},
-                              {"HelpBtn", {232, 180, 77, 27}, "Hilfe", "System", 13, true},
+                              {"HelpBtn", {232, 180, 77, 27}, "&Hilfe", "System", 13, true},
                               {"CancelBtn", {317, 179, 92, 27}, "&Abbruch", "System", 11, true},
                           });
   EXPECT_EQ(d->focusWidget(), d->Edit1);
@@ -150,6 +152,7 @@ struct Ganzaufgabe {
 // the other in one run, so "Addieren" after "Division" also shows the caption coming back.
 TEST_F(Lauf, NeueAufgabeZiehtInFesterReihenfolgeUndSchreibtDieLabels) {
   const QString addsub = QStringLiteral("Addieren und Subtrahieren");
+  const QString mul = QStringLiteral("Multiplizieren");
   const QString div = QStringLiteral("Division");
   const std::vector<Ganzaufgabe> faelle = {
       {"ganz +",
@@ -168,23 +171,35 @@ TEST_F(Lauf, NeueAufgabeZiehtInFesterReihenfolgeUndSchreibtDieLabels) {
        &TForm1::Multiplizieren1,
        {0, 1, 0, 19, 0},
        {2, 2, 2, 20, 20},
-       addsub,
+       mul,
        "",
        "  19",
        "*",
        "-",
        "   0"},
+      // The divisor is never 0: R(19) + 1.
       {"ganz Division",
        [] {},
        &TForm1::Division1,
-       {0, 0, 1, 19, 19},
-       {2, 2, 2, 20, 20},
+       {0, 0, 1, 19, 18},
+       {2, 2, 2, 20, 19},
        div,
        "",
        " 361",
-       "*",
+       ":",
        "",
        "  19"},
+      {"ganz Division kleinster Teiler",
+       [] {},
+       &TForm1::Division1,
+       {0, 1, 0, 0, 0},
+       {2, 2, 2, 20, 19},
+       div,
+       "",
+       "   0",
+       ":",
+       "-",
+       "   1"},
       {"ganz + nach Division",
        [] {},
        &TForm1::AddierenundSubtrahieren1,
@@ -212,23 +227,35 @@ TEST_F(Lauf, NeueAufgabeZiehtInFesterReihenfolgeUndSchreibtDieLabels) {
        &TForm1::Multiplizieren1,
        {0, 0, 0, 199, 0},
        {2, 2, 2, 200, 200},
-       addsub,
+       mul,
        "",
        " 19.9",
        "*",
        "",
        "  0.0"},
+      // The dividend shows every decimal it has, none after the divisor's beyond that.
       {"1 Stelle Division",
        [] { stelleEin(1); },
        &TForm1::Division1,
-       {0, 0, 0, 199, 199},
-       {2, 2, 2, 200, 200},
+       {0, 0, 0, 199, 198},
+       {2, 2, 2, 200, 199},
        div,
        "",
-       "396.0",
-       "*",
+       "396.01",
+       ":",
        "",
        " 19.9"},
+      {"1 Stelle Division ohne Nullen",
+       [] { stelleEin(1); },
+       &TForm1::Division1,
+       {0, 0, 0, 15, 19},
+       {2, 2, 2, 200, 199},
+       div,
+       "",
+       " 3.0",
+       ":",
+       "",
+       "  2.0"},
       {"2 Stellen +",
        [] { stelleEin(2); },
        &TForm1::AddierenundSubtrahieren1,
@@ -245,24 +272,34 @@ TEST_F(Lauf, NeueAufgabeZiehtInFesterReihenfolgeUndSchreibtDieLabels) {
        &TForm1::Multiplizieren1,
        {0, 0, 0, 1999, 5},
        {2, 2, 2, 2000, 2000},
-       addsub,
+       mul,
        "",
        "19.99",
        "*",
        "",
        " 0.05"},
-      // 399.6001 needs more than 5 characters.
       {"2 Stellen Division",
        [] { stelleEin(2); },
        &TForm1::Division1,
-       {0, 0, 0, 1999, 1999},
-       {2, 2, 2, 2000, 2000},
+       {0, 0, 0, 1999, 1998},
+       {2, 2, 2, 2000, 1999},
        div,
        "",
-       "399.6",
-       "*",
+       "399.6001",
+       ":",
        "",
        "19.99"},
+      {"2 Stellen Division, 0.05 mal 1.25",
+       [] { stelleEin(2); },
+       &TForm1::Division1,
+       {0, 0, 0, 5, 124},
+       {2, 2, 2, 2000, 1999},
+       div,
+       "",
+       "0.0625",
+       ":",
+       "",
+       " 1.25"},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -333,10 +370,13 @@ TEST_F(Lauf, KontrolleUrteiltUndZaehltInDieZeileDerRechenart) {
       {"dezimal -", eineStelle, add, {1, 1, 1, 12, 34}, "2,2", true, 4},
       {"dezimal *", zweiStellen, mal, {0, 1, 0, 1999, 1001}, "-200,0999", true, 5},
       {"dezimal * knapp daneben", zweiStellen, mal, {0, 1, 0, 1999, 1001}, "-200,1", false, 5},
-      // The check uses the shown 399.6, not the product 399.6001 it was made from.
-      {"Division wie gezeigt", zweiStellen, div, {0, 0, 0, 1999, 1999}, "7988,004", true, 5},
-      {"Division ungekuerzt", zweiStellen, div, {0, 0, 0, 1999, 1999}, "7988.005999", false, 5},
-      {"Division ganz", ganz, div, {0, 1, 0, 7, 3}, "-63", true, 2},
+      // Divisions ask for the quotient and count with the multiplications.
+      {"Division", zweiStellen, div, {0, 0, 0, 1999, 1998}, "19,99", true, 5},
+      {"Division mal statt geteilt", zweiStellen, div, {0, 0, 0, 1999, 1998}, "7988,004", false, 5},
+      {"Division eine Stelle", eineStelle, div, {1, 1, 0, 15, 24}, "1,5", true, 5},
+      {"Division null", eineStelle, div, {1, 0, 0, 0, 4}, "0", true, 5},
+      {"Division ganz", ganz, div, {0, 1, 0, 7, 2}, "-7", true, 2},
+      {"Division ganz Produkt", ganz, div, {0, 1, 0, 7, 2}, "-63", false, 2},
   };
   for (QChar trenner : {QLatin1Char(','), QLatin1Char('.')}) {
     setDezimaltrenner(trenner);
@@ -359,76 +399,82 @@ TEST_F(Lauf, KontrolleUrteiltUndZaehltInDieZeileDerRechenart) {
   }
 }
 
-TEST_F(Lauf, DivisionMitSechsUndVierFragtNach24Mal4) {
+// The draws 6 and 4 (R(19) gives 3) make the dividend 24: ( -24 ) : ( 4 ) = -6.
+TEST_F(Lauf, DivisionMitSechsUndVierFragtNach24Durch4) {
   waehle(Form1->Division1);
   TBtnBottomDlg* d = BtnBottomDlg;
-  ziehe({1, 0, 0, 6, 4});
+  ziehe({1, 0, 0, 6, 3});
   klicke(d->Button1);
   EXPECT_EQ(d->caption(), QStringLiteral("Division"));
   EXPECT_EQ(d->Label1->caption(), QStringLiteral("-"));
   EXPECT_EQ(d->Label2->caption(), QStringLiteral("  24"));
-  EXPECT_EQ(d->Label3->caption(), QStringLiteral("*"));
+  EXPECT_EQ(d->Label3->caption(), QStringLiteral(":"));
   EXPECT_EQ(d->Label4->caption(), QString());
   EXPECT_EQ(d->Label5->caption(), QStringLiteral("   4"));
 
-  tippe(d->Edit1, QStringLiteral("96"));
-  klicke(d->Button2);
-  EXPECT_EQ(d->Label11->caption(), falsch);
   tippe(d->Edit1, QStringLiteral("-96"));
   klicke(d->Button2);
+  EXPECT_EQ(d->Label11->caption(), falsch);
+  tippe(d->Edit1, QStringLiteral("-6"));
+  klicke(d->Button2);
   EXPECT_EQ(d->Label11->caption(), richtig);
-  EXPECT_EQ(ergebnisse[2][0], 1);
+  // The task's first verdict is the one that counts.
   EXPECT_EQ(ergebnisse[2][1], 1);
-  EXPECT_EQ(summe(ergebnisse), 2);
-}
-
-TEST_F(Lauf, KontrolleVorDerErstenAufgabePrueftNullPlusNull) {
-  waehle(Form1->Multiplizieren1);
-  klicke(BtnBottomDlg->Button2);
-  EXPECT_EQ(BtnBottomDlg->Label11->caption(), richtig);
-  EXPECT_EQ(ergebnisse[0][0], 1);
   EXPECT_EQ(summe(ergebnisse), 1);
-
-  klicke(BtnBottomDlg->CancelBtn);
-  stelleEin(1);
-  waehle(Form1->AddierenundSubtrahieren1);
-  klicke(BtnBottomDlg->Button2);
-  EXPECT_EQ(BtnBottomDlg->Label11->caption(), richtig);
-  EXPECT_EQ(ergebnisse[3][0], 1);
-  EXPECT_EQ(summe(ergebnisse), 2);
 }
 
-TEST_F(Lauf, JederDruckAufKontrolleZaehlt) {
+// A dividend with four decimals pushes the rest of the line and the window's edge to the
+// right; the other modes keep the window as designed.
+TEST_F(Lauf, DerDividendStehtGanzVorSeinerKlammer) {
+  TBtnBottomDlg* d = BtnBottomDlg;
+  for (int stellen : {0, 1, 2}) {
+    SCOPED_TRACE(stellen);
+    stelleEin(stellen);
+    waehle(Form1->Division1);
+    ziehe({1, 1, 0,
+           stellen == 0   ? 19
+           : stellen == 1 ? 199
+                          : 1999,
+           stellen == 0   ? 18
+           : stellen == 1 ? 198
+                          : 1998});
+    klicke(d->Button1);
+    EXPECT_LE(d->Label2->geometry().right(), d->Label8->x()) << d->Label2->caption().toStdString();
+    EXPECT_LT(d->Label8->x(), d->Label3->x());
+    EXPECT_LE(d->Label5->geometry().right(), d->Label10->x());
+    EXPECT_LE(d->Edit1->geometry().right(), d->Bevel1->geometry().right());
+    EXPECT_LT(d->Bevel1->geometry().right(), d->width());
+    klicke(d->CancelBtn);
+  }
+  waehle(Form1->Multiplizieren1);
+  EXPECT_EQ(d->Edit1->geometry(), QRect(296, 32, 89, 32));
+  EXPECT_EQ(d->size(), QSize(413, 214));
+}
+
+// Checking the same task again shows the verdict and counts nothing more, until "&Neu".
+TEST_F(Lauf, NurDieErsteKontrolleEinerAufgabeZaehlt) {
   waehle(Form1->AddierenundSubtrahieren1);
   TBtnBottomDlg* d = BtnBottomDlg;
   ziehe({0, 0, 1, 10, 4});  // 10 - 4
   klicke(d->Button1);
   tippe(d->Edit1, QStringLiteral("5"));
   for (int i = 0; i < 3; ++i) klicke(d->Button2);
-  EXPECT_EQ(ergebnisse[1][1], 3);
+  EXPECT_EQ(ergebnisse[1][1], 1);
   tippe(d->Edit1, QStringLiteral("6"));
   klicke(d->Button2);
+  EXPECT_EQ(d->Label11->caption(), richtig);
+  EXPECT_EQ(summe(ergebnisse), 1);
+  ziehe({0, 0, 1, 10, 4});
+  klicke(d->Button1);
+  tippe(d->Edit1, QStringLiteral("6"));
   klicke(d->Button2);
-  EXPECT_EQ(ergebnisse[1][0], 2);
-  EXPECT_EQ(summe(ergebnisse), 5);
+  EXPECT_EQ(ergebnisse[1][0], 1);
+  EXPECT_EQ(summe(ergebnisse), 2);
 }
 
-// The row follows `dezimal` at the moment of the check, not when the task was made.
-TEST_F(Lauf, ZeileFolgtDerEinstellungBeimPruefen) {
-  waehle(Form1->AddierenundSubtrahieren1);
-  ziehe({0, 0, 0, 2, 3});
-  klicke(BtnBottomDlg->Button1);
-  klicke(BtnBottomDlg->CancelBtn);
-  stelleEin(2);
-  waehle(Form1->AddierenundSubtrahieren1);
-  tippe(BtnBottomDlg->Edit1, QStringLiteral("5"));
-  klicke(BtnBottomDlg->Button2);
-  EXPECT_EQ(BtnBottomDlg->Label11->caption(), richtig);
-  EXPECT_EQ(ergebnisse[3][0], 1);
-}
-
-// The drill command empties the window but keeps the task the check goes on using.
-TEST_F(Lauf, LeerenLeertDieLabelsUndBehaeltDieAufgabe) {
+// The drill command empties the window of the last task and the window poses a new one
+// for the command as it opens.
+TEST_F(Lauf, DerDrillbefehlLeertDasFensterUndStelltEineNeueAufgabe) {
   waehle(Form1->AddierenundSubtrahieren1);
   TBtnBottomDlg* d = BtnBottomDlg;
   ziehe({0, 0, 0, 3, 4});
@@ -437,18 +483,21 @@ TEST_F(Lauf, LeerenLeertDieLabelsUndBehaeltDieAufgabe) {
   klicke(d->Button2);
   klicke(d->CancelBtn);
 
+  ziehe({1, 0, 0, 6, 3});  // -24 : 4
   waehle(Form1->Division1);
   EXPECT_EQ(d->caption(), QStringLiteral("Division"));
-  EXPECT_EQ(d->Label3->caption(), QStringLiteral("*"));
-  for (Label* label : {d->Label1, d->Label2, d->Label4, d->Label5, d->Label11})
-    EXPECT_EQ(label->caption(), QString()) << label->objectName().toStdString();
+  EXPECT_EQ(d->Label1->caption(), QStringLiteral("-"));
+  EXPECT_EQ(d->Label2->caption(), QStringLiteral("  24"));
+  EXPECT_EQ(d->Label3->caption(), QStringLiteral(":"));
+  EXPECT_EQ(d->Label5->caption(), QStringLiteral("   4"));
+  EXPECT_EQ(d->Label11->caption(), QString());
   EXPECT_EQ(d->Edit1->text(), QString());
-  EXPECT_EQ(d->Label6->caption(), QStringLiteral("="));
 
   tippe(d->Edit1, QStringLiteral("7"));
   klicke(d->Button2);
-  EXPECT_EQ(d->Label11->caption(), richtig);
-  EXPECT_EQ(ergebnisse[0][0], 2);
+  EXPECT_EQ(d->Label11->caption(), falsch);
+  EXPECT_EQ(ergebnisse[0][0], 1);
+  EXPECT_EQ(ergebnisse[2][1], 1);
 }
 
 // Both drill windows close with "&Abbruch" and with Escape from an answer field; "Hilfe"
@@ -497,8 +546,10 @@ TEST(Kommazupunkt, NurDasLetzteKommaWirdZumPunkt) {
 // ---------------------------------------------------------------------------------------
 // Fraction drill
 
+// The window opens with its first task: here 1 2/5 + 3/7, drawn from the script.
 TEST_F(Lauf, BruchfensterStehtWieEntworfen) {
   stelleEin(3);
+  ziehe({1, 0, 0, 0, 0, 4, 6, 1, 2});
   waehle(Form1->AddierenundSubtrahieren1);
   TBtnBottomDlg4* d = BtnBottomDlg4;
   ASSERT_TRUE(d->isVisible());
@@ -511,7 +562,7 @@ TEST_F(Lauf, BruchfensterStehtWieEntworfen) {
   const char* ms = "MS Sans Serif";
   pruefeSteuerelemente(d, {
                               {"Bevel1", {4, 8, 421, 161}, {}, ms, 11, true},
-                              {"Label1", {40, 56, 7, 24}, {}, ms, 19, true},
+                              {"Label1", {40, 56, 7, 24}, "1", ms, 19, true},
                               {"Label3", {128, 56, 13, 24}, "+", ms, 19, true},
                               {"Label4", {169, 56, 7, 24}, {}, ms, 19, true},
                               {"Label6", {264, 56, 13, 24}, "=", ms, 19, true},
@@ -523,24 +574,24 @@ TEST_F(Lauf, BruchfensterStehtWieEntworfen) {
                               {"Label12", {62, 56, 50, 13}, "_______", ms, 11, true},
                               {"Label13", {198, 56, 50, 13}, "_______", ms, 11, true},
                               {"Label14", {350, 56, 57, 13}, "________", ms, 11, true},
-                              {"Label15", {72, 72, 7, 24}, {}, ms, 19, true},
-                              {"Label16", {200, 72, 7, 24}, {}, ms, 19, true},
-                              {"Label2", {72, 40, 7, 24}, {}, ms, 19, true},
-                              {"Label5", {200, 40, 7, 24}, {}, ms, 19, true},
+                              {"Label15", {72, 72, 7, 24}, "5", ms, 19, true},
+                              {"Label16", {200, 72, 7, 24}, "7", ms, 19, true},
+                              {"Label2", {72, 40, 7, 24}, "2", ms, 19, true},
+                              {"Label5", {200, 40, 7, 24}, "3", ms, 19, true},
                               {"Edit1", {288, 52, 49, 32}, {}, ms, 19, true},
                               {"Button1", {88, 180, 73, 27}, "&Neu", ms, 11, true},
                               {"Button2", {168, 180, 81, 27}, "&Kontrolle", ms, 11, true},
-                              {"HelpBtn", {256, 180, 77, 27}, "Hilfe", ms, 11, true},
+                              {"HelpBtn", {256, 180, 77, 27}, "&Hilfe", ms, 11, true},
                               {"Edit2", {352, 28, 49, 32}, {}, ms, 19, true},
                               {"Edit3", {352, 76, 49, 32}, {}, ms, 19, true},
                               {"CancelBtn", {347, 179, 77, 27}, "&Abbruch", ms, 11, true},
                           });
   EXPECT_EQ(d->focusWidget(), d->Edit1);
   EXPECT_EQ(tabfolge(d->Edit1),
-            QStringList({"Edit1", "Button1", "Button2", "HelpBtn", "Edit2", "Edit3", "CancelBtn"}));
+            QStringList({"Edit1", "Edit2", "Edit3", "Button1", "Button2", "HelpBtn", "CancelBtn"}));
 }
 
-struct Bruchaufgabe {
+struct NeueBruchaufgabe {
   const char* name;
   std::function<void()> einstellen;
   QAction* TForm1::*befehl;
@@ -551,7 +602,7 @@ struct Bruchaufgabe {
 };
 
 TEST_F(Lauf, NeueBruchaufgabeZiehtInFesterReihenfolge) {
-  const std::vector<Bruchaufgabe> faelle = {
+  const std::vector<NeueBruchaufgabe> faelle = {
       // No bound: the easier level stands in. A lone minus.
       {"Grenze 0",
        [] { nurStufe(3); },
@@ -561,7 +612,7 @@ TEST_F(Lauf, NeueBruchaufgabeZiehtInFesterReihenfolge) {
        "-",
        "1",
        "5",
-       "*",
+       ":",
        "",
        "2",
        "3",
@@ -621,7 +672,8 @@ TEST_F(Lauf, NeueBruchaufgabeZiehtInFesterReihenfolge) {
     EXPECT_EQ(d->Label16->caption(), fall.label16);
     for (QLineEdit* feld : {d->Edit1, d->Edit2, d->Edit3}) EXPECT_EQ(feld->text(), QString());
     EXPECT_EQ(d->Label11->caption(), QString());
-    EXPECT_EQ(d->caption(), QStringLiteral("Addieren und Subtrahieren"));
+    // Captioned for what the command asks.
+    EXPECT_EQ(d->caption(), (Form1->*fall.befehl)->text().remove(QLatin1Char('&')));
     EXPECT_EQ(nennergrenze, fall.grenzeDanach);
     klicke(d->CancelBtn);
   }
@@ -665,7 +717,7 @@ TEST_F(Lauf, NennerUndZaehlerBleibenImBereich) {
   }
 }
 
-struct Bruchantwort {
+struct Bruchantwortfall {
   const char* name;
   QAction* TForm1::*befehl;
   std::vector<int> ziehungen;
@@ -682,8 +734,9 @@ TEST_F(Lauf, BruchantwortZaehltNachIhremWert) {
   const std::vector<int> einhalbMinusEins = {0, 0, 0, 0, 1, 1, 0, 0, 0};         // 1/2 - 1/1 = -0.5
   const std::vector<int> einsPlusEins = {0, 0, 0, 0, 0, 0, 0, 0, 0};             // 1/1 + 1/1 = 2
   const std::vector<int> eindrittelMalEins = {0, 0, 0, 0, 0, 2, 0, 0, 0};        // 1/3 * 1/1
-  const std::vector<int> minusZweiEinhalbMalZwei = {2, 1, 1, 0, 0, 1, 0, 0, 0};  // -2 1/2 * 1 1/1
-  const std::vector<Bruchantwort> faelle = {
+  const std::vector<int> minusZweiEinhalbUndZwei = {2, 1, 1, 0, 0, 1, 0, 0, 0};  // -2 1/2, 1 1/1
+  const std::vector<int> dreiViertelDurchEinhalb = {0, 0, 0, 0, 0, 3, 1, 2, 0};  // 3/4 : 1/2
+  const std::vector<Bruchantwortfall> faelle = {
       {"1 1/2", add, einhalbPlusEins, "1", "1", "2", true, 6},
       {"3/2", add, einhalbPlusEins, "", "3", "2", true, 6},
       {"1.5", add, einhalbPlusEins, "1.5", "", "", true, 6},
@@ -701,9 +754,14 @@ TEST_F(Lauf, BruchantwortZaehltNachIhremWert) {
       {"0.333333", mal, eindrittelMalEins, "0.333333", "", "", true, 8},
       {"0.33333", mal, eindrittelMalEins, "0.33333", "", "", false, 8},
       {"1/3", mal, eindrittelMalEins, "", "1", "3", true, 8},
-      {"-5 nach Division", div, minusZweiEinhalbMalZwei, "-5", "", "", true, 8},
-      {"-4 2/2 nach Division", div, minusZweiEinhalbMalZwei, "-4", "2", "2", true, 8},
-      {"5 nach Division", div, minusZweiEinhalbMalZwei, "5", "", "", false, 8},
+      {"-5 beim Multiplizieren", mal, minusZweiEinhalbUndZwei, "-5", "", "", true, 8},
+      {"-4 2/2 beim Multiplizieren", mal, minusZweiEinhalbUndZwei, "-4", "2", "2", true, 8},
+      // Divisions ask for the quotient and count with the multiplications.
+      {"-1 1/4 nach Division", div, minusZweiEinhalbUndZwei, "-1", "1", "4", true, 8},
+      {"-5/4 nach Division", div, minusZweiEinhalbUndZwei, "", "-5", "4", true, 8},
+      {"-5 nach Division", div, minusZweiEinhalbUndZwei, "-5", "", "", false, 8},
+      {"1 1/2 nach Division", div, dreiViertelDurchEinhalb, "1", "1", "2", true, 8},
+      {"3/8 nach Division", div, dreiViertelDurchEinhalb, "", "3", "8", false, 8},
   };
   stelleEin(3);
   for (QChar trenner : {QLatin1Char(','), QLatin1Char('.')}) {
@@ -745,31 +803,6 @@ TEST_F(Lauf, NegativeZahlenZeigenIhrMinus) {
   klicke(d->Button2);
   EXPECT_EQ(d->Label11->caption(), richtig);
   EXPECT_EQ(ergebnisse[6][0], 1);
-}
-
-TEST_F(Lauf, BruchkontrolleOhneAufgabePrueftNullMitDerLetztenRechenart) {
-  stelleEin(4);
-  waehle(Form1->Multiplizieren1);
-  TBtnBottomDlg4* d = BtnBottomDlg4;
-  klicke(d->Button2);
-  EXPECT_EQ(d->Label11->caption(), richtig);
-  EXPECT_EQ(ergebnisse[6][0], 1);
-
-  ziehe({1, 1, 0, 0, 0, 2, 2, 0, 0});  // 1 1/3 * 1 1/3
-  klicke(d->Button1);
-  EXPECT_EQ(d->Label3->caption(), QStringLiteral("*"));
-  klicke(d->CancelBtn);
-
-  waehle(Form1->AddierenundSubtrahieren1);
-  for (Label* label :
-       {d->Label1, d->Label2, d->Label15, d->Label4, d->Label5, d->Label16, d->Label11})
-    EXPECT_EQ(label->caption(), QString()) << label->objectName().toStdString();
-  EXPECT_EQ(d->Label3->caption(), QStringLiteral("+"));
-  klicke(d->Button2);
-  klicke(d->Button2);
-  EXPECT_EQ(d->Label11->caption(), richtig);
-  EXPECT_EQ(ergebnisse[8][0], 2);
-  EXPECT_EQ(summe(ergebnisse), 3);
 }
 
 TEST(Bruchwert, LiestGanzesZaehlerUndNenner) {

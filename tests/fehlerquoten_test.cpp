@@ -110,8 +110,6 @@ void miss(const char* uebung, const std::vector<Aufgabe>& alle,
     }
     drucke(uebung, r.regel, q);
     EXPECT_EQ(q.beimRichtigen, 0) << "a rule never speaks about a right answer";
-    // A rule about divisions waits for a drill that poses them.
-    if (q.anwendbar == 0 && r.regel == QStringLiteral("kehrwert-vergessen")) continue;
     EXPECT_GT(q.anwendbar, 0);
     const auto ausnahme = mindestens.find(r.regel);
     EXPECT_GE(q.trifft, (ausnahme == mindestens.end() ? 0.9 : ausnahme->second) * q.anwendbar);
@@ -145,13 +143,15 @@ TEST_F(Lauf, FehlerquotenDesRechnens) {
         const Dezimal b = a.zeichen == Rechenaufgabe::minus ? gegenzahl(a.b) : a.b;
         const int va = (a.a.einheiten > 0) - (a.a.einheiten < 0);
         const int vb = (b.einheiten > 0) - (b.einheiten < 0);
+        const bool summeOderDifferenz =
+            a.zeichen == Rechenaufgabe::plus || a.zeichen == Rechenaufgabe::minus;
         std::optional<Dezimal> falsch;
-        if (regel == QStringLiteral("betraege-addiert") && a.zeichen != Rechenaufgabe::mal &&
+        if (regel == QStringLiteral("betraege-addiert") && summeOderDifferenz &&
             va * vb == -1) {
           const Dezimal s = summe(betrag(a.a), betrag(b));
           falsch = richtig.negativ() ? gegenzahl(s) : s;
         } else if (regel == QStringLiteral("betraege-subtrahiert") &&
-                   a.zeichen != Rechenaufgabe::mal && va * vb == 1) {
+                   summeOderDifferenz && va * vb == 1) {
           const Dezimal d = betrag(differenz(betrag(a.a), betrag(b)));
           falsch = va < 0 ? gegenzahl(d) : d;
         } else if (regel == QStringLiteral("vorzeichen-falsch")) {
@@ -195,7 +195,8 @@ TEST_F(Lauf, FehlerquotenDerBrueche) {
       [&felder](const Bruchaufgabe& a, const QString& regel, int) -> std::optional<Bruchantwort> {
         const Bruch p = alsBruch(a.x), q = alsBruch(a.y), richtig = ergebnis(a);
         std::optional<Bruch> falsch;
-        if (regel == QStringLiteral("zaehler-und-nenner-addiert") && a.zeichen != Bruchaufgabe::mal)
+        if (regel == QStringLiteral("zaehler-und-nenner-addiert") &&
+            (a.zeichen == Bruchaufgabe::plus || a.zeichen == Bruchaufgabe::minus))
           falsch = kuerzen({a.zeichen == Bruchaufgabe::plus ? p.z + q.z : p.z - q.z, p.n + q.n});
         else if (regel == QStringLiteral("vorzeichen-verloren"))
           falsch = Bruch{-richtig.z, richtig.n};

@@ -28,11 +28,15 @@ QColor punkt(int x, int y) {
 
 // Opens the window through its menu command. Maximised it is larger than its design
 // size, so that the panel docked at its bottom leaves the whole system free.
+// The window opens with its system and a task of its own drawn; the tests draw their own
+// tasks on a blank surface and count their own draws.
 void oeffne(QAction* befehl) {
   waehle(befehl);
   ASSERT_TRUE(Funktion->isVisible());
   Funktion->resize(800, 600);
   ASSERT_EQ(Funktion->Panel1->y(), 600 - 93);
+  Funktion->repaintSurface();
+  seams::zufallZuruecksetzen();
 }
 
 void ersterQuadrant() {
@@ -174,7 +178,7 @@ TEST_F(Lauf, FensterUndSteuerelementeStehenAnIhremPlatz) {
   EXPECT_EQ(Funktion->Button1->caption(), QStringLiteral("Neues &Koordinatensystem"));
   EXPECT_EQ(Funktion->Button2->caption(), QStringLiteral("&Prüfen"));
   EXPECT_EQ(Funktion->CancelBtn->caption(), QStringLiteral("&Abbruch"));
-  EXPECT_EQ(Funktion->HelpBtn->caption(), QStringLiteral("Hilfe"));
+  EXPECT_EQ(Funktion->HelpBtn->caption(), QStringLiteral("&Hilfe"));
   EXPECT_EQ(Funktion->CancelBtn->kind(), BitBtn::Kind::Cancel);
   EXPECT_EQ(Funktion->HelpBtn->kind(), BitBtn::Kind::Help);
   EXPECT_EQ(Funktion->Label2->palette().color(QPalette::WindowText), colours::black);
@@ -258,26 +262,32 @@ TEST_F(Lauf, DieMenuebefehleRichtenDasFensterEin) {
        QStringLiteral("Neuer &Graph"), QString(), false,
        QStringLiteral("Funktionsvorschrift:  x ->         / x")},
   };
-  // State that no command may touch, and a drawing that must be gone at every opening.
-  Funktion->punktnummer = 3;
-  Funktion->punktx = {80, 110, 140, 0, 0};
-  Funktion->mganz = 7;
-  Funktion->mdez = 3.5;
-  for (const Fall& fall : faelle) {
+  // The rule modes' prompt and the keys the tasks go under in the pupil's record.
+  const QString regelAufforderung =
+      QStringLiteral("Gib die Zuordnungsvorschrift an, die zu dem Graphen gehört");
+  const std::vector<QString> schluessel = {
+      QStringLiteral("koordinaten.punkte.quadrant"), QStringLiteral("koordinaten.punkte.alle"),
+      QStringLiteral("graphen.proportional"),        QStringLiteral("graphen.antiproportional"),
+      QStringLiteral("vorschrift.proportional"),     QStringLiteral("vorschrift.antiproportional")};
+  for (size_t i = 0; i < faelle.size(); ++i) {
+    const Fall& fall = faelle[i];
     SCOPED_TRACE(fall.titel.toStdString());
-    Funktion->Edit1->setText(QStringLiteral("4"));
-    Funktion->Edit2->setText(QStringLiteral("-2"));
     Funktion->klicks = 1;
-    Funktion->Button1Click();
     Funktion->Label2->setVisible(false);
     Funktion->Label2->setCaption(QStringLiteral("alt"));
-    seams::zufallZuruecksetzen();
 
-    oeffne(fall.befehl);
+    waehle(fall.befehl);
     EXPECT_EQ(Funktion->caption(), fall.titel);
     EXPECT_EQ(Funktion->button3->caption(), fall.knopf);
     EXPECT_TRUE(Funktion->Label2->isVisible());
-    EXPECT_EQ(meldung(), fall.meldung);
+    // A mode without a task of its own gets one as the window opens: a point to click,
+    // a rule whose graph to mark, or a drawn graph whose rule to read.
+    EXPECT_EQ(Funktion->aufgabe.uebung(), schluessel[i]);
+    EXPECT_EQ(meldung(),
+              fall.punkte
+                  ? QStringLiteral("Klicke den angegebenen Punkt mit der linken Maustaste an")
+              : fall.knopf == QStringLiteral("Neuer &Graph") ? regelAufforderung
+                                                             : fall.meldung);
     EXPECT_EQ(Funktion->Label3->isVisible(), fall.punkte);
     EXPECT_EQ(Funktion->Edit2->isVisible(), fall.punkte);
     EXPECT_EQ(Funktion->Label4->isVisible(), !fall.punkte);
@@ -287,17 +297,13 @@ TEST_F(Lauf, DieMenuebefehleRichtenDasFensterEin) {
       EXPECT_EQ(Funktion->Label4->caption(), fall.regel);
     }
     EXPECT_EQ(Funktion->klicks, fall.punkte ? 1 : 0);
-    EXPECT_EQ(Funktion->Edit1->text(), QStringLiteral("4"));
-    EXPECT_EQ(Funktion->Edit2->text(), QStringLiteral("-2"));
-    EXPECT_EQ(Funktion->punktnummer, 3);
-    EXPECT_EQ(Funktion->punktx, (std::array<int, 5>{80, 110, 140, 0, 0}));
-    EXPECT_EQ(Funktion->mganz, 7);
-    EXPECT_EQ(Funktion->mdez, 3.5);
-    EXPECT_TRUE(seams::zufallsanfragen().empty()) << "no command makes a task";
-    EXPECT_TRUE(leer(QRect(0, 0, 400, 345))) << "the drawing area opens blank";
+    // The system is drawn: its y axis runs up column 50, or 200 in the full system.
+    EXPECT_EQ(punkt(fall.titel.startsWith(QLatin1Char('V')) ? 200 : 50, 100), colours::black);
     EXPECT_TRUE(seams::shownMessages().empty());
-    // The pupil starts with a new coordinate system, not in a field the program wrote.
-    EXPECT_EQ(Funktion->focusWidget(), Funktion->Button1);
+    // The pupil answers on the drawing, or in the rule modes in the factor field.
+    EXPECT_EQ(Funktion->focusWidget(), fall.knopf == QStringLiteral("Neuer &Graph")
+                                           ? static_cast<QWidget*>(Funktion->Edit1)
+                                           : Funktion->Zeiger);
     klicke(Funktion->CancelBtn);
   }
 }
@@ -404,10 +410,12 @@ TEST_F(Lauf, NeuesKoordinatensystemLoeschtDieZeichnung) {
   EXPECT_FALSE(leer(QRect(490, 85, 20, 20)));
   klicke(Funktion->Button1);
   EXPECT_TRUE(leer(QRect(380, 0, 300, 345)));
-  // Closing and opening again wipes it, too.
+  // Closing and opening again wipes it, too, and draws the system anew.
+  druecke(500, 100);
   klicke(Funktion->CancelBtn);
-  ersterQuadrant();
-  EXPECT_TRUE(leer(QRect(0, 0, 700, 345)));
+  waehle(Form1->Graphen1);
+  EXPECT_TRUE(leer(QRect(380, 0, 300, 345)));
+  EXPECT_EQ(punkt(50, 100), colours::black);
 }
 
 // ---- Presses and the point check ----
@@ -611,7 +619,6 @@ TEST_F(Lauf, DerNaechstePunkt) {
       {true, true, {27, 65}, 101, QStringLiteral("-2.3"), QStringLiteral("1.5"), -19},
       {true, true, {0, 100}, 101, QStringLiteral("-5.0"), QStringLiteral("5.0"), -100},
   };
-  int nummer = 0;
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(testing::Message() << fall.x.toStdString() << " " << fall.y.toStdString());
     dezimalzahlen(fall.dez);
@@ -619,8 +626,8 @@ TEST_F(Lauf, DerNaechstePunkt) {
     Funktion->Label2->setVisible(false);
     seams::zufallZuruecksetzen();
     neueAufgabe(fall.zuege);
-    nummer = nummer % 5 + 1;
-    EXPECT_EQ(Funktion->punktnummer, nummer);
+    // Never pressed, the points replace each other as the first of the round.
+    EXPECT_EQ(Funktion->punktnummer, 1);
     EXPECT_EQ(seams::zufallsstarts(), 1);
     EXPECT_EQ(seams::zufallsanfragen(), (std::vector<int>{fall.anfrage, fall.anfrage}));
     EXPECT_EQ(Funktion->Edit1->text(), fall.x);
@@ -628,7 +635,7 @@ TEST_F(Lauf, DerNaechstePunkt) {
     EXPECT_TRUE(Funktion->Label2->isVisible());
     EXPECT_EQ(meldung(),
               QStringLiteral("Klicke den angegebenen Punkt mit der linken Maustaste an"));
-    EXPECT_EQ(Funktion->punktx.at(size_t(nummer - 1)), fall.punktx);
+    EXPECT_EQ(Funktion->punktx.at(0), fall.punktx);
     klicke(Funktion->CancelBtn);
   }
 }
@@ -657,7 +664,11 @@ TEST_F(Lauf, DieRundeVonFuenfPunktenUndDieFunktionsfrage) {
     dezimalzahlen(fall.dez);
     Funktion->punktnummer = 0;
     seams::clearBoxes();
-    for (const int x : fall.xwerte) neueAufgabe({x, 4});
+    // Each point pressed, so that it counts toward the round.
+    for (const int x : fall.xwerte) {
+      neueAufgabe({x, 4});
+      druecke(10, 10);
+    }
     EXPECT_TRUE(seams::shownMessages().empty());
     EXPECT_EQ(Funktion->punktnummer, 5);
     if (fall.antwort != mrNone) seams::presetAnswer(fall.antwort);
@@ -676,22 +687,32 @@ TEST_F(Lauf, DieRundeVonFuenfPunktenUndDieFunktionsfrage) {
   }
 }
 
+// The round of five runs on over closing the window and changing the system or the kind
+// of numbers; only points the pupil pressed count toward it.
 TEST_F(Lauf, DieRundeLaeuftUeberSchliessenUndUmschaltenHinweg) {
-  ersterQuadrant();
-  neueAufgabe({1, 0});
+  ziehe({1, 0});  // the first point, posed as the window opens
+  waehle(Form1->Graphen1);
+  druecke(10, 10);
   neueAufgabe({2, 0});
+  druecke(10, 10);
   klicke(Funktion->CancelBtn);
   dezimalzahlen(true);
-  vollstaendig();
-  neueAufgabe({20, 0});  // -3.0
+  ziehe({20, 0});  // -3.0, posed as the other system opens
+  waehle(Form1->Koordinatensystem1);
+  druecke(10, 10);
   neueAufgabe({80, 0});  // 3.0
+  druecke(10, 10);
   klicke(Funktion->CancelBtn);
   dezimalzahlen(false);
-  ersterQuadrant();
-  neueAufgabe({2, 0});
+  ziehe({2, 0});
+  waehle(Form1->Graphen1);
   EXPECT_TRUE(seams::shownMessages().empty());
   EXPECT_EQ(Funktion->punktx, (std::array<int, 5>{80, 110, -40, 140, 110}));
-  // Points 2 and 5 share x = 2: not a function. Asked also without a single press.
+  // A new point instead of the fifth, never pressed, does not complete the round.
+  neueAufgabe({2, 0});
+  EXPECT_TRUE(seams::shownMessages().empty());
+  druecke(10, 10);
+  // Points 2 and 5 share x = 2: not a function.
   seams::presetAnswer(mrNo);
   neueAufgabe({0, 0});
   ASSERT_EQ(seams::shownMessages().size(), 2u);
@@ -1470,7 +1491,13 @@ TEST_F(Lauf, JedesUrteilZaehltGenauEinmal) {
        {},
        false},
       {"a point hit", [] { druecke(140, 200); }, gebietPunkte, true},
-      {"a point missed", [] { druecke(200, 200); }, gebietPunkte, false},
+      {"the same point missed", [] { druecke(200, 200); }, {}, false},
+      {"the next point missed",
+       [] {
+         neueAufgabe({3, 4});
+         druecke(200, 200);
+       },
+       gebietPunkte, false},
       {"a new system", [] { klicke(Funktion->Button1); }, {}, false},
       {"drawing graphs",
        [] {
@@ -1511,8 +1538,16 @@ TEST_F(Lauf, JedesUrteilZaehltGenauEinmal) {
          klicke(Funktion->Button2);
        },
        gebietZuordnungsvorschrift, true},
-      {"its factor wrong, by Return",
+      {"its factor wrong, by Return, after the first check",
        [] {
+         tippe(Funktion->Edit1, QStringLiteral("5"));
+         QTest::keyClick(Funktion->Edit1, Qt::Key_Return);
+       },
+       {},
+       false},
+      {"the next graph's factor wrong",
+       [] {
+         neueAufgabe({1});
          tippe(Funktion->Edit1, QStringLiteral("5"));
          QTest::keyClick(Funktion->Edit1, Qt::Key_Return);
        },
@@ -1522,6 +1557,7 @@ TEST_F(Lauf, JedesUrteilZaehltGenauEinmal) {
          Funktion->close();
          ersterQuadrant();
          Funktion->punktnummer = 5;
+         Funktion->punktGedrueckt = true;
          Funktion->punktx = {80, 80, 110, 140, 170};
          seams::presetAnswer(mrNo);
          neueAufgabe({1, 1});
@@ -1536,4 +1572,216 @@ TEST_F(Lauf, JedesUrteilZaehltGenauEinmal) {
     EXPECT_EQ(funktionsergebnisse, erwartet);
   }
   EXPECT_EQ(ergebnisse, Ergebnistabelle{}) << "the drills' table stays as it is";
+}
+
+// ---- The keyboard cursor ----
+
+// The drawing as it stands, over the whole system and its labels.
+QImage zeichnung() {
+  QImage bild(400, 345, QImage::Format_ARGB32);
+  for (int x = 0; x < bild.width(); ++x)
+    for (int y = 0; y < bild.height(); ++y) bild.setPixelColor(x, y, punkt(x, y));
+  return bild;
+}
+
+// Keys on the focused cursor, one after the other.
+void tasten(const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>& folge) {
+  for (const auto& [taste, umschalt] : folge) QTest::keyClick(Funktion->Zeiger, taste, umschalt);
+}
+
+// The cursor starts at the system's origin, moves by the mode's grid and presses where the
+// mouse would: a press there gives the same verdict and the same mark.
+TEST_F(Lauf, DerTastaturzeigerUrteiltWieDieMaus) {
+  using Folge = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+  const Qt::KeyboardModifiers ohne = Qt::NoModifier;
+  const Qt::KeyboardModifiers gross = Qt::ShiftModifier;
+  struct Fall {
+    const char* name;
+    void (*oeffnen)();
+    bool dez;
+    std::vector<int> zuege;
+    Folge folge;
+    QPoint pixel;
+    QString stelle;
+  };
+  const std::vector<Fall> faelle = {
+      {"erster Quadrant, der Punkt",
+       ersterQuadrant,
+       false,
+       {3, 4},
+       Folge{{Qt::Key_Right, ohne},
+             {Qt::Key_Right, ohne},
+             {Qt::Key_Right, ohne},
+             {Qt::Key_Up, ohne},
+             {Qt::Key_Up, ohne},
+             {Qt::Key_Up, ohne},
+             {Qt::Key_Up, ohne}},
+       {140, 200},
+       QStringLiteral("x 3, y 4")},
+      {"erster Quadrant, daneben",
+       ersterQuadrant,
+       false,
+       {3, 4},
+       Folge{{Qt::Key_Right, gross}, {Qt::Key_Up, ohne}},
+       {200, 290},
+       QStringLiteral("x 5, y 1")},
+      {"nicht unter den Rand",
+       ersterQuadrant,
+       false,
+       {3, 4},
+       Folge{{Qt::Key_Down, ohne}, {Qt::Key_Left, gross}},
+       {50, 320},
+       QStringLiteral("x 0, y 0")},
+      {"nicht über den Rand",
+       ersterQuadrant,
+       false,
+       {3, 4},
+       Folge{{Qt::Key_Up, gross}, {Qt::Key_Up, gross}, {Qt::Key_Up, gross}},
+       {50, 20},
+       QStringLiteral("x 0, y 10")},
+      {"Zehntel",
+       ersterQuadrant,
+       true,
+       {37, 5},
+       Folge{{Qt::Key_Right, ohne}, {Qt::Key_Right, ohne}, {Qt::Key_Up, ohne}},
+       {56, 317},
+       QStringLiteral("x 0.2, y 0.1")},
+      {"vier Quadranten",
+       vollstaendig,
+       false,
+       {2, 7},
+       Folge{{Qt::Key_Left, ohne},
+             {Qt::Key_Left, ohne},
+             {Qt::Key_Left, ohne},
+             {Qt::Key_Up, ohne},
+             {Qt::Key_Up, ohne}},
+       {110, 110},
+       QStringLiteral("x -3, y 2")},
+      {"vier Quadranten, Zehntel",
+       vollstaendig,
+       true,
+       {27, 65},
+       Folge{{Qt::Key_Left, gross}, {Qt::Key_Down, ohne}},
+       {50, 173},
+       QStringLiteral("x -5, y -0.1")},
+      {"Graphen zeichnen",
+       graphenZeichnen,
+       false,
+       {2},
+       Folge{{Qt::Key_Right, ohne}, {Qt::Key_Up, ohne}, {Qt::Key_Up, ohne}, {Qt::Key_Up, ohne}},
+       {80, 230},
+       QStringLiteral("x 1, y 3")},
+      {"Hyperbeln zeichnen",
+       hyperbelnZeichnen,
+       true,
+       {3},
+       Folge{{Qt::Key_Right, gross}, {Qt::Key_Up, ohne}},
+       {200, 317},
+       QStringLiteral("x 5, y 0.1")},
+      {"Vorschrift ablesen",
+       regelProportional,
+       false,
+       {3},
+       Folge{{Qt::Key_Right, ohne}, {Qt::Key_Up, gross}},
+       {80, 170},
+       QStringLiteral("x 1, y 5")},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    dezimalzahlen(fall.dez);
+    fall.oeffnen();
+    neueAufgabe(fall.zuege);
+    if (Funktion->Edit1->hasFocus()) Funktion->Zeiger->setFocus();
+    ASSERT_TRUE(Funktion->Zeiger->hasFocus());
+    tasten(fall.folge);
+    EXPECT_EQ(Funktion->Zeiger->position(), fall.pixel);
+    EXPECT_EQ(Funktion->stelle(Funktion->Zeiger->position()), fall.stelle);
+
+    // Twice each, so that the graph modes judge a whole pair both ways.
+    std::vector<QString> mitTasten, mitMaus;
+    const int klicks = Funktion->klicks;
+    for (int i = 0; i < 2; ++i) {
+      tasten({{Qt::Key_Space, ohne}});
+      mitTasten.push_back(meldung());
+    }
+    EXPECT_EQ(Funktion->mausx, fall.pixel.x());
+    EXPECT_EQ(Funktion->mausy, fall.pixel.y());
+    const QImage nachTasten = zeichnung();
+    // The same task again, on a drawing as blank as before, pressed with the mouse.
+    klicke(Funktion->CancelBtn);
+    fall.oeffnen();
+    neueAufgabe(fall.zuege);
+    Funktion->klicks = klicks;
+    for (int i = 0; i < 2; ++i) {
+      druecke(fall.pixel.x(), fall.pixel.y());
+      mitMaus.push_back(meldung());
+    }
+    EXPECT_EQ(mitTasten, mitMaus);
+    EXPECT_EQ(zeichnung(), nachTasten) << "the same marks";
+    klicke(Funktion->CancelBtn);
+  }
+}
+
+// Return presses as Space does; the keys stay the cursor's, and typing in the fields is not
+// disturbed by them.
+TEST_F(Lauf, ReturnDrucktUndDieFelderBleibenFrei) {
+  ersterQuadrant();
+  neueAufgabe({0, 0});
+  ASSERT_TRUE(Funktion->Zeiger->hasFocus());
+  QTest::keyClick(Funktion->Zeiger, Qt::Key_Return);
+  EXPECT_EQ(meldung(), richtig);
+  EXPECT_TRUE(Funktion->isVisible());
+
+  tippe(Funktion->Edit1, QStringLiteral("7"));
+  QTest::keyClick(Funktion->Edit1, Qt::Key_Left);
+  QTest::keyClick(Funktion->Edit1, Qt::Key_Right);
+  EXPECT_EQ(Funktion->Zeiger->position(), QPoint(50, 320));
+  EXPECT_EQ(Funktion->Edit1->text(), QStringLiteral("7"));
+}
+
+// After a new task the focus is where the pupil answers: on the drawing, in the rule
+// modes in the factor field.
+TEST_F(Lauf, NachEinerNeuenAufgabeStehtDerFokusAmAntwortort) {
+  for (auto [oeffnen, feld] : std::vector<std::pair<void (*)(), bool>>{
+           {ersterQuadrant, false}, {graphenZeichnen, false}, {regelProportional, true}}) {
+    oeffnen();
+    neueAufgabe({3, 4});
+    EXPECT_TRUE(feld ? Funktion->Edit1->hasFocus() : Funktion->Zeiger->hasFocus());
+    EXPECT_EQ(Funktion->Button4->isVisible(), feld) << "the description only for a drawn graph";
+    klicke(Funktion->CancelBtn);
+  }
+}
+
+// The rule modes describe the drawn graph by two points its factor can be read from.
+TEST_F(Lauf, DieBeschreibungDesGraphen) {
+  struct Fall {
+    void (*oeffnen)();
+    bool dez;
+    int zug;
+    QString text;
+  };
+  const std::vector<Fall> faelle = {
+      {regelProportional, false, 3, QStringLiteral("Der Graph geht durch (0 ¦ 0) und (1 ¦ 4)")},
+      {regelProportional, true, 4, QStringLiteral("Der Graph geht durch (0 ¦ 0) und (2 ¦ 5)")},
+      {regelProportional, true, 5, QStringLiteral("Der Graph geht durch (0 ¦ 0) und (1 ¦ 3)")},
+      {regelProportional, true, 16, QStringLiteral("Der Graph geht durch (0 ¦ 0) und (1 ¦ 8.5)")},
+      {regelAntiproportional, false, 5, QStringLiteral("Der Graph geht durch (1 ¦ 6) und (6 ¦ 1)")},
+      {regelAntiproportional, false, 0,
+       QStringLiteral("Der Graph geht durch (1 ¦ 1) und (2 ¦ 0.5)")},
+      {regelAntiproportional, true, 6,
+       QStringLiteral("Der Graph geht durch (1 ¦ 3.5) und (3.5 ¦ 1)")},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.text.toStdString());
+    dezimalzahlen(fall.dez);
+    fall.oeffnen();
+    neueAufgabe({fall.zug});
+    Funktion->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Funktion));
+    // Through the window, as the system sends keys; an access key clicks a moment later.
+    QTest::keyClick(Funktion->windowHandle(), Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return meldung() == fall.text; }, 2000))
+        << meldung().toStdString();
+    klicke(Funktion->CancelBtn);
+  }
 }

@@ -165,13 +165,13 @@ TEST_F(Geometrie, DrawsOfAReflectionTaskInTheirOrder) {
   oeffne(Form1->Spiegelungen1);
   seams::zufallZuruecksetzen();
   // The first second end of the axis lies straight below the first: drawn again.
-  ziehe({23, 22, 15, 20, 21, 13, 50, 10, 50, 20, 60, 30});
+  ziehe({30, 22, 20, 20, 28, 13, 50, 10, 50, 20, 60, 30});
   klicke(Form10->button3);
   EXPECT_EQ(seams::zufallsstarts(), 1);
   const std::vector<int> erwartet = {40, 40, 40, 40, 40, 40, 200, 25, 200, 50, 200, 50};
   EXPECT_EQ(seams::zufallsanfragen(), erwartet);
-  EXPECT_EQ(figur[0], QPointF(2, 3));
-  EXPECT_EQ(figur[2], QPointF(4, 12));
+  EXPECT_EQ(figur[0], QPointF(-5, 3));
+  EXPECT_EQ(figur[2], QPointF(-3, 12));
   EXPECT_EQ(Form10->achsex1, 200);
   EXPECT_EQ(Form10->achsey1, 35);
   EXPECT_EQ(Form10->achsex2, 210);
@@ -271,21 +271,21 @@ TEST_F(Geometrie, PixelOfATaskCoordinate) {
 // black, on white.
 TEST_F(Geometrie, ReflectionTaskShowsTriangleAndAxis) {
   oeffne(Form1->Spiegelungen1);
-  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
+  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}));
   erwarteStrecke({200, 200}, {300, 200}, colours::black);
   erwarteStrecke({300, 200}, {200, 300}, colours::black);
   erwarteStrecke({200, 300}, {200, 200}, colours::black);
-  erwarteStrecke({180, 30}, {200, 480}, colours::black);
-  EXPECT_EQ(punkt(200, 480), colours::white) << "the axis leaves its end out";
+  erwarteStrecke({349, 30}, {348, 480}, colours::black);
+  EXPECT_EQ(punkt(348, 480), colours::white) << "the axis leaves its end out";
   erwarteNamen({QPoint(200, 200), QPoint(300, 200), QPoint(200, 300)},
                {strecke({200, 200}, {300, 200}),
                 strecke({300, 200}, {200, 300}),
                 strecke({200, 300}, {200, 200}),
                 {{200, 200}, {300, 200}, {200, 300}},
-                strecke({180, 30}, {200, 480})},
+                strecke({349, 30}, {348, 480})},
                colours::black);
   EXPECT_EQ(zaehle(colours::red), 0);
-  EXPECT_TRUE(Form10->Label1->caption().isEmpty());
+  EXPECT_EQ(Form10->Label1->caption(), QStringLiteral("Spiegle das Dreieck an der Geraden"));
 }
 
 TEST_F(Geometrie, RotationTaskShowsTriangleCentreMarkAndAngle) {
@@ -309,7 +309,7 @@ TEST_F(Geometrie, ConstructionFigures) {
   neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(19, 11), QPoint(20, 20)}));
   erwarteStrecke({310, 310}, {390, 310}, colours::black);
   EXPECT_EQ(zaehle(colours::black), 80);
-  EXPECT_TRUE(Form10->Label1->caption().isEmpty());
+  EXPECT_EQ(Form10->Label1->caption(), QStringLiteral("Konstruiere die Mittelsenkrechte"));
   Form10->CancelBtn->click();
 
   oeffne(Form1->Winkelhalbierende1);
@@ -317,19 +317,26 @@ TEST_F(Geometrie, ConstructionFigures) {
   erwarteStrecke({310, 310}, {390, 310}, colours::black);
   erwarteStrecke({310, 310}, {310, 400}, colours::black);
   EXPECT_EQ(zaehle(colours::black), 80 + 90 - 1);
+  EXPECT_EQ(Form10->Label1->caption(), QStringLiteral("Konstruiere die Winkelhalbierende"));
+  EXPECT_TRUE(Form10->Label1->isVisible());
+  EXPECT_LT(Form10->Label1->geometry().right(), Form10->Button8->x());
 }
 
 TEST_F(Geometrie, PerpendicularBisectorCheck) {
   oeffne(Form1->Mittelsenkrechte1);
   neueAufgabe(andereaufgabe({QPoint(11, 11), QPoint(17, 11), QPoint(20, 20)}));
   klicke(Form10->Button4);
-  erwarteStrecke({340, 250}, {340, 370}, colours::red);
-  EXPECT_EQ(punkt(340, 370), colours::white);
-  EXPECT_EQ(zaehle(colours::red), 120);
+  // Over the stretch that is graded, end pixel and all: as long as the segment, about its
+  // midpoint.
+  erwarteStrecke({340, 280}, {340, 340}, colours::red);
+  EXPECT_EQ(punkt(340, 340), colours::red);
+  EXPECT_EQ(punkt(340, 279), colours::white);
+  EXPECT_EQ(punkt(340, 341), colours::white);
+  EXPECT_EQ(zaehle(colours::red), 61);
   EXPECT_EQ(Form10->Image1->canvas().penColor(), colours::black);
   // Again and again: the same red line, nothing else changes.
   klicke(Form10->Button4);
-  EXPECT_EQ(zaehle(colours::red), 120);
+  EXPECT_EQ(zaehle(colours::red), 61);
   // The figure over the red crossing: the crossing pixel is black again.
   klicke(Form10->Button6);
   EXPECT_EQ(punkt(340, 310), colours::black);
@@ -367,17 +374,28 @@ TEST_F(Geometrie, DegenerateTasksAreDrawnAgain) {
        spiegelaufgabe({QPoint(0, 0), QPoint(6, 6), QPoint(12, 12)}, {150, 30}, {160, 480})},
       {"image left of the drawing", Form1->Spiegelungen1,
        spiegelaufgabe({QPoint(25, 0), QPoint(18, 10), QPoint(25, 15)}, {150, 30}, {160, 480})},
+      // The axis from (200, 30) to (300, 480) runs through (220, 120), the vertex (2, -8).
+      {"vertex on the axis", Form1->Spiegelungen1,
+       spiegelaufgabe({QPoint(2, -8), QPoint(15, 5), QPoint(5, 15)}, {200, 30}, {300, 480})},
+      {"vertex 12 pixels from the axis", Form1->Spiegelungen1,
+       spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480})},
+      {"vertex 158 pixels from the axis", Form1->Spiegelungen1,
+       spiegelaufgabe({QPoint(-1, 0), QPoint(9, 0), QPoint(-1, 10)}, {349, 30}, {347, 480})},
+      {"vertex 7 pixels from the centre", Form1->Drehungen1,
+       andereaufgabe({QPoint(14, 11), QPoint(20, 11), QPoint(14, 17)}, {345, 315}, 90)},
+      {"vertex 325 pixels from the centre", Form1->Drehungen1,
+       andereaufgabe({QPoint(28, 28), QPoint(30, 22), QPoint(22, 30)}, {250, 250}, 30)},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     oeffne(f.befehl);
     const bool spiegeln = Form10->spiegelmodus();
     ziehe(f.erster);
-    neueAufgabe(spiegeln ? spiegelaufgabe({QPoint(2, 3), QPoint(10, 5), QPoint(4, 12)}, {260, 30},
+    neueAufgabe(spiegeln ? spiegelaufgabe({QPoint(-4, 3), QPoint(4, 5), QPoint(-2, 12)}, {260, 30},
                                           {330, 480})
                          : andereaufgabe(gut, {290, 280}, 120));
-    EXPECT_EQ(figur[0], spiegeln ? QPointF(2, 3) : QPointF(12, 12));
-    EXPECT_EQ(figur[2], spiegeln ? QPointF(4, 12) : QPointF(14, 22));
+    EXPECT_EQ(figur[0], spiegeln ? QPointF(-4, 3) : QPointF(12, 12));
+    EXPECT_EQ(figur[2], spiegeln ? QPointF(-2, 12) : QPointF(14, 22));
     EXPECT_TRUE(Form10->loesbar());
     Form10->CancelBtn->click();
   }
@@ -386,48 +404,26 @@ TEST_F(Geometrie, DegenerateTasksAreDrawnAgain) {
 TEST_F(Geometrie, AngleBisectorCheck) {
   struct Fall {
     const char* name;
-    QAction* aufgabenbefehl;  // the mode that made the task
     std::array<QPoint, 3> figur;
-    QPoint von, bis;  // expected red segment; von == bis for none
+    QPoint von, bis;  // expected red segment
   };
   const std::vector<Fall> faelle = {
-      // A right angle: the diagonal, as long as the longer arm (9 units).
-      {"right angle",
-       Form1->Winkelhalbierende1,
-       {QPoint(11, 11), QPoint(19, 11), QPoint(11, 20)},
-       {310, 310},
-       QPoint(310 + 64, 310 + 64)},
+      // A right angle: the diagonal, as long as the shorter arm (8 units), the stretch
+      // that is graded.
+      {"right angle", {QPoint(11, 11), QPoint(19, 11), QPoint(11, 20)}, {310, 310}, {367, 367}},
       {"arms of equal length",
-       Form1->Winkelhalbierende1,
        {QPoint(20, 20), QPoint(26, 20), QPoint(20, 14)},
        {400, 400},
-       QPoint(400 + 42, 400 - 42)},
-      // The task of a perpendicular bisector, whose third point is free, drawn as an
-      // angle. A straight angle: the perpendicular, turned counter-clockwise from P1-P2.
-      {"straight angle",
-       Form1->Mittelsenkrechte1,
-       {QPoint(20, 20), QPoint(26, 20), QPoint(12, 20)},
-       {400, 400},
-       {400, 320}},
-      {"arm of length 0",
-       Form1->Mittelsenkrechte1,
-       {QPoint(20, 20), QPoint(26, 20), QPoint(20, 20)},
-       {},
-       {}},
+       {442, 358}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    oeffne(f.aufgabenbefehl);
-    neueAufgabe(andereaufgabe(f.figur));
-    Form10->CancelBtn->click();
     oeffne(Form1->Winkelhalbierende1);
+    neueAufgabe(andereaufgabe(f.figur));
     klicke(Form10->Button4);
-    if (f.von == f.bis) {
-      EXPECT_EQ(zaehle(colours::red), 0);
-    } else {
-      erwarteStrecke(f.von, f.bis, colours::red);
-      EXPECT_EQ(zaehle(colours::red), int(strecke(f.von, f.bis).size()));
-    }
+    erwarteStrecke(f.von, f.bis, colours::red);
+    EXPECT_EQ(punkt(f.bis), colours::red) << "the end pixel, too";
+    EXPECT_EQ(zaehle(colours::red), int(strecke(f.von, f.bis).size()) + 1);
     EXPECT_EQ(Form10->Image1->canvas().penColor(), colours::black);
     Form10->CancelBtn->click();
   }
@@ -459,7 +455,7 @@ TEST_F(Geometrie, MirroringRoundsAndKeepsPointsOnTheAxis) {
 
 TEST_F(Geometrie, ReflectionCheckDrawsTheImageOnlyAfterThreePoints) {
   oeffne(Form1->Spiegelungen1);
-  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {150, 40}, {349, 480}));
+  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}));
   std::array<QPoint, 3> bild;
   const std::array<QPoint, 3> ecken = {QPoint(200, 200), QPoint(300, 200), QPoint(200, 300)};
   for (size_t i = 0; i < 3; ++i) Form10->spiegeln(bild[i].rx(), bild[i].ry(), ecken[i]);
@@ -486,16 +482,17 @@ TEST_F(Geometrie, ReflectionCheckDrawsTheImageOnlyAfterThreePoints) {
   erwarteStrecke(bild[2], bild[0], colours::red);
 }
 
-TEST_F(Geometrie, VertexOnTheAxisIsItsOwnImage) {
+// A point on the axis is its own image; no task has a vertex there.
+TEST_F(Geometrie, PointOnTheAxisIsItsOwnImage) {
   oeffne(Form1->Spiegelungen1);
-  // The axis from (200, 30) to (300, 480) runs through (220, 120): the vertex (2, -8).
-  neueAufgabe(spiegelaufgabe({QPoint(2, -8), QPoint(15, 5), QPoint(5, 15)}, {200, 30}, {300, 480}));
-  setzePunkt({600, 100});
-  setzePunkt({620, 100});
-  setzePunkt({640, 120});
-  klicke(Form10->Button4);
-  EXPECT_EQ(bildpunkte[0], QPoint(220, 120));
-  EXPECT_EQ(punkt(220, 120), colours::red);
+  Form10->achsex1 = 200;
+  Form10->achsey1 = 30;
+  Form10->achsex2 = 300;
+  Form10->achsey2 = 480;
+  int x = 0, y = 0;
+  Form10->spiegeln(x, y, {220, 120});
+  EXPECT_EQ(QPoint(x, y), QPoint(220, 120));
+  EXPECT_EQ(Form10->spiegelbild({220, 120}), QPointF(220, 120));
 }
 
 // Before any task the axis is a single point: the check mirrors nothing and shows no
@@ -550,7 +547,7 @@ TEST_F(Geometrie, RotationCheckTurnsTheTriangleAboutTheMarkedCentre) {
 // A press places exactly one point, with any button; the next press places nothing.
 TEST_F(Geometrie, PointsModeEndsAfterOnePress) {
   oeffne(Form1->Spiegelungen1);
-  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
+  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}));
   klicke(Form10->Button2);
   EXPECT_TRUE(punktmodus);
   klicke(Form10->Button2);
@@ -563,7 +560,7 @@ TEST_F(Geometrie, PointsModeEndsAfterOnePress) {
   EXPECT_EQ(liniennr, 1);
   EXPECT_EQ(linienpunkte[0], QPoint(500, 400));
   const int schwarz = zaehle(colours::black);
-  EXPECT_GT(schwarz, int(strecke({180, 30}, {200, 480}).size()) + 300);
+  EXPECT_GT(schwarz, int(strecke({349, 30}, {348, 480}).size()) + 300);
   QTest::mouseClick(Form10, Qt::LeftButton, {}, QPoint(600, 400));
   EXPECT_EQ(punktnr, 1);
   EXPECT_EQ(punkte[1], QPoint(0, 0));
@@ -660,7 +657,7 @@ TEST_F(Geometrie, MarksAreWhiteBackedOnlyWhileTheBrushIsSolid) {
 
 TEST_F(Geometrie, FourthPointGoesIntoSlotOne) {
   oeffne(Form1->Spiegelungen1);
-  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
+  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}));
   const std::vector<QPoint> gesetzt = {{500, 100}, {600, 100}, {550, 200}, {700, 300}};
   for (const QPoint& p : gesetzt) setzePunkt(p);
   EXPECT_EQ(punktnr, 1);
@@ -678,11 +675,11 @@ TEST_F(Geometrie, FourthPointGoesIntoSlotOne) {
 
 TEST_F(Geometrie, TriangleToolNeedsThreePointsSinceTheNewTask) {
   oeffne(Form1->Spiegelungen1);
-  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
+  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}));
   setzePunkt({500, 100});
   setzePunkt({600, 100});
   setzePunkt({550, 200});
-  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
+  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}));
   EXPECT_EQ(punktnr, 0);
   EXPECT_EQ(punkte[2], QPoint(0, 0));
   setzePunkt({500, 100});
@@ -695,7 +692,7 @@ TEST_F(Geometrie, TriangleToolNeedsThreePointsSinceTheNewTask) {
 
 TEST_F(Geometrie, LineToolJoinsTheTwoNewestPointsAcrossTasks) {
   oeffne(Form1->Spiegelungen1);
-  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
+  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}));
   // Before two points: nothing, not a line to the corner.
   klicke(Form10->Button7);
   setzePunkt({500, 100});
@@ -706,7 +703,7 @@ TEST_F(Geometrie, LineToolJoinsTheTwoNewestPointsAcrossTasks) {
 
   setzePunkt({600, 100});
   setzePunkt({650, 300});
-  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
+  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}));
   EXPECT_EQ(liniennr, 1);
   klicke(Form10->Button7);
   erwarteStrecke({650, 300}, {600, 100}, colours::black);
@@ -715,7 +712,7 @@ TEST_F(Geometrie, LineToolJoinsTheTwoNewestPointsAcrossTasks) {
 
 TEST_F(Geometrie, ClearingKeepsTaskAndSlots) {
   oeffne(Form1->Spiegelungen1);
-  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
+  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}));
   setzePunkt({500, 100});
   setzePunkt({600, 100});
   setzePunkt({550, 200});
@@ -730,14 +727,14 @@ TEST_F(Geometrie, ClearingKeepsTaskAndSlots) {
 
 TEST_F(Geometrie, ReopeningKeepsTheTaskAndTheDrawing) {
   oeffne(Form1->Spiegelungen1);
-  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
+  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}));
   setzePunkt({500, 100});
   const QImage vorher = Form10->Image1->bitmap();
   Form10->CancelBtn->click();
   oeffne(Form1->Spiegelungen1);
   EXPECT_EQ(Form10->Image1->bitmap(), vorher);
   EXPECT_EQ(punkte[0], QPoint(500, 100));
-  EXPECT_EQ(Form10->achsex1, 180);
+  EXPECT_EQ(Form10->achsex1, 349);
   // In another mode the old task is drawn that mode's way: the triangle and the centre
   // mark on (0, 0), where no rotation task has put it yet. Nothing is said of a rotation.
   Form10->CancelBtn->click();
@@ -828,13 +825,13 @@ TEST_F(Geometrie, PlacingAPointHidesTheSetSquareOnly) {
 
 TEST_F(Geometrie, NewTaskEmptiesTheDrawingAndThePointSlots) {
   oeffne(Form1->Spiegelungen1);
-  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
+  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}));
   setzePunkt({500, 100});
   setzePunkt({600, 100});
   setzePunkt({550, 200});
   klicke(Form10->Button4);
   const std::array<QPoint, 3> bild = bildpunkte;
-  neueAufgabe(spiegelaufgabe({QPoint(5, 5), QPoint(10, 5), QPoint(5, 10)}, {190, 30}, {210, 480}));
+  neueAufgabe(spiegelaufgabe({QPoint(0, 2), QPoint(10, 2), QPoint(0, 12)}, {349, 30}, {348, 480}));
   EXPECT_EQ(zaehle(colours::red), 0);
   EXPECT_EQ(punkt(500, 100), colours::white);
   EXPECT_EQ(punkte, (std::array<QPoint, 3>{}));
@@ -845,3 +842,72 @@ TEST_F(Geometrie, NewTaskEmptiesTheDrawingAndThePointSlots) {
 }
 
 }  // namespace
+
+// ---- Taking steps back ----
+
+// Taking back step after step leaves exactly the drawing there would be had the steps
+// never happened, also where the history draws again from a picture it kept, pen, brush
+// and pen position included.
+TEST(Verlauf, TakingBackFromAKeptPictureDrawsAsFromWhite) {
+  QWidget fenster;
+  auto* bild = new Image(&fenster, QStringLiteral("Image1"), {0, 0, 160, 120});
+  // Each step depends on the state the steps before left: the pen's colour and place,
+  // the brush.
+  auto schritt = [](int i) {
+    return [i](Canvas& c) {
+      if (i % 3 == 0) c.setPenColor(i % 2 ? colours::red : colours::blue);
+      if (i % 7 == 0) c.setBrushClear(!c.brushClear());
+      if (i % 5 == 0) c.setBrushColor(colours::green);
+      c.lineTo((i * 37) % 160, (i * 53) % 120);
+      if (i % 4 == 0) c.ellipse(i % 150, i % 110, i % 150 + 12, i % 110 + 9);
+    };
+  };
+  auto figur = [](Canvas& c) {
+    c.setPenColor(colours::gray);
+    c.rectangle(20, 20, 140, 100);
+  };
+  const int anzahl = 5 * Verlauf::bildabstand + 3;
+  Verlauf verlauf(bild);
+  verlauf.anfangen();
+  verlauf.zeichne(1, figur);
+  for (int i = 0; i < anzahl; ++i) verlauf.schuelerschritt(schritt(i), [] {});
+  EXPECT_GT(verlauf.speicher(), 0);
+
+  for (int bleiben = anzahl - 1; bleiben >= 0; --bleiben) {
+    SCOPED_TRACE(bleiben);
+    ASSERT_TRUE(verlauf.zuruecknehmen());
+    QImage erwartet(160, 120, QImage::Format_RGB32);
+    Canvas c(&erwartet);
+    c.setPenColor(colours::black);
+    c.setBrushColor(colours::white);
+    c.fillRect(0, 0, 160, 120);
+    figur(c);
+    for (int i = 0; i < bleiben; ++i) schritt(i)(c);
+    ASSERT_EQ(bild->bitmap(), erwartet);
+    // The next step drawn from here goes on from the same pen and brush.
+    EXPECT_EQ(bild->canvas().penPos(), c.penPos());
+    EXPECT_EQ(bild->canvas().penColor(), c.penColor());
+    EXPECT_EQ(bild->canvas().brushClear(), c.brushClear());
+  }
+  EXPECT_FALSE(verlauf.zuruecknehmen());
+  EXPECT_EQ(verlauf.speicher(), 0);
+}
+
+// However long the drawing grows, the pictures kept stay within their memory, and taking
+// back past the oldest of them still draws from white.
+TEST(Verlauf, KeptPicturesStayWithinTheirMemory) {
+  QWidget fenster;
+  auto* bild = new Image(&fenster, QStringLiteral("Image1"), {0, 0, 1017, 627});
+  Verlauf verlauf(bild);
+  verlauf.anfangen();
+  const qsizetype jedes = qsizetype(1017) * 627 * 4;
+  const int anzahl = int(Verlauf::bildspeicher / jedes + 4) * Verlauf::bildabstand;
+  for (int i = 0; i < anzahl; ++i)
+    verlauf.schuelerschritt([i](Canvas& c) { c.line(i % 1000, 0, i % 1000, 600); }, [] {});
+  EXPECT_LE(verlauf.speicher(), Verlauf::bildspeicher);
+  EXPECT_GE(verlauf.speicher(), Verlauf::bildspeicher - 2 * jedes);
+  for (int i = 0; i < anzahl; ++i) ASSERT_TRUE(verlauf.zuruecknehmen());
+  QImage weiss(1017, 627, QImage::Format_RGB32);
+  weiss.fill(Qt::white);
+  EXPECT_EQ(bild->bitmap(), weiss);
+}

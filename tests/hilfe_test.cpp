@@ -122,7 +122,7 @@ TEST_F(Lauf, HilfeUndF1OeffnenDieSeiteDesFenstersInSeinemModus) {
       {1, &TForm1::Division1, BtnBottomDlg, "rechnen-dezimal-division"},
       {3, &TForm1::AddierenundSubtrahieren1, BtnBottomDlg4, "brueche-addieren"},
       {4, &TForm1::Multiplizieren1, BtnBottomDlg4, "brueche-multiplizieren"},
-      {3, &TForm1::Division1, BtnBottomDlg4, "brueche-multiplizieren"},
+      {3, &TForm1::Division1, BtnBottomDlg4, "brueche-division"},
       {0, &TForm1::Zahlenstrahl1, Form9, "zahlenstrahl-zahlen"},
       {0, &TForm1::AddierenamZahlenstrahl1, Form9, "zahlenstrahl-addieren"},
       {0, &TForm1::Graphen1, Funktion, "punkte-erster-quadrant"},
@@ -558,7 +558,7 @@ TEST_F(Lauf, DasHilfefensterIstLesbarUndBenannt) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
     return iface ? iface->text(QAccessible::Name) : QString();
   };
-  EXPECT_EQ(name(hilfe->browser()), QStringLiteral("Hilfetext: Inhalt"));
+  EXPECT_EQ(name(hilfe->browser()), QStringLiteral("Hilfetext, Inhalt"));
   EXPECT_EQ(name(hilfe->backButton()), QStringLiteral("Zurück"));
   EXPECT_EQ(name(hilfe->forwardButton()), QStringLiteral("Vorwärts"));
   EXPECT_EQ(name(hilfe->contentsButton()), QStringLiteral("Inhalt"));
@@ -827,7 +827,8 @@ TEST_F(Lauf, DerLoesungswegDesDrillsIstRichtigFuerZufaelligeAufgaben) {
 TEST_F(Lauf, DerLoesungswegDerBruecheIstRichtigUndGekuerzt) {
   jedesMalAndereZufaelle();
   for (const int stufeIndex : {3, 4})
-    for (QAction* TForm1::*befehl : {&TForm1::AddierenundSubtrahieren1, &TForm1::Multiplizieren1}) {
+    for (QAction* TForm1::*befehl :
+         {&TForm1::AddierenundSubtrahieren1, &TForm1::Multiplizieren1, &TForm1::Division1}) {
       stelleEin(stufeIndex);
       waehle(Form1->*befehl);
       for (int i = 0; i < 300; ++i) {
@@ -1346,16 +1347,17 @@ TEST_F(Lauf, DieNeuenLoesungswegeKommenErstNachDemVersuch) {
        klickeAuf([] { return BtnBottomDlg2->Button1; }), true},
       {"ordering", &TForm1::Ordnen1, Zahlenordnen, klickeAuf([] { return Zahlenordnen->Button1; }),
        klickeAuf([] { return Zahlenordnen->Button2; }), true},
+      // The point and the function stay across openings, and so does what was tried.
       {"points", &TForm1::Graphen1, Funktion, klickeAuf([] { return Funktion->button3; }),
        [] {
          druecke({80, 80});
        },
-       true},
+       false},
       {"graphs", &TForm1::Graphen3, Funktion, klickeAuf([] { return Funktion->button3; }),
        [] {
          druecke({80, 80});
        },
-       true},
+       false},
       {"reading graphs", &TForm1::ZuordnungsvorschriftenvonGraphen1, Funktion,
        klickeAuf([] { return Funktion->button3; }), klickeAuf([] { return Funktion->Button2; }),
        true},
@@ -1432,7 +1434,7 @@ TEST_F(Lauf, DerLoesungswegDerGeometrieNenntDieSchritteMitDenZahlenDerAufgabe) {
   const std::vector<Fall> faelle = {
       // The axis is set upright at x = 400 after the task is made.
       {&TForm1::Spiegelungen1,
-       spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}),
+       spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}),
        {"Spiegle das Dreieck ABC", "A ist 6,7 cm von der Achse entfernt",
         "B ist 3,3 cm von der Achse entfernt", "markiere dort A'"}},
       {&TForm1::Drehungen1,

@@ -624,7 +624,7 @@ TEST_F(Instrumente, TheRightAngleStaysAboveThePanel) {
 }
 
 TEST_F(Instrumente, DraggingTheWindowMovesTheSetSquare) {
-  ziehe({23, 22, 15, 20, 21, 13, 110, 5, 180, 20});
+  ziehe({29, 22, 21, 20, 27, 13, 110, 5, 180, 20});
   klicke(Form10->button3);
   ueberschreibe(Form10->Edit1, QStringLiteral("30"));
   klicke(Form10->Button1);
@@ -654,7 +654,7 @@ TEST_F(Instrumente, DraggingTheWindowMovesTheSetSquare) {
 // their lines show over the drawing's white.
 TEST_F(Instrumente, WhiteOfBothPicturesIsTransparent) {
   // The axis from (260, 30) to (330, 480) runs beneath both pictures.
-  ziehe({23, 22, 15, 20, 21, 13, 110, 5, 180, 20});
+  ziehe({29, 22, 21, 20, 27, 13, 110, 5, 180, 20});
   klicke(Form10->button3);
   klicke(Form10->Button5);
   klicke(Form10->Button1);
@@ -848,6 +848,101 @@ TEST_F(Instrumente, CircleFilledWhiteOnlyAfterAClear) {
   QTest::mouseClick(Form10->Shape2, Qt::LeftButton, {}, QPoint(8, 8));
   for (int x = c.x() - 60; x < c.x() + 60; ++x) ASSERT_EQ(zeichnung(x, c.y()), colours::black) << x;
   EXPECT_EQ(zeichnung(c.x(), c.y() - 179), colours::black);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The instruments by keyboard ----
+
+void taste(QWidget* instrument, Qt::Key k, Qt::KeyboardModifiers umschalt = Qt::NoModifier) {
+  QTest::keyClick(instrument, k, umschalt);
+}
+
+// Shown by its button the set square has the keys: arrows move it a pixel or ten, as a
+// drag of the window by as much does, Ctrl+Left and Ctrl+Right turn it a degree or ten.
+TEST_F(Instrumente, TheSetSquareByKeyboard) {
+  klicke(Form10->Button1);
+  ASSERT_TRUE(Form10->Image2->hasFocus());
+  const QPoint anfang = Form10->Image2->pos();
+  taste(Form10->Image2, Qt::Key_Right);
+  taste(Form10->Image2, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(Form10->Image2->pos(), anfang + QPoint(1, 10));
+  const QPoint mitTasten = Form10->Image2->pos();
+  // The same way by mouse: a drag of the window from the centre by as much.
+  Form10->geoverschieben(anfang.x() + 300, anfang.y() + 300);
+  ziehefenster(anfang + QPoint(300, 300), anfang + QPoint(301, 310));
+  EXPECT_EQ(Form10->Image2->pos(), mitTasten);
+
+  taste(Form10->Image2, Qt::Key_Left, Qt::ControlModifier);
+  EXPECT_EQ(Form10->Edit1->text(), QStringLiteral("1"));
+  taste(Form10->Image2, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Form10->Edit1->text(), QStringLiteral("11"));
+  EXPECT_DOUBLE_EQ(Form10->winkel, 11);
+  taste(Form10->Image2, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+  taste(Form10->Image2, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Form10->Edit1->text(), QStringLiteral("351")) << "past 0 to 351";
+  // The picture is the one the typed angle draws.
+  const QImage gedreht = Form10->Image2->bitmap().copy();
+  ueberschreibe(Form10->Edit1, QStringLiteral("351"));
+  EXPECT_EQ(Form10->Image2->bitmap(), gedreht);
+  EXPECT_EQ(Form10->shape3->pos(), QPoint(Form10->dx(580, 300, 351) + mitTasten.x() - 7,
+                                          Form10->dy(580, 300, 351) + mitTasten.y() - 7));
+}
+
+// The compass by keyboard: arrows move it, Ctrl+Left and Ctrl+Right turn the pencil about
+// the needle, Ctrl+Up and Ctrl+Down open and close it, Space draws the circle as a press on
+// the knee does.
+TEST_F(Instrumente, TheCompassByKeyboard) {
+  klicke(Form10->Button5);
+  ASSERT_TRUE(Form10->Image3->hasFocus());
+  const QPoint bild = Form10->Image3->pos();
+  taste(Form10->Image3, Qt::Key_Left, Qt::ShiftModifier);
+  taste(Form10->Image3, Qt::Key_Up);
+  EXPECT_EQ(Form10->Image3->pos(), bild + QPoint(-10, -1));
+  EXPECT_EQ(Form10->Shape1->pos() - Form10->Image3->pos(),
+            QPoint(stiftx, stifty) - QPoint(8, 8));
+
+  const QPoint nadel(80, 240);
+  const double radius = std::hypot(stiftx - nadel.x(), stifty - nadel.y());
+  const double richtung = std::atan2(-(stifty - nadel.y()), stiftx - nadel.x());
+  taste(Form10->Image3, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_NEAR(std::hypot(stiftx - nadel.x(), stifty - nadel.y()), radius, 1);
+  EXPECT_NEAR(std::atan2(-(stifty - nadel.y()), stiftx - nadel.x()) - richtung,
+              10 * std::acos(-1.0) / 180, 0.01)
+      << "ten degrees counter-clockwise";
+  taste(Form10->Image3, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_NEAR(std::hypot(stiftx - nadel.x(), stifty - nadel.y()), radius + 10, 1);
+  EXPECT_EQ(Form10->Shape1->pos() - Form10->Image3->pos(),
+            QPoint(stiftx, stifty) - QPoint(8, 8));
+
+  klicke(Form10->Button8);  // a white drawing, the figure gone
+  Form10->Image3->setFocus();
+  taste(Form10->Image3, Qt::Key_Space);
+  const QImage mitTasten = Form10->Image1->bitmap().copy();
+  klicke(Form10->Button8);
+  QTest::mousePress(Form10->Shape2, Qt::LeftButton, {}, QPoint(8, 8));
+  QTest::mouseRelease(Form10->Shape2, Qt::LeftButton, {}, QPoint(8, 8));
+  EXPECT_EQ(schwarze(Form10->Image1->bitmap()), schwarze(mitTasten));
+  EXPECT_FALSE(schwarze(mitTasten).empty());
+}
+
+// The cursor on the drawing places marks and line points where the mouse would.
+TEST_F(Instrumente, MarksAndLinesByTheKeyboardCursor) {
+  klicke(Form10->Button2);  // "Punkte zeichnen"
+  Form10->Zeiger->setFocus();
+  Form10->Zeiger->setPosition(QPoint(300, 200));
+  taste(Form10->Zeiger, Qt::Key_Right, Qt::ShiftModifier);
+  taste(Form10->Zeiger, Qt::Key_Down);
+  taste(Form10->Zeiger, Qt::Key_Space);
+  EXPECT_EQ(linienpunkte[size_t(liniennr - 1)], QPoint(310, 201));
+  const QImage mitTasten = Form10->Image1->bitmap().copy();
+  klicke(Form10->Button9);  // taken back
+  klicke(Form10->Button2);
+  QTest::mousePress(Form10, Qt::LeftButton, {}, QPoint(310, 201));
+  QTest::mouseRelease(Form10, Qt::LeftButton, {}, QPoint(310, 201));
+  EXPECT_EQ(Form10->Image1->bitmap(), mitTasten);
 }
 
 }  // namespace

@@ -121,8 +121,9 @@ TEST_F(Lauf, FensterStehtAmEntwurfsplatzMitSeinenSteuerelementen) {
   EXPECT_EQ(Form9->Edit1->size(), QSize(113, 28));
   EXPECT_EQ(Form9->Button2->caption(), QStringLiteral("&Prüfen"));
   EXPECT_EQ(Form9->CancelBtn->caption(), QStringLiteral("&Abbruch"));
-  EXPECT_EQ(Form9->HelpBtn->caption(), QStringLiteral("Hilfe"));
-  EXPECT_TRUE(Form9->Edit1->text().isEmpty());
+  EXPECT_EQ(Form9->HelpBtn->caption(), QStringLiteral("&Hilfe"));
+  // The window opens with its first task.
+  EXPECT_FALSE(Form9->Edit1->text().isEmpty());
   EXPECT_TRUE(Form9->Label1->caption().isEmpty());
   EXPECT_TRUE(Form9->Label2->caption().isEmpty());
 }
@@ -141,27 +142,29 @@ TEST_F(Lauf, AbbruchUndEscapeSchliessenHilfeLaesstDasFensterOffen) {
   EXPECT_EQ(Form9->modalResult(), mrCancel);
 }
 
-TEST_F(Lauf, DieMenuebefehleStellenDieArtEinUndMachenKeineAufgabe) {
+// Each command sets its mode; a window that shows no task of that mode poses one, on a
+// fresh line.
+TEST_F(Lauf, DieMenuebefehleStellenDieArtEinUndEineAufgabeDerArt) {
+  const QImage leererStrahl = Form9->Image1->bitmap().copy();
+  ziehe({13, 0});
   platzieren();
   EXPECT_EQ(Form9->caption(), QStringLiteral("Zahlenstrahl"));
   EXPECT_EQ(Form9->Label4->caption(), QStringLiteral("Zahl"));
   EXPECT_EQ(Form9->button3->caption(), QStringLiteral("&Neue Zahl"));
-  neueAufgabe({13, 0});
+  EXPECT_EQ(Form9->Edit1->text(), QStringLiteral("3.00"));
   maus(410, 410);
   klicke(Form9->Button2);
-  const QImage bild = Form9->Image1->bitmap().copy();
-  const auto anfragen = seams::zufallsanfragen();
   klicke(Form9->CancelBtn);
   EXPECT_FALSE(Form9->isVisible());
 
+  ziehe({7, 15, 0});  // -3 + 5
   addieren();
   EXPECT_EQ(Form9->caption(), QStringLiteral("Addieren und Subtrahieren am Zahlenstrahl"));
   EXPECT_TRUE(Form9->Label4->caption().isEmpty());
-  EXPECT_EQ(Form9->button3->caption(), QStringLiteral("Neue Aufgabe"));
-  EXPECT_EQ(Form9->Image1->bitmap(), bild);
-  EXPECT_EQ(Form9->Edit1->text(), QStringLiteral("3.00"));
-  EXPECT_EQ(Form9->Label1->caption(), richtig);
-  EXPECT_EQ(seams::zufallsanfragen(), anfragen);
+  EXPECT_EQ(Form9->button3->caption(), QStringLiteral("&Neue Aufgabe"));
+  EXPECT_EQ(Form9->Edit1->text(), QStringLiteral("-3.00+5.00"));
+  EXPECT_EQ(Form9->Image1->bitmap(), leererStrahl);
+  EXPECT_TRUE(Form9->Label1->caption().isEmpty()) << "the verdict of placing is not for adding";
 }
 
 TEST_F(Lauf, DerZahlenstrahlSteht) {
@@ -278,11 +281,12 @@ TEST_F(Lauf, PlatzierenUrteiltNachDerSpalteDesLetztenLoslassens) {
 }
 
 TEST_F(Lauf, PruefenVorDemErstenLoslassenUrteiltUeberSpalteNull) {
+  ziehe({13, 0});  // the first task: 3
   platzieren();
   klicke(Form9->Button2);
   EXPECT_EQ(Form9->zielx, 0);
   EXPECT_EQ(Form9->Label1->caption(), falsch);
-  erwartePfeil(320, colours::red);  // no task yet: the number 0
+  erwartePfeil(410, colours::red);
 }
 
 TEST_F(Lauf, PruefenUrteiltUeberDasLetzteLoslassenAuchEinerFrueherenAufgabe) {
@@ -324,10 +328,10 @@ TEST_F(Lauf, EineNeueAufgabeZiehtNachDenEinstellungen) {
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(testing::Message() << fall.dezimalzahlen << fall.faktor << fall.addiermodus);
-    seams::zufallZuruecksetzen();
     dezimal = fall.dezimalzahlen;
     dezfaktor = fall.faktor;
     fall.addiermodus ? addieren() : platzieren();
+    seams::zufallZuruecksetzen();
     // Draws of the number 0, so that a sum 0 + 0 fits at once.
     const int null = fall.dezimalzahlen ? 100 : 10;
     neueAufgabe({null, null, 0});
@@ -430,6 +434,7 @@ TEST_F(Lauf, PruefenZeichnetImAddierenDenRotenSprung) {
 
 TEST_F(Lauf, ZiehenZeichnetImAddierenDenSprungDesSchuelers) {
   addieren();
+  neueAufgabe({7, 15, 0});
   maus(100, 251, 110);
   EXPECT_EQ(Form9->startx, 100);
   EXPECT_EQ(Form9->zielx, 251);
@@ -453,26 +458,143 @@ TEST_F(Lauf, DasBildBleibtBisZurNaechstenAufgabe) {
   EXPECT_NE(bild, leererStrahl);
   Form9->repaint();
   klicke(Form9->CancelBtn);
-  platzieren();
+  addieren();
   EXPECT_EQ(Form9->Image1->bitmap(), bild);
   klicke(Form9->button3);
   EXPECT_EQ(Form9->Image1->bitmap(), leererStrahl);
 }
 
-TEST_F(Lauf, BeideArtenTeilenDieGespeicherteAufgabe) {
+// A task belongs to its mode: the other mode opens with a task of its own, which its check
+// judges.
+TEST_F(Lauf, JedeArtStelltIhreEigeneAufgabe) {
   addieren();
   neueAufgabe({7, 15, 0});  // -3 + 5
   klicke(Form9->CancelBtn);
+  ziehe({14, 16});  // 4, and 6 is drawn as well
   platzieren();
-  EXPECT_EQ(Form9->Edit1->text(), QStringLiteral("-3.00+5.00"));
-  maus(230, 230);
+  EXPECT_EQ(Form9->Edit1->text(), QStringLiteral("4.00"));
+  maus(440, 440);
   klicke(Form9->Button2);
   EXPECT_EQ(Form9->Label1->caption(), richtig);
-  erwartePfeil(230, colours::red);
+  erwartePfeil(440, colours::red);
 
-  neueAufgabe({14, 16});  // 4, and 6 is drawn as well
   klicke(Form9->CancelBtn);
+  ziehe({14, 16, 0});  // 4 + 6
   addieren();
-  klicke(Form9->Button2);  // the stored addition: 4 + 6
+  EXPECT_EQ(Form9->Edit1->text(), QStringLiteral("4.00+6.00"));
+  klicke(Form9->Button2);
   erwarteBogen(440, 620, colours::red);
+}
+
+// ---- The keyboard cursor ----
+
+namespace {
+
+void tasten(const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>& folge) {
+  for (const auto& [taste, umschalt] : folge) QTest::keyClick(Form9->Zeiger, taste, umschalt);
+}
+
+}  // namespace
+
+// The cursor starts at 0 and moves by the small division; Return places the arrow or
+// starts and ends the hop where the mouse would, with the same picture and the same verdict.
+TEST_F(Lauf, DerTastaturzeigerSetztWieDieMaus) {
+  using Folge = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+  const Qt::KeyboardModifiers ohne = Qt::NoModifier;
+  const Qt::KeyboardModifiers gross = Qt::ShiftModifier;
+  struct Fall {
+    const char* name;
+    bool adding;
+    bool dez;
+    std::vector<int> zuege;
+    Folge bisStart;  // adding: to the start of the hop
+    Folge bisZiel;
+    int start, ziel;
+    QString stelle;
+  };
+  const std::vector<Fall> faelle = {
+      {"die Zahl 3",
+       false,
+       false,
+       {13, 0},
+       {},
+       Folge{{Qt::Key_Right, ohne}, {Qt::Key_Right, ohne}, {Qt::Key_Right, ohne}},
+       0,
+       410,
+       QStringLiteral("3")},
+      {"daneben",
+       false,
+       false,
+       {13, 0},
+       {},
+       Folge{{Qt::Key_Right, gross}, {Qt::Key_Left, ohne}},
+       0,
+       440,
+       QStringLiteral("4")},
+      {"nicht über das Ende",
+       false,
+       false,
+       {13, 0},
+       {},
+       Folge{
+           {Qt::Key_Left, gross}, {Qt::Key_Left, gross}, {Qt::Key_Left, gross}, {Qt::Key_Up, ohne}},
+       0,
+       20,
+       QStringLiteral("-10")},
+      {"Zehntel",
+       false,
+       true,
+       {75, 0},
+       {},
+       Folge{{Qt::Key_Left, gross},
+             {Qt::Key_Right, ohne},
+             {Qt::Key_Right, ohne},
+             {Qt::Key_Right, ohne},
+             {Qt::Key_Right, ohne},
+             {Qt::Key_Right, ohne}},
+       0,
+       185,
+       QStringLiteral("-4.5")},
+      {"ein Sprung",
+       true,
+       false,
+       {7, 15, 0},
+       Folge{{Qt::Key_Left, ohne}, {Qt::Key_Left, ohne}, {Qt::Key_Left, ohne}},
+       Folge{{Qt::Key_Right, gross}},
+       230,
+       380,
+       QStringLiteral("2")},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    dezimal = fall.dez;
+    dezfaktor = fall.dez ? 10 : 0;
+    fall.adding ? addieren() : platzieren();
+    neueAufgabe(fall.zuege);
+    ASSERT_TRUE(Form9->Zeiger->hasFocus());
+    tasten(fall.bisStart);
+    if (fall.adding) {
+      tasten({{Qt::Key_Return, ohne}});
+      EXPECT_TRUE(Form9->Zeiger->holding());
+    }
+    tasten(fall.bisZiel);
+    EXPECT_EQ(Form9->Zeiger->position().x(), fall.ziel);
+    EXPECT_EQ(TForm9::stelle(Form9->Zeiger->position().x()), fall.stelle);
+    tasten({{Qt::Key_Return, ohne}});
+    EXPECT_FALSE(Form9->Zeiger->holding());
+    if (fall.adding) {
+      EXPECT_EQ(Form9->startx, fall.start);
+    }
+    EXPECT_EQ(Form9->zielx, fall.ziel);
+    klicke(Form9->Button2);
+    const QString mitTasten = Form9->Label1->caption();
+    const QImage bildMitTasten = Form9->Image1->bitmap().copy();
+
+    neueAufgabe(fall.zuege);
+    maus(fall.adding ? fall.start : 0, fall.ziel);
+    klicke(Form9->Button2);
+    EXPECT_EQ(Form9->Label1->caption(), mitTasten);
+    EXPECT_EQ(Form9->Image1->bitmap(), bildMitTasten);
+    klicke(Form9->CancelBtn);
+  }
 }

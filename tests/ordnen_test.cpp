@@ -78,7 +78,9 @@ void aufgabeZweiStellen() {
 
 }  // namespace
 
+// The window opens with its first task: -12, 0, 3, -21, -3.
 TEST_F(Lauf, ZahlenordnenStehtWieDieDrills) {
+  ziehe({0, 2, 12, 1, 21, 1, 0, 1, 0, 3, 1, 0});
   waehle(Form1->Ordnen1);
   TZahlenordnen* d = Zahlenordnen;
   ASSERT_TRUE(d->isVisible());
@@ -99,8 +101,8 @@ TEST_F(Lauf, ZahlenordnenStehtWieDieDrills) {
   const std::vector<Platz> plaetze = {
       {d->Bevel1, {4, 8, 540, 185}, {}, d->font()},
       {d->Label6, {16, 20, 0, 24}, QStringLiteral("Ordne die Zahlen der Größe nach:"), aufgabe},
-      {d->Label1, {26, 60, 0, 24}, {}, aufgabe},
-      {d->Label5, {458, 60, 0, 24}, {}, aufgabe},
+      {d->Label1, {26, 60, 0, 24}, QStringLiteral("-12"), aufgabe},
+      {d->Label5, {458, 60, 0, 24}, QStringLiteral("-3"), aufgabe},
       {d->Edit1, {18, 104, 80, 32}, {}, aufgabe},
       {d->Label7, {107, 108, 0, 24}, QStringLiteral("<"), aufgabe},
       {d->Edit2, {126, 104, 80, 32}, {}, aufgabe},
@@ -109,7 +111,7 @@ TEST_F(Lauf, ZahlenordnenStehtWieDieDrills) {
       {d->Label11, {16, 156, 0, 24}, {}, aufgabe},
       {d->Button1, {199, 204, 73, 27}, QStringLiteral("&Neu"), d->font()},
       {d->Button2, {279, 204, 81, 27}, QStringLiteral("&Kontrolle"), d->font()},
-      {d->HelpBtn, {367, 204, 77, 27}, QStringLiteral("Hilfe"), BtnBottomDlg->HelpBtn->font()},
+      {d->HelpBtn, {367, 204, 77, 27}, QStringLiteral("&Hilfe"), BtnBottomDlg->HelpBtn->font()},
       {d->CancelBtn,
        {452, 204, 92, 27},
        QStringLiteral("&Abbruch"),
@@ -146,7 +148,7 @@ TEST_F(Lauf, ZahlenordnenStehtWieDieDrills) {
                                 "HelpBtn", "CancelBtn"}));
 }
 
-struct Ordnungsaufgabe {
+struct Ordnungsfall {
   const char* name;
   std::function<void()> einstellen;
   std::vector<int> ziehungen;
@@ -161,7 +163,7 @@ TEST_F(Lauf, NeuZiehtFuenfZahlenInFesterReihenfolge) {
     anfragen.insert(anfragen.end(), mischen.begin(), mischen.end());
     return anfragen;
   };
-  const std::vector<Ordnungsaufgabe> faelle = {
+  const std::vector<Ordnungsfall> faelle = {
       // -3 and 3; -0 is 0; the order shuffled.
       {"ganz, Gegenzahlen",
        [] {},
@@ -203,7 +205,7 @@ TEST_F(Lauf, NeuZiehtFuenfZahlenInFesterReihenfolge) {
        mit({4, 99, 100, 2, 100, 2, 100, 2}),
        {"-2.5", "2.5", "3.0", "-0.3", "0.1"}},
   };
-  for (const Ordnungsaufgabe& fall : faelle) {
+  for (const Ordnungsfall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     fall.einstellen();
     waehle(Form1->Ordnen1);
@@ -225,7 +227,7 @@ TEST_F(Lauf, NeuZiehtFuenfZahlenInFesterReihenfolge) {
   }
 }
 
-struct Ordnungsantwort {
+struct Ordnungsantwortfall {
   const char* name;
   QStringList antworten;
   int falscheStelle;  // 0: right
@@ -234,7 +236,7 @@ struct Ordnungsantwort {
 // Typed like a pupil and checked: the verdict names the first place that is wrong, and
 // every check counts once in row 9, whatever the system's decimal separator.
 TEST_F(Lauf, KontrolleNenntDieErsteFalscheStelleUndZaehltInZeile9) {
-  const std::vector<Ordnungsantwort> ganz = {
+  const std::vector<Ordnungsantwortfall> ganz = {
       {"richtig", {"-21", "-12", "-3", "0", "3"}, 0},
       {"Blanks und Vorzeichen", {" -21 ", "-12", "-3", "-0", "+3"}, 0},
       {"mit Komma und Punkt", {"-21,0", "-12.0", "-3", "0", "3,"}, 0},
@@ -250,7 +252,7 @@ TEST_F(Lauf, KontrolleNenntDieErsteFalscheStelleUndZaehltInZeile9) {
       {"Blank in der Zahl", {"-21", "-1 2", "-3", "0", "3"}, 2},
       {"eine Zahl doppelt", {"-21", "-12", "-3", "-3", "3"}, 4},
   };
-  const std::vector<Ordnungsantwort> zweiStellen = {
+  const std::vector<Ordnungsantwortfall> zweiStellen = {
       {"richtig mit Komma", {"-9,99", "-0,5", "-0,05", "0,05", "1,23"}, 0},
       {"richtig mit Punkt", {"-9.99", "-0.50", "-0.05", "0.05", "1.23"}, 0},
       {"-0,05 vor -0,5", {"-9,99", "-0,05", "-0,5", "0,05", "1,23"}, 2},
@@ -260,7 +262,7 @@ TEST_F(Lauf, KontrolleNenntDieErsteFalscheStelleUndZaehltInZeile9) {
   const struct {
     int stufe;
     void (*aufgabe)();
-    const std::vector<Ordnungsantwort>* faelle;
+    const std::vector<Ordnungsantwortfall>* faelle;
     QStringList zahlen;
   } aufgaben[] = {
       {0, aufgabeGanz, &ganz, {"-12", "0", "3", "-21", "-3"}},
@@ -272,8 +274,10 @@ TEST_F(Lauf, KontrolleNenntDieErsteFalscheStelleUndZaehltInZeile9) {
       waehle(Form1->Ordnen1);
       aufgabe();
       ASSERT_EQ(gezeigt(), zahlen);
-      for (const Ordnungsantwort& fall : *faelle) {
+      for (const Ordnungsantwortfall& fall : *faelle) {
         SCOPED_TRACE(std::string(fall.name) + " mit Trenner " + char(trenner.unicode()));
+        // Only a task's first check counts: each answer gets the task anew.
+        aufgabe();
         tippeReihe(fall.antworten);
         const Ergebnistabelle vorher = ergebnisse;
 
@@ -291,7 +295,8 @@ TEST_F(Lauf, KontrolleNenntDieErsteFalscheStelleUndZaehltInZeile9) {
   }
 }
 
-TEST_F(Lauf, JedeKontrolleZaehltEinmal) {
+// A task's first check counts; checking again, also after a change, counts nothing.
+TEST_F(Lauf, NurDieErsteKontrolleEinerAufgabeZaehlt) {
   waehle(Form1->Ordnen1);
   aufgabeGanz();
   tippeReihe({"-21", "-12", "-3", "0", "3"});
@@ -299,7 +304,7 @@ TEST_F(Lauf, JedeKontrolleZaehltEinmal) {
   tippe(Zahlenordnen->Edit1, QStringLiteral("-22"));
   klicke(Zahlenordnen->Button2);
   Ergebnistabelle erwartet{};
-  erwartet[9] = {3, 1, 0};
+  erwartet[9] = {1, 0, 0};
   EXPECT_EQ(ergebnisse, erwartet);
   // A new task and closing count nothing.
   klicke(Zahlenordnen->Button1);
@@ -308,33 +313,32 @@ TEST_F(Lauf, JedeKontrolleZaehltEinmal) {
 }
 
 // Without numbers shown there is nothing to order: the check asks for a task and counts
-// nothing, before the first task and after the menu command has emptied the window.
+// nothing (the window not yet shown, or emptied by the menu command). Opening poses a task.
 TEST_F(Lauf, KontrolleOhneAufgabeBittetUmNeuUndZaehltNichts) {
-  waehle(Form1->Ordnen1);
   TZahlenordnen* d = Zahlenordnen;
-  tippeReihe({"1", "2", "3", "4", "5"});
-  klicke(d->Button2);
+  d->Button2->click();
   EXPECT_EQ(d->Label11->caption(), QStringLiteral("Bitte zuerst \"Neu\" drücken"));
   EXPECT_EQ(ergebnisse, Ergebnistabelle{});
 
+  waehle(Form1->Ordnen1);
   aufgabeGanz();
   tippeReihe({"-21", "-12", "-3", "0", "3"});
   klicke(d->Button2);
   ASSERT_EQ(d->Label11->caption(), richtig);
   klicke(d->CancelBtn);
 
-  waehle(Form1->Ordnen1);
-  for (Label* label : zahlenlabels()) EXPECT_EQ(label->caption(), QString());
-  for (Edit* feld : felder()) EXPECT_EQ(feld->text(), QString());
-  EXPECT_EQ(d->Label11->caption(), QString());
-  EXPECT_EQ(d->Label6->caption(), QStringLiteral("Ordne die Zahlen der Größe nach:"));
-  EXPECT_EQ(d->focusWidget(), d->Edit1);
-  tippeReihe({"-21", "-12", "-3", "0", "3"});
-  klicke(d->Button2);
+  d->leeren();
+  d->Button2->click();
   EXPECT_EQ(d->Label11->caption(), TZahlenordnen::ersterSchritt);
   Ergebnistabelle erwartet{};
   erwartet[9][0] = 1;
   EXPECT_EQ(ergebnisse, erwartet);
+
+  waehle(Form1->Ordnen1);
+  for (Label* label : zahlenlabels()) EXPECT_NE(label->caption(), QString());
+  for (Edit* feld : felder()) EXPECT_EQ(feld->text(), QString());
+  EXPECT_EQ(d->Label11->caption(), QString());
+  EXPECT_EQ(d->focusWidget(), d->Edit1);
 }
 
 TEST_F(Lauf, AbbruchUndEscapeSchliessenHilfeTutNichts) {

@@ -35,6 +35,15 @@ QLineEdit* gesuchtesFeld(int art) {
   return art == 1 ? dlg()->Edit3 : art == 2 ? dlg()->Edit2 : dlg()->Edit1;
 }
 
+// Writes into a field: typed like a pupil into the answer field; into a given number, which
+// the pupil cannot change, as the program would, to show what the check reads.
+void schreibe(QLineEdit* feld, const QString& text) {
+  if (feld->isReadOnly())
+    feld->setText(text);
+  else
+    tippe(feld, text);
+}
+
 QStringList felder() {
   return {dlg()->Edit1->text(), dlg()->Edit2->text(), dlg()->Edit3->text()};
 }
@@ -43,6 +52,8 @@ class Prozentfenster : public Lauf {
  protected:
   void SetUp() override {
     Lauf::SetUp();
+    // The window opens with its first task: Prozentsatz 25, Grundwert 40, Prozentwert sought.
+    ziehe({0, 24, 39, 6});
     waehle(Form1->Berechnen1);
   }
 };
@@ -76,8 +87,8 @@ TEST_F(Prozentfenster, WindowMatchesItsTable) {
       {d->Label4, {8, 144, 0, 13}, hinweis, 11},
       {d->CancelBtn, {172, 180, 89, 27}, QStringLiteral("Abbrechen"), 11},
       {d->HelpBtn, {266, 180, 77, 27}, QStringLiteral("&Hilfe"), 11},
-      {d->Edit1, {192, 29, 65, 28}, {}, 16},
-      {d->Edit2, {192, 53, 65, 28}, {}, 16},
+      {d->Edit1, {192, 29, 65, 28}, QStringLiteral("25"), 16},
+      {d->Edit2, {192, 53, 65, 28}, QStringLiteral("40"), 16},
       {d->Button1, {91, 181, 75, 26}, QStringLiteral("&Neu"), 11},
       {d->Button2, {5, 181, 82, 26}, QStringLiteral("&Prüfen"), 11},
       {d->Edit3, {192, 77, 65, 28}, {}, 16},
@@ -103,7 +114,8 @@ TEST_F(Prozentfenster, WindowMatchesItsTable) {
     }
     if (auto* feld = qobject_cast<QLineEdit*>(zeile.control)) {
       EXPECT_EQ(feld->text(), zeile.text);
-      EXPECT_FALSE(feld->isReadOnly());
+      // The given numbers stay as they are; the pupil types only the answer.
+      EXPECT_EQ(feld->isReadOnly(), !zeile.text.isEmpty());
     }
   }
 }
@@ -121,20 +133,30 @@ TEST_F(Prozentfenster, TabOrderFollowsTheFormOrder) {
 }
 
 // Cancel holds the focus at every opening, wherever the pupil left it.
-TEST_F(Prozentfenster, CancelHoldsTheFocusWheneverTheWindowOpens) {
-  EXPECT_EQ(dlg()->focusWidget(), dlg()->CancelBtn);
+// After a task, and whenever the window opens again, the pupil is in the answer field; the
+// two given numbers can be read and selected but not changed by a stray key.
+TEST_F(Prozentfenster, TheAnswerFieldHoldsTheFocusAndTheGivenNumbersStay) {
   aufgabe(1, 25, 40, 7);
-  tippe(dlg()->Edit3, QStringLiteral("10"));
-  ASSERT_EQ(dlg()->focusWidget(), dlg()->Edit3);
+  EXPECT_EQ(dlg()->focusWidget(), dlg()->Edit3);
+  EXPECT_TRUE(dlg()->Edit1->isReadOnly());
+  EXPECT_TRUE(dlg()->Edit2->isReadOnly());
+  EXPECT_FALSE(dlg()->Edit3->isReadOnly());
   QTest::keyClick(dlg()->Edit3, Qt::Key_Escape);
   ASSERT_FALSE(dlg()->isVisible());
-
   waehle(Form1->Berechnen1);
-  EXPECT_EQ(dlg()->focusWidget(), dlg()->CancelBtn);
-  // Enter on the focused Cancel closes the window, as the pupil expects.
-  QTest::keyClick(dlg()->CancelBtn, Qt::Key_Return);
-  EXPECT_FALSE(dlg()->isVisible());
-  EXPECT_EQ(dlg()->modalResult(), mrCancel);
+  EXPECT_EQ(dlg()->focusWidget(), dlg()->Edit3);
+
+  aufgabe(3, 25, 36, 9);
+  EXPECT_EQ(dlg()->focusWidget(), dlg()->Edit1);
+  QTest::keyClicks(dlg()->Edit1, QStringLiteral("25"));
+  tippe(dlg()->Edit2, QStringLiteral("5"));
+  EXPECT_EQ(dlg()->Edit2->text(), QStringLiteral("36"));
+  dlg()->Edit2->selectAll();
+  EXPECT_EQ(dlg()->Edit2->selectedText(), QStringLiteral("36"));
+  EXPECT_EQ(dlg()->Edit1->text(), QStringLiteral("25"));
+  // Enter in the answer field checks.
+  QTest::keyClick(dlg()->Edit1, Qt::Key_Return);
+  EXPECT_EQ(dlg()->Label4->caption(), richtig);
 }
 
 TEST_F(Prozentfenster, CancelClosesHelpLeavesTheWindowOpen) {
@@ -155,11 +177,12 @@ TEST_F(Prozentfenster, ReopeningKeepsTheTaskAndShowsTheHint) {
   ASSERT_EQ(dlg()->Label4->caption(), falsch);
   klicke(dlg()->CancelBtn);
 
+  const int starts = seams::zufallsstarts();
   waehle(Form1->Berechnen1);
   EXPECT_EQ(dlg()->Label4->caption(), hinweis);
   EXPECT_EQ(felder(), QStringList({"32", "3.12", "1"}));
   EXPECT_EQ(dlg()->aufgabenart, 2);
-  EXPECT_EQ(seams::zufallsstarts(), 1) << "opening makes no task";
+  EXPECT_EQ(seams::zufallsstarts(), starts) << "reopening makes no task";
   tippe(dlg()->Edit2, QStringLiteral("3,13"));
   klicke(dlg()->Button2);
   EXPECT_EQ(dlg()->Label4->caption(), richtig);
@@ -313,17 +336,17 @@ TEST_F(Prozentfenster, EveryTaskTakesItsSchoolRoundedValue) {
   EXPECT_EQ(gleichstaende, 2 * 92) << "the ties between two hundredths";
 }
 
-// The check reads the given fields as they stand, also when the pupil changed them.
+// The check reads the given fields as they stand (the pupil cannot change them any more).
 TEST_F(Prozentfenster, CheckReadsTheGivenFieldsAsTheyStand) {
   aufgabe(1, 25, 40, 0);
-  tippe(dlg()->Edit1, QStringLiteral("05"));
-  tippe(dlg()->Edit2, QStringLiteral(" 20"));
-  tippe(dlg()->Edit3, QStringLiteral("1"));
+  schreibe(dlg()->Edit1, QStringLiteral("05"));
+  schreibe(dlg()->Edit2, QStringLiteral(" 20"));
+  schreibe(dlg()->Edit3, QStringLiteral("1"));
   klicke(dlg()->Button2);
   EXPECT_EQ(dlg()->Label4->caption(), richtig);
 
-  tippe(dlg()->Edit1, QStringLiteral("-10"));
-  tippe(dlg()->Edit3, QStringLiteral("-2"));
+  schreibe(dlg()->Edit1, QStringLiteral("-10"));
+  schreibe(dlg()->Edit3, QStringLiteral("-2"));
   klicke(dlg()->Button2);
   EXPECT_EQ(dlg()->Label4->caption(), richtig);
   EXPECT_TRUE(seams::shownErrors().isEmpty());
@@ -333,21 +356,21 @@ TEST_F(Prozentfenster, CheckReadsTheGivenFieldsAsTheyStand) {
 // that has run over the 32-bit range.
 TEST_F(Prozentfenster, LargeGivenNumbersDoNotOverflow) {
   aufgabe(2, 100, 1, 1);
-  tippe(dlg()->Edit3, QStringLiteral("30000000"));
-  tippe(dlg()->Edit2, QStringLiteral("30000000"));
+  schreibe(dlg()->Edit3, QStringLiteral("30000000"));
+  schreibe(dlg()->Edit2, QStringLiteral("30000000"));
   klicke(dlg()->Button2);
   EXPECT_EQ(dlg()->Label4->caption(), richtig);
 
   aufgabe(3, 1, 100, 1);
-  tippe(dlg()->Edit3, QStringLiteral("2147483647"));
-  tippe(dlg()->Edit1, QStringLiteral("2147483647"));
+  schreibe(dlg()->Edit3, QStringLiteral("2147483647"));
+  schreibe(dlg()->Edit1, QStringLiteral("2147483647"));
   klicke(dlg()->Button2);
   EXPECT_EQ(dlg()->Label4->caption(), richtig);
 
   // The largest product of two given integers still rounds without a range error.
   aufgabe(1, 1, 1, 1);
-  tippe(dlg()->Edit1, QStringLiteral("-2147483648"));
-  tippe(dlg()->Edit2, QStringLiteral("2147483647"));
+  schreibe(dlg()->Edit1, QStringLiteral("-2147483648"));
+  schreibe(dlg()->Edit2, QStringLiteral("2147483647"));
   klicke(dlg()->Button2);
   EXPECT_EQ(dlg()->Label4->caption(), falsch);
   EXPECT_TRUE(seams::shownErrors().isEmpty());
@@ -389,9 +412,9 @@ TEST_F(Prozentfenster, BadGivenFieldsShowThePlatformsErrorBox) {
         klicke(dlg()->Button2);
         ASSERT_EQ(dlg()->Label4->caption(), falsch);
       }
-      tippe(dlg()->Edit1, fall.edit1);
-      tippe(dlg()->Edit2, fall.edit2);
-      tippe(dlg()->Edit3, fall.edit3);
+      schreibe(dlg()->Edit1, fall.edit1);
+      schreibe(dlg()->Edit2, fall.edit2);
+      schreibe(dlg()->Edit3, fall.edit3);
       seams::clearBoxes();
       klicke(dlg()->Button2);
       EXPECT_EQ(seams::shownErrors(), QStringList{fall.meldung});
@@ -404,41 +427,46 @@ TEST_F(Prozentfenster, BadGivenFieldsShowThePlatformsErrorBox) {
 }
 
 // Before the first task there is nothing to judge: no field is read, no error box, and
-// the pupil is asked for "Neu", which brings the hint back.
-TEST_F(Prozentfenster, CheckBeforeTheFirstTaskAsksForNeu) {
-  klicke(dlg()->Button2);
+// the pupil is asked for "Neu", which brings the hint back. The window poses its first task
+// as it opens, so this is a check on the window not yet shown.
+TEST_F(Lauf, PercentCheckBeforeTheFirstTaskAsksForNeu) {
+  dlg()->Button2->click();
   EXPECT_EQ(dlg()->Label4->caption(), zuerstNeu);
-  tippe(dlg()->Edit1, QStringLiteral("x"));
-  tippe(dlg()->Edit2, QStringLiteral("0"));
-  tippe(dlg()->Edit3, QStringLiteral("0"));
-  klicke(dlg()->Button2);
+  dlg()->Edit1->setText(QStringLiteral("x"));
+  dlg()->Edit2->setText(QStringLiteral("0"));
+  dlg()->Edit3->setText(QStringLiteral("0"));
+  dlg()->Button2->click();
   EXPECT_EQ(dlg()->Label4->caption(), zuerstNeu);
   EXPECT_EQ(dlg()->aufgabenart, 0);
   EXPECT_TRUE(seams::shownErrors().isEmpty());
-  EXPECT_TRUE(dlg()->isVisible());
   EXPECT_EQ(funktionsergebnisse, Funktionstabelle{}) << "a hint is no verdict";
-  aufgabe(1, 25, 40, 7);
+  ziehe({0, 24, 39, 6});
+  dlg()->Button1->click();
   EXPECT_EQ(dlg()->Label4->caption(), hinweis);
 }
 
-// Return in a field checks; the window stays open and the focus in the field. Every
-// check that gives a verdict counts one answer; an error box gives none and counts none.
-TEST_F(Prozentfenster, ReturnChecksAndEveryVerdictCountsOnce) {
+// Return in a field checks; the window stays open and the focus in the field. The task's
+// first verdict counts one answer, a check after a change shows its verdict and counts
+// nothing more; an error box gives none and counts none.
+TEST_F(Prozentfenster, ReturnChecksAndTheFirstVerdictCounts) {
   aufgabe(1, 25, 40, 7);
-  tippe(dlg()->Edit3, QStringLiteral("10"));
+  schreibe(dlg()->Edit3, QStringLiteral("10"));
   QTest::keyClick(dlg()->Edit3, Qt::Key_Return);
   EXPECT_EQ(dlg()->Label4->caption(), richtig);
   EXPECT_TRUE(dlg()->isVisible());
   EXPECT_TRUE(dlg()->Edit3->hasFocus());
   EXPECT_EQ(funktionsergebnisse[gebietProzentrechnung], (std::array<int32_t, 2>{1, 0}));
-  tippe(dlg()->Edit3, QStringLiteral("10,5"));
+  schreibe(dlg()->Edit3, QStringLiteral("10,5"));
   QTest::keyClick(dlg()->Edit3, Qt::Key_Return);
   EXPECT_EQ(dlg()->Label4->caption(), falsch);
-  EXPECT_EQ(funktionsergebnisse[gebietProzentrechnung], (std::array<int32_t, 2>{1, 1}));
-  tippe(dlg()->Edit1, QStringLiteral("x"));
+  EXPECT_EQ(funktionsergebnisse[gebietProzentrechnung], (std::array<int32_t, 2>{1, 0}));
+  schreibe(dlg()->Edit1, QStringLiteral("x"));
   klicke(dlg()->Button2);
   EXPECT_EQ(seams::shownErrors().size(), 1);
-  EXPECT_EQ(funktionsergebnisse[gebietProzentrechnung], (std::array<int32_t, 2>{1, 1}));
+  EXPECT_EQ(funktionsergebnisse[gebietProzentrechnung], (std::array<int32_t, 2>{1, 0}));
+  aufgabe(1, 25, 40, 7);
+  tippe(dlg()->Edit3, QStringLiteral("11"));
+  klicke(dlg()->Button2);
   Funktionstabelle nurProzent{};
   nurProzent[gebietProzentrechnung] = {1, 1};
   EXPECT_EQ(funktionsergebnisse, nurProzent);

@@ -4,6 +4,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/application.h"
 #include "platform/boxes.h"
 #include "platform/canvas.h"
 #include "platform/colours.h"
@@ -30,6 +32,8 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/guard.h"
+#include "platform/help.h"
+#include "platform/keycursor.h"
 #include "platform/seams.h"
 
 namespace {
@@ -672,6 +676,29 @@ TEST(CanvasDisplay, LongDrawingsStayOnTheDisplay) {
   EXPECT_EQ(pixelDerFarbe(canvas.display(), colours::red).size(), size_t(400 * 240));
 }
 
+// A drawing put back to a snapshot shows on the display what it showed then, pen and
+// all, as sharp as a drawing that never went further.
+TEST(CanvasDisplay, ASnapshotPutBackShowsTheDrawingOfThen) {
+  QImage bild = weissesBild(60, 30);
+  Canvas canvas(&bild);
+  canvas.setDisplayScale(2);
+  canvas.line(2, 10, 58, 10);
+  canvas.setPenColor(colours::red);
+  const Canvas::Snapshot damals = canvas.snapshot();
+  canvas.line(2, 20, 58, 20);
+  canvas.setPenColor(colours::green);
+  canvas.display();
+  canvas.restore(damals);
+  EXPECT_EQ(canvas.penColor(), colours::red);
+
+  QImage frisch = weissesBild(60, 30);
+  Canvas nur(&frisch);
+  nur.setDisplayScale(2);
+  nur.line(2, 10, 58, 10);
+  EXPECT_EQ(bild, frisch);
+  EXPECT_EQ(canvas.display(), nur.display());
+}
+
 // ---------------------------------------------------------------- images and shapes
 
 TEST_F(Plattform, NewBitmapIsWhite) {
@@ -696,6 +723,43 @@ TEST_F(Plattform, ImageGetsABitmapOfItsSizeWhenFirstDrawnOn) {
   EXPECT_EQ(QColor(bild->bitmap().pixel(49, 39)), colours::red);
   bild->newBitmap(60, 60);
   EXPECT_EQ(&bild->canvas(), &canvas);
+}
+
+// A picture put off until it is needed is there, drawn, whenever it is looked at; a new
+// bitmap before that replaces it unseen.
+TEST_F(Plattform, BitmapPutOffIsDrawnAtItsFirstUse) {
+  Form* form = neuesFenster();
+  auto* bild = new Image(form, QStringLiteral("Image1"), {0, 0, 50, 40});
+  int gezeichnet = 0;
+  auto strich = [&gezeichnet](Canvas& c) {
+    ++gezeichnet;
+    c.setPenColor(colours::red);
+    c.line(0, 5, 30, 5);
+  };
+  // Each way of looking at the picture, reading one pixel.
+  using Zugriff = std::function<QColor(Image*, int, int)>;
+  const std::vector<std::pair<const char*, Zugriff>> zugriffe = {
+      {"bitmap", [](Image* b, int x, int y) { return pixelIn(b->bitmap(), x, y); }},
+      {"canvas", [](Image* b, int x, int y) { return b->canvas().pixel(x, y); }},
+      {"shown", [](Image* b, int x, int y) { return pixelIn(b->grab().toImage(), x, y); }},
+  };
+  for (const auto& [name, zugriff] : zugriffe) {
+    SCOPED_TRACE(name);
+    gezeichnet = 0;
+    bild->newBitmapLater(30, 20, strich);
+    EXPECT_EQ(gezeichnet, 0);
+    EXPECT_EQ(zugriff(bild, 10, 5), colours::red);
+    EXPECT_EQ(gezeichnet, 1);
+    EXPECT_EQ(zugriff(bild, 10, 6), colours::white);
+    EXPECT_EQ(bild->bitmap().size(), QSize(30, 20));
+    EXPECT_EQ(gezeichnet, 1);
+  }
+  gezeichnet = 0;
+  bild->newBitmapLater(30, 20, strich);
+  bild->newBitmap(25, 10);
+  EXPECT_EQ(bild->bitmap().size(), QSize(25, 10));
+  EXPECT_EQ(pixelDerFarbe(bild->bitmap(), colours::white).size(), size_t(25 * 10));
+  EXPECT_EQ(gezeichnet, 0);
 }
 
 TEST_F(Plattform, TransparentImageShowsWhatLiesBeneathThroughItsWhite) {
@@ -1099,6 +1163,100 @@ TEST_F(Plattform, HelpWithoutHelpContextDoesNothing) {
   EXPECT_EQ(dialog.modalResult(), mrNone);
 }
 
+// The help costs nothing at start-up: its window is made when the pupil first asks for
+// it, and goes again with the help.
+TEST_F(Plattform, TheHelpWindowIsMadeWhenFirstAskedFor) {
+  auto hilfefenster = [] {
+    int anzahl = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      anzahl += qobject_cast<HelpWindow*>(w) != nullptr;
+    return anzahl;
+  };
+  HelpContent inhalt;
+  inhalt.contents = QUrl(QStringLiteral("qrc:/hilfe/inhalt.html"));
+  setHelpContent(inhalt);
+  EXPECT_EQ(hilfefenster(), 0);
+  Form* form = neuesFenster();
+  form->showModal();
+  QTest::keyClick(form, Qt::Key_F1);
+  EXPECT_EQ(hilfefenster(), 1);
+  ASSERT_NE(helpWindow(), nullptr);
+  EXPECT_TRUE(helpWindow()->isVisible());
+  EXPECT_EQ(helpWindow()->page(), inhalt.contents);
+  setHelpContent({});
+  EXPECT_EQ(hilfefenster(), 0);
+  EXPECT_EQ(helpWindow(), nullptr);
+}
+
+// A page is filled in anew each time it is shown, so the page the pupil goes back to may
+// have become shorter meanwhile (the task changed): the place of the link last followed
+// there is not put back into it, and Qt has nothing to warn about.
+TEST_F(Plattform, GoingBackToAPageThatBecameShorterKeepsTheCursorInIt) {
+  QStringList warnungen;
+  static QStringList* gesammelt = nullptr;
+  gesammelt = &warnungen;
+  const QtMessageHandler vorher =
+      qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+        if (typ != QtDebugMsg && typ != QtInfoMsg) gesammelt->append(text);
+      });
+  bool lang = true;
+  HelpContent inhalt;
+  inhalt.contents = QUrl(QStringLiteral("qrc:/hilfe/inhalt.html"));
+  inhalt.fill = [&lang](const QUrl& seite, const QString& text) {
+    if (!seite.path().endsWith(QLatin1String("inhalt.html"))) return text;
+    if (!lang) return QStringLiteral("<p>Kurz.</p>");
+    return QStringLiteral("<p>Ein langer Text.</p>").repeated(60) +
+           QStringLiteral("<p><a href=\"qrc:/hilfe/ueber.html\">Weiter</a></p>");
+  };
+  setHelpContent(inhalt);
+  showHelpPage(inhalt.contents);
+  HelpWindow* hilfe = helpWindow();
+  ASSERT_NE(hilfe, nullptr);
+  // The link at the end chosen with Tab, as a pupil at the keyboard does, and then another
+  // page asked for (F1 in an exercise).
+  hilfe->browser()->setFocus();
+  QTest::keyClick(hilfe->browser(), Qt::Key_Tab);
+  ASSERT_TRUE(hilfe->browser()->textCursor().hasSelection());
+  showHelpPage(QUrl(QStringLiteral("qrc:/hilfe/ueber.html")));
+  lang = false;
+  for (QPushButton* knopf : {hilfe->backButton(), hilfe->forwardButton(), hilfe->backButton()})
+    QTest::mouseClick(knopf, Qt::LeftButton);
+  EXPECT_TRUE(hilfe->page().path().endsWith(QLatin1String("inhalt.html")));
+  EXPECT_LE(hilfe->browser()->textCursor().position(),
+            hilfe->browser()->document()->characterCount());
+  qInstallMessageHandler(vorher);
+  gesammelt = nullptr;
+  setHelpContent({});
+  EXPECT_TRUE(warnungen.filter(QStringLiteral("QTextCursor")).isEmpty())
+      << warnungen.join(QLatin1Char('\n')).toStdString();
+}
+
+// What a pupil does while the main window is being put on the screen waits until the
+// program is ready for it.
+TEST_F(Plattform, ShowingAWindowUntilPaintedKeepsTheInputQueued) {
+  struct Zaehler : QObject {
+    int bilder = 0, klicks = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      bilder += event->type() == QEvent::Paint;
+      klicks += event->type() == QEvent::MouseButtonPress;
+      return false;
+    }
+  } zaehler;
+  QWidget fenster;
+  fenster.resize(120, 80);
+  fenster.installEventFilter(&zaehler);
+  fenster.winId();
+  QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+      fenster.windowHandle(), QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton,
+      QEvent::MouseButtonPress);
+  showAndWaitUntilPainted(&fenster);
+  EXPECT_TRUE(fenster.isVisible());
+  EXPECT_GE(zaehler.bilder, 1);
+  EXPECT_EQ(zaehler.klicks, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(zaehler.klicks, 1);
+}
+
 TEST_F(Plattform, EscapeWithoutACancelButtonKeepsTheWindowOpen) {
   Form* form = neuesFenster();
   auto* feld = new Edit(form, QStringLiteral("Edit1"), {8, 8, 100, 21});
@@ -1378,11 +1536,14 @@ TEST_F(Plattform, WindowShowsItsPictureAWholeNumberOfTimesLarger) {
   panel->alignBottom();
   auto* bild = new Image(form, QStringLiteral("Image1"), {10, 20, 40, 30});
   bild->setMouseInput(true);
+  auto* zeiger = new KeyboardCursor(form, QStringLiteral("Zeiger"), {10, 20, 40, 30});
   form->setPictureSize(QSize(100, 70));
   EXPECT_EQ(form->pictureScale(), 2);
   EXPECT_EQ(form->pictureArea(), QSize(100, 75));
   EXPECT_EQ(bild->geometry(), QRect(10, 20, 40, 30));
   EXPECT_EQ(bild->QWidget::geometry(), QRect(20, 40, 80, 60));
+  EXPECT_EQ(zeiger->area(), QRect(10, 20, 40, 30));
+  EXPECT_EQ(zeiger->geometry(), QRect(20, 40, 80, 60));
 
   QSignalSpy fensterDruck(form, &Form::mouseDown);
   QSignalSpy bildDruck(bild, &Image::mouseDown);
@@ -1411,6 +1572,7 @@ TEST_F(Plattform, WindowShowsItsPictureAWholeNumberOfTimesLarger) {
   form->resize(150, 120);
   EXPECT_EQ(form->pictureScale(), 1);
   EXPECT_EQ(bild->QWidget::geometry(), QRect(10, 20, 40, 30));
+  EXPECT_EQ(zeiger->geometry(), QRect(10, 20, 40, 30));
   gross = bildVon(form);
   EXPECT_EQ(pixelIn(gross, 70, 5), colours::red);
   EXPECT_EQ(pixelIn(gross, 70, 6), colours::white);
@@ -1491,6 +1653,24 @@ TEST_F(Plattform, AConfirmationClosedWithoutJaOrNeinAnswersCancel) {
         fall.antwort);
     EXPECT_EQ(titel, QStringLiteral("Bestätigen"));
   }
+  seams::setTestMode(true);
+}
+
+// The real information box, the answer to the function question: one button, "OK".
+TEST_F(Plattform, AnInformationBoxHasOneOkButton) {
+  seams::setTestMode(false);
+  QStringList knoepfe;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      ADD_FAILURE() << "no box is showing";
+      return;
+    }
+    for (QAbstractButton* knopf : box->buttons()) knoepfe << knopf->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(messageBox(QStringLiteral("Die Antwort ist richtig"), MessageKind::Information), mrOk);
+  EXPECT_EQ(knoepfe, QStringList({QStringLiteral("OK")}));
   seams::setTestMode(true);
 }
 

@@ -71,7 +71,9 @@ QStringList felder() {
 
 // ---- The window ----
 
+// The window opens with its first task: 12 ≙ 36, 18 ≙ ?.
 TEST_F(Lauf, DreisatzfensterStehtWieEntworfen) {
+  ziehe({11, 2, 17});
   waehle(Form1->Dreisatz2);
   TBtnBottomDlg5* d = dlg();
   ASSERT_TRUE(d->isVisible());
@@ -105,11 +107,11 @@ TEST_F(Lauf, DreisatzfensterStehtWieEntworfen) {
       {d->Label12, {264, 157, 50, 13}, QStringLiteral("_______"), 11},
       {d->CancelBtn, {332, 276, 93, 27}, QStringLiteral("Abbrechen"), 11},
       {d->HelpBtn, {249, 276, 77, 27}, QStringLiteral("&Hilfe"), 11},
-      {d->Edit1, {83, 32, 60, 28}, {}, 16},
-      {d->Edit2, {184, 32, 60, 28}, {}, 16},
+      {d->Edit1, {83, 32, 60, 28}, QStringLiteral("12"), 16},
+      {d->Edit2, {184, 32, 60, 28}, QStringLiteral("36"), 16},
       {d->Edit3, {83, 72, 60, 28}, {}, 16},
       {d->Edit4, {184, 72, 60, 28}, {}, 16},
-      {d->Edit5, {83, 112, 60, 28}, {}, 16},
+      {d->Edit5, {83, 112, 60, 28}, QStringLiteral("18"), 16},
       {d->Edit6, {184, 112, 60, 28}, {}, 16},
       {d->edit7, {264, 152, 49, 28}, {}, 16},
       {d->Button1, {184, 276, 59, 27}, QStringLiteral("&Neu"), 11},
@@ -137,7 +139,9 @@ TEST_F(Lauf, DreisatzfensterStehtWieEntworfen) {
     }
     if (auto* feld = qobject_cast<QLineEdit*>(zeile.control)) {
       EXPECT_EQ(feld->text(), zeile.text);
-      EXPECT_FALSE(feld->isReadOnly());
+      // The given pair and the sought x value can be read and selected, not changed.
+      const bool gegeben = feld == d->Edit1 || feld == d->Edit2 || feld == d->Edit5;
+      EXPECT_EQ(feld->isReadOnly(), gegeben);
     }
   }
   EXPECT_LT(d->Button2->x(), d->Button1->x()) << "\"&Prüfen\" stands left of \"&Neu\"";
@@ -185,48 +189,38 @@ TEST_F(Lauf, DreisatzEntryOperationsSwitchTheRuleLayout) {
     EXPECT_EQ(dlg()->Label12->pos(), QPoint(264, 157));
     klicke(dlg()->CancelBtn);
   }
-  EXPECT_EQ(seams::zufallsstarts(), 0) << "no entry operation makes a task";
+  // Every opening empties the fields, so the window poses a new task of its mode.
+  EXPECT_EQ(seams::zufallsstarts(), 3);
 }
 
-// Reopening empties the fields and verdicts but keeps the task. The pupil no longer sees
-// it, so "&Prüfen" asks for a new one instead of judging the empty fields, until "&Neu".
-TEST_F(Lauf, DreisatzReopeningClearsTheFieldsAndAsksForNeu) {
+// Reopening empties the fields and verdicts and poses a new task: the old answer is judged
+// against the task shown.
+TEST_F(Lauf, DreisatzReopeningPosesANewTask) {
   proportionaleAufgabe(12, 3, 18);
   antworte({"1", "3", "54", "3"});
   ASSERT_EQ(urteile(), QStringList({schrittRichtig, schlussRichtig, vorschriftRichtig}));
   klicke(dlg()->CancelBtn);
 
+  ziehe({5, 3, 9});  // 6 ≙ 24, 10 ≙ ?
   waehle(Form1->Dreisatz2);
-  EXPECT_EQ(felder(), QStringList(7, QString()));
+  EXPECT_EQ(felder(), QStringList({"6", "24", "", "", "10", "", ""}));
   EXPECT_EQ(urteile(), QStringList(3, QString()));
-  EXPECT_EQ(dlg()->x1, 12);
-  EXPECT_EQ(dlg()->y1, 36);
-  EXPECT_EQ(dlg()->x3, 18);
-  klicke(dlg()->Button2);
-  EXPECT_EQ(urteile(), nurDerHinweis);
-  // The right answers to the task no longer shown are not judged either.
-  antworte({"6", "18", "54", "3"});
-  EXPECT_EQ(urteile(), nurDerHinweis);
-  ziehe({11, 2, 17});
-  klicke(dlg()->Button1);
-  EXPECT_EQ(urteile(), QStringList(3, QString()));
-  antworte({"6", "18", "54", "3"});
+  antworte({"1", "3", "54", "3"});
+  EXPECT_EQ(urteile(), QStringList({schrittFalsch, schlussFalsch, vorschriftFalsch}));
+  antworte({"1", "4", "40", "4"});
   EXPECT_EQ(urteile(), QStringList({schrittRichtig, schlussRichtig, vorschriftRichtig}));
 }
 
-// Before the first task there is nothing to judge: the hint, no error box, in either mode
-// and whatever the fields hold.
+// Before the first task there is nothing to judge: the hint, no error box, whatever the
+// fields hold. The window poses its first task as it opens, so this is a check on the
+// window not yet shown.
 TEST_F(Lauf, DreisatzCheckBeforeTheFirstTaskAsksForNeu) {
-  for (QAction* befehl : {Form1->Dreisatz2, Form1->Dreisatz1}) {
-    SCOPED_TRACE(befehl->objectName().toStdString());
-    waehle(befehl);
-    klicke(dlg()->Button2);
-    EXPECT_EQ(urteile(), nurDerHinweis);
-    antworte({"1", "0", "0", "0"});
-    EXPECT_EQ(urteile(), nurDerHinweis);
-    EXPECT_TRUE(dlg()->isVisible());
-    klicke(dlg()->CancelBtn);
-  }
+  dlg()->Button2->click();
+  EXPECT_EQ(urteile(), nurDerHinweis);
+  dlg()->Edit3->setText(QStringLiteral("1"));
+  dlg()->Edit4->setText(QStringLiteral("0"));
+  dlg()->Button2->click();
+  EXPECT_EQ(urteile(), nurDerHinweis);
   EXPECT_TRUE(seams::shownErrors().isEmpty());
   EXPECT_EQ(funktionsergebnisse, Funktionstabelle{}) << "a hint is no verdict";
 }
@@ -234,15 +228,12 @@ TEST_F(Lauf, DreisatzCheckBeforeTheFirstTaskAsksForNeu) {
 // The pupil starts on the intermediate step; Return in any answer field checks, and the
 // window stays open.
 TEST_F(Lauf, DreisatzStartsOnTheFirstAnswerAndReturnChecks) {
-  proportionaleAufgabe(12, 3, 18);
-  klicke(dlg()->CancelBtn);
+  ziehe({11, 2, 17});
   waehle(Form1->Dreisatz2);
   EXPECT_EQ(dlg()->focusWidget(), dlg()->Edit3);
   QTest::keyClick(dlg()->Edit3, Qt::Key_Return);
   EXPECT_TRUE(dlg()->isVisible()) << "Return no longer closes the window";
-  EXPECT_EQ(urteile(), nurDerHinweis);
-  ziehe({11, 2, 17});
-  klicke(dlg()->Button1);
+  EXPECT_EQ(urteile(), QStringList({schrittFalsch, schlussFalsch, vorschriftFalsch}));
   tippe(dlg()->Edit3, QStringLiteral("6"));
   tippe(dlg()->Edit4, QStringLiteral("18"));
   tippe(dlg()->Edit6, QStringLiteral("54"));
@@ -256,9 +247,9 @@ TEST_F(Lauf, DreisatzStartsOnTheFirstAnswerAndReturnChecks) {
   }
 }
 
-// One answer per check: right when all three parts are right, wrong when any is wrong;
-// the hint counts nothing.
-TEST_F(Lauf, DreisatzCountsOneAnswerPerCheck) {
+// One answer per task, by its first check: right when all three parts are right, wrong
+// when any is wrong; a check after a change counts nothing more.
+TEST_F(Lauf, DreisatzCountsOneAnswerPerTask) {
   struct Fall {
     const char* name;
     Antwort antwort;
@@ -273,16 +264,16 @@ TEST_F(Lauf, DreisatzCountsOneAnswerPerCheck) {
       {"all right again", {"1", "3", "54", "3"}, true},
   };
   waehle(Form1->Dreisatz2);
-  klicke(dlg()->Button2);
-  EXPECT_EQ(funktionsergebnisse, Funktionstabelle{});
-  klicke(dlg()->CancelBtn);
-  proportionaleAufgabe(12, 3, 18);
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
+    ziehe({11, 2, 17});  // 12 ≙ 36, 18 ≙ ?
+    klicke(dlg()->Button1);
     Funktionstabelle erwartet = funktionsergebnisse;
     ++erwartet[gebietDreisatz][fall.richtig ? 0 : 1];
     antworte(fall.antwort);
     EXPECT_EQ(funktionsergebnisse, erwartet);
+    antworte({"", "", "", ""});
+    EXPECT_EQ(funktionsergebnisse, erwartet) << "a second check counted";
   }
   EXPECT_EQ(funktionsergebnisse[gebietDreisatz], (std::array<int32_t, 2>{2, 4}));
 }
@@ -483,12 +474,16 @@ TEST_F(Lauf, DreisatzAntiproportionalVerdicts) {
 
 // A task made in one mode is no task of the other: opening the other mode empties the
 // fields, and the check asks for a new task.
-TEST_F(Lauf, DreisatzTaskOfTheOtherModeIsNotJudged) {
+// The other mode opens with a task of its own kind, which its check judges.
+TEST_F(Lauf, DreisatzEachModeOpensWithATaskOfItsOwn) {
   proportionaleAufgabe(12, 3, 7);
   klicke(dlg()->CancelBtn);
+  ziehe({11, 2, 5});  // 12 ≙ 3, 6 ≙ ? antiproportional: 6 divides 36
   waehle(Form1->Dreisatz1);
-  antworte({"1", "432", "61", "432"});
-  EXPECT_EQ(urteile(), nurDerHinweis);
+  EXPECT_EQ(dlg()->aufgabe.uebung(), QStringLiteral("dreisatz.antiproportional"));
+  EXPECT_EQ(felder(), QStringList({"12", "3", "", "", "6", "", ""}));
+  antworte({"1", "36", "6", "36"});
+  EXPECT_EQ(urteile(), QStringList({schrittRichtig, schlussRichtig, vorschriftRichtig}));
   EXPECT_TRUE(seams::shownErrors().isEmpty());
 }
 

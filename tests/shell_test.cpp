@@ -112,6 +112,7 @@ TEST_F(Lauf, MenuTreeInDisplayOrder) {
   const std::vector<Eintrag> erwartet = {
       {0, "Voreinstellungen1", QStringLiteral("&Voreinstellungen")},
       {1, "Schwierigkeitsgrad1", QStringLiteral("&Schwierigkeitsgrad")},
+      {1, "Schueler1", QStringLiteral("Sc&hüler…")},
       {1, "N1", QStringLiteral("-")},
       {1, "Exit1", QStringLiteral("&Exit")},
       {0, "Funktionen1", QStringLiteral("&Funktionen")},
@@ -121,20 +122,20 @@ TEST_F(Lauf, MenuTreeInDisplayOrder) {
       {2, "Wertetabellen1", QStringLiteral("Wertetabellen &berechnen")},
       {2, "Testen1", QStringLiteral("Wertetabellen &testen")},
       {2, "Graphen2", QStringLiteral("Graphen &zeichnen")},
-      {2, "ZuordnungsvorschriftenvonGraphen1", QStringLiteral("Zuordnungsvorschrift von Graphen")},
+      {2, "ZuordnungsvorschriftenvonGraphen1", QStringLiteral("Zuordnungs&vorschrift von Graphen")},
       {1, "AntiproportionaleFunktionen1", QStringLiteral("&Antiproportionale Funktionen")},
       {2, "Dreisatz1", QStringLiteral("&Dreisatz")},
       {2, "Wertetabellen2", QStringLiteral("Wertetabellen &berechnen")},
       {2, "Testen2", QStringLiteral("Wertetabellen &testen")},
       {2, "Graphen3", QStringLiteral("Graphen &zeichnen")},
-      {2, "ZuordnungsvorschriftvonGraphen1", QStringLiteral("Zuordnungsvorschrift von Graphen")},
+      {2, "ZuordnungsvorschriftvonGraphen1", QStringLiteral("Zuordnungs&vorschrift von Graphen")},
       {0, "Prozentrechnung1", QStringLiteral("&Prozentrechnung")},
       {1, "Berechnen1", QStringLiteral("&Berechnen")},
       {0, "Rechnen1", QStringLiteral("&Negative Zahlen")},
       {1, "Zahlenstrahl1", QStringLiteral("Zahlen am &Zahlenstrahl")},
       {1, "Ordnen1", QStringLiteral("Zahlen &ordnen")},
       {1, "Koordinatensystem1", QStringLiteral("Punkte im &Koordinatensystem")},
-      {1, "AddierenamZahlenstrahl1", QStringLiteral("A&ddieren am Zahlenstrahl")},
+      {1, "AddierenamZahlenstrahl1", QStringLiteral("Addieren am Zahlen&strahl")},
       {1, "AddierenundSubtrahieren1", QStringLiteral("&Addieren und Subtrahieren")},
       {1, "Multiplizieren1", QStringLiteral("&Multiplizieren")},
       {1, "Division1", QStringLiteral("&Division")},
@@ -150,11 +151,12 @@ TEST_F(Lauf, MenuTreeInDisplayOrder) {
       {0, "Auswertung1", QStringLiteral("&Auswertung")},
       {1, "AuswertungFunktionen1", QStringLiteral("Auswertung &Funktionen")},
       {1, "AuswertungRechnen1", QStringLiteral("Auswertung &Rechnen")},
+      {1, "Lernstand1", QStringLiteral("&Lernstand")},
       {0, "Hilfe1", QStringLiteral("&Hilfe")},
       {1, "Inhalt1", QStringLiteral("&Inhalt")},
       {1, "UeberNumerobil1", QStringLiteral("Ü&ber Numerobil")},
   };
-  ASSERT_EQ(erwartet.size(), 43u);
+  ASSERT_EQ(erwartet.size(), 45u);
 
   std::vector<QAction*> aktionen;
   std::vector<int> tiefen;
@@ -218,7 +220,7 @@ TEST_F(Lauf, EveryMenuCommandOpensAWindow) {
     }
   };
   sammle(Form1->MainMenu1->actions());
-  ASSERT_EQ(befehle.size(), 30u);
+  ASSERT_EQ(befehle.size(), 32u);
   for (QAction* aktion : befehle) {
     SCOPED_TRACE(aktion->objectName().toStdString());
     waehle(aktion);
@@ -398,6 +400,23 @@ TEST_F(Lauf, SettingsDialogCancelRestoresTheConfirmedLevel) {
   }
 }
 
+TEST_F(Lauf, SettingsDialogOpensOnItsLastSelection) {
+  waehle(Form1->Schwierigkeitsgrad1);
+  EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), 0);
+  EXPECT_EQ(BtnBottomDlg1->focusWidget(), BtnBottomDlg1->RadioGroup1->item(0));
+  klickeStufe(2);
+  klicke(BtnBottomDlg1->OKBtn);
+
+  waehle(Form1->Schwierigkeitsgrad1);
+  EXPECT_EQ(BtnBottomDlg1->RadioGroup1->itemIndex(), 2);
+  EXPECT_EQ(BtnBottomDlg1->focusWidget(), BtnBottomDlg1->RadioGroup1->item(2));
+  // The arrow keys choose at once, Enter confirms.
+  QTest::keyClick(BtnBottomDlg1->focusWidget(), Qt::Key_Down);
+  QTest::keyClick(BtnBottomDlg1->focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(BtnBottomDlg1->isVisible());
+  EXPECT_EQ(stufe, 3);
+}
+
 TEST_F(Lauf, SettingsDialogEnterPressesOkAndEscapeCancel) {
   waehle(Form1->Schwierigkeitsgrad1);
   klickeStufe(2);
@@ -519,9 +538,8 @@ TEST_F(Lauf, DrillCommandsPrepareBothWindows) {
   } faelle[] = {
       {&TForm1::AddierenundSubtrahieren1, 0, QStringLiteral("+"),
        QStringLiteral("Addieren und Subtrahieren")},
-      {&TForm1::Multiplizieren1, 1, QStringLiteral("*"),
-       QStringLiteral("Addieren und Subtrahieren")},
-      {&TForm1::Division1, 1, QStringLiteral("*"), QStringLiteral("Division")},
+      {&TForm1::Multiplizieren1, 1, QStringLiteral("*"), QStringLiteral("Multiplizieren")},
+      {&TForm1::Division1, 2, QStringLiteral(":"), QStringLiteral("Division")},
       {&TForm1::AddierenundSubtrahieren1, 0, QStringLiteral("+"),
        QStringLiteral("Addieren und Subtrahieren")},
   };
@@ -544,13 +562,30 @@ TEST_F(Lauf, DrillCommandsPrepareBothWindows) {
       waehle(Form1->*fall.befehl);
       EXPECT_EQ(rechenart, fall.rechenart);
       EXPECT_EQ(BtnBottomDlg->caption(), fall.caption);
-      EXPECT_EQ(BtnBottomDlg->Label3->caption(), fall.zeichen);
-      EXPECT_EQ(BtnBottomDlg4->caption(), QStringLiteral("Addieren und Subtrahieren"));
-      EXPECT_EQ(BtnBottomDlg4->Label3->caption(), fall.zeichen);
-      for (Label* l : {BtnBottomDlg->Label1, BtnBottomDlg->Label2, BtnBottomDlg->Label4,
-                       BtnBottomDlg->Label5, BtnBottomDlg->Label11, BtnBottomDlg4->Label1,
-                       BtnBottomDlg4->Label2, BtnBottomDlg4->Label15, BtnBottomDlg4->Label4,
-                       BtnBottomDlg4->Label5, BtnBottomDlg4->Label16, BtnBottomDlg4->Label11})
+      // The window shown has posed a task of the command: an addition or a subtraction.
+      const auto zeichen = [&](Label* operatorLabel, bool gezeigt) {
+        if (gezeigt && fall.zeichen == QStringLiteral("+"))
+          EXPECT_TRUE(operatorLabel->caption() == QStringLiteral("+") ||
+                      operatorLabel->caption() == QStringLiteral("-"));
+        else
+          EXPECT_EQ(operatorLabel->caption(), fall.zeichen);
+      };
+      zeichen(BtnBottomDlg->Label3, auswahl != 3);
+      EXPECT_EQ(BtnBottomDlg4->caption(), fall.caption);
+      zeichen(BtnBottomDlg4->Label3, auswahl == 3);
+      // The window not shown stays empty; the one shown opens with a new task of its own.
+      const std::vector<Label*> ganzzahlig = {BtnBottomDlg->Label1, BtnBottomDlg->Label2,
+                                              BtnBottomDlg->Label4, BtnBottomDlg->Label5};
+      const std::vector<Label*> bruch = {BtnBottomDlg4->Label1,  BtnBottomDlg4->Label2,
+                                         BtnBottomDlg4->Label15, BtnBottomDlg4->Label4,
+                                         BtnBottomDlg4->Label5,  BtnBottomDlg4->Label16};
+      for (Label* l : auswahl == 3 ? ganzzahlig : bruch)
+        EXPECT_TRUE(l->caption().isEmpty()) << l->objectName().toStdString();
+      EXPECT_TRUE(auswahl == 3 ? BtnBottomDlg4->aufgabe.gestellt()
+                               : BtnBottomDlg->aufgabe.gestellt());
+      EXPECT_FALSE(auswahl == 3 ? BtnBottomDlg->aufgabe.gestellt()
+                                : BtnBottomDlg4->aufgabe.gestellt());
+      for (Label* l : {BtnBottomDlg->Label11, BtnBottomDlg4->Label11})
         EXPECT_TRUE(l->caption().isEmpty()) << l->objectName().toStdString();
       for (Edit* e :
            {BtnBottomDlg->Edit1, BtnBottomDlg4->Edit1, BtnBottomDlg4->Edit2, BtnBottomDlg4->Edit3})
@@ -712,7 +747,7 @@ TEST_F(Lauf, EvaluationDialogLayout) {
       {d->Label4, {432, 40, 60, 24}, QStringLiteral("Fehler:")},
       {d->Button1, {336, 356, 73, 27}, QStringLiteral("&Löschen")},
       {d->CancelBtn, {420, 356, 77, 27}, QStringLiteral("&Abbruch")},
-      {d->HelpBtn, {504, 356, 77, 27}, QStringLiteral("Hilfe")},
+      {d->HelpBtn, {504, 356, 77, 27}, QStringLiteral("&Hilfe")},
   };
   const Spalten s = spalten(d);
   const std::pair<const std::array<Label*, 10>*, int> gruppen[] = {
@@ -955,7 +990,8 @@ TEST_F(Lauf, AnOrderingAnswerIsCountedInRow9AndClearedWithTheRest) {
 
   waehle(Form1->AuswertungRechnen1);
   std::vector<std::pair<QString, QString>> erwartet(10, {QStringLiteral("0"), QStringLiteral("0")});
-  erwartet[9] = {QStringLiteral("1"), QStringLiteral("2")};
+  // The task's first verdict counts; the checks after the change do not.
+  erwartet[9] = {QStringLiteral("1"), QStringLiteral("0")};
   EXPECT_EQ(BtnBottomDlg3->Label18->caption(), QStringLiteral("Zahlen ordnen"));
   EXPECT_EQ(gezeigteZahlen(), erwartet);
   klicke(BtnBottomDlg3->Button1);
@@ -986,7 +1022,7 @@ TEST_F(Lauf, ADrillAnswerIsCountedAndShownInTheEvaluation) {
 
   waehle(Form1->AuswertungRechnen1);
   std::vector<std::pair<QString, QString>> erwartet(10, {QStringLiteral("0"), QStringLiteral("0")});
-  erwartet[3] = {QStringLiteral("1"), QStringLiteral("1")};
+  erwartet[3] = {QStringLiteral("1"), QStringLiteral("0")};
   EXPECT_EQ(BtnBottomDlg3->Label12->caption(), QStringLiteral("Dezimalzahlen (+)"));
   EXPECT_EQ(gezeigteZahlen(), erwartet);
 }
@@ -1023,24 +1059,18 @@ TEST_F(Lauf, MenuItemsAreChosenWithTheirAccessKeys) {
   };
   const std::vector<Fall> faelle = {
       {"Addieren und Subtrahieren", Qt::Key_N, {Qt::Key_A}, BtnBottomDlg, addsub, "+"},
-      {"Multiplizieren", Qt::Key_N, {Qt::Key_M}, BtnBottomDlg, addsub, "*"},
-      // "A&ddieren am Zahlenstrahl" and "&Division" share their key: the first press
-      // selects the one, the second the other, and Return chooses it.
-      {"Division",
-       Qt::Key_N,
-       {Qt::Key_D, Qt::Key_D, Qt::Key_Return},
-       BtnBottomDlg,
-       "Division",
-       "*"},
+      {"Multiplizieren", Qt::Key_N, {Qt::Key_M}, BtnBottomDlg, "Multiplizieren", "*"},
+      // Every item of a menu has a key of its own, so one press chooses it.
+      {"Division", Qt::Key_N, {Qt::Key_D}, BtnBottomDlg, "Division", ":"},
       {"Addieren am Zahlenstrahl",
        Qt::Key_N,
-       {Qt::Key_D, Qt::Key_Return},
+       {Qt::Key_S},
        Form9,
        "Addieren und Subtrahieren am Zahlenstrahl",
        ""},
       {"Zahlen am Zahlenstrahl", Qt::Key_N, {Qt::Key_Z}, Form9, "Zahlenstrahl", ""},
       {"Schwierigkeitsgrad", Qt::Key_V, {Qt::Key_S}, BtnBottomDlg1, "Voreinstellungen", ""},
-      {"Termberechnung", Qt::Key_T, {Qt::Key_T}, Form11, "Termeberechnung", ""},
+      {"Termberechnung", Qt::Key_T, {Qt::Key_T}, Form11, "Termberechnung", ""},
       {"Auswertung Rechnen", Qt::Key_A, {Qt::Key_R}, BtnBottomDlg3, "Auswertung", ""},
       // A submenu opens with its own key.
       {"Antiproportionale Graphen",
@@ -1070,7 +1100,13 @@ TEST_F(Lauf, MenuItemsAreChosenWithTheirAccessKeys) {
       EXPECT_EQ(fall.fenster->caption(), fall.caption);
       fall.fenster->close();
     }
-    EXPECT_EQ(BtnBottomDlg->Label3->caption(), fall.zeichen);
+    // The drill opens with a task of its command: an addition or a subtraction after "+".
+    const QString zeichen = BtnBottomDlg->Label3->caption();
+    if (fall.zeichen == QStringLiteral("+"))
+      EXPECT_TRUE(zeichen == QStringLiteral("+") || zeichen == QStringLiteral("-"))
+          << zeichen.toStdString();
+    else
+      EXPECT_EQ(zeichen, fall.zeichen);
     EXPECT_TRUE(seams::shownMessages().empty());
   }
 }
@@ -1104,9 +1140,9 @@ TEST_F(Lauf, WindowIconAndNamesComeFromTheInstalledIconAndEntry) {
   EXPECT_EQ(svg.pixelColor(4, 16), QColor(0, 0, 160));
 
   const QIcon icon = Form1->windowIcon();
+  ASSERT_FALSE(icon.isNull());
   for (int groesse : {16, 32, 48, 256}) {
     SCOPED_TRACE(groesse);
-    ASSERT_TRUE(icon.availableSizes().contains(QSize(groesse, groesse)));
     EXPECT_EQ(icon.pixmap(groesse).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
               svgBild(programmicon, groesse));
   }

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"( 361 ) * ( - 19 ) =", "361 mal minus 19 gleich"},
                       Fall{"( 0.05 ) - ( 99.9 ) =", "0 Komma 0 5 minus 99 Komma 9 gleich"},
                       // after a drill command, before the first task
-                      Fall{"( ) + ( ) =", "plus gleich"}));
+                      Fall{"( ) + ( ) =", ""}));
 
 // The fraction drill: a lone minus or a whole part before the fraction, and the part of the
 // answer behind the task.
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"( 21 / 40 ) + ( 13 / 17 ) = ganze Zahl",
              "einundzwanzig Vierzigstel plus dreizehn Siebzehntel gleich ganze Zahl"},
         Fall{"( 3 / 8 ) * ( 5 / 6 ) =", "drei Achtel mal fünf Sechstel gleich"},
-        Fall{"( / ) + ( / ) = ganze Zahl", "plus gleich ganze Zahl"}));
+        Fall{"( / ) + ( / ) = ganze Zahl", "ganze Zahl"}));
 
 // Number words up to 99; beyond them digits, and "durch" where German has no noun for the
 // denominator.
@@ -72,11 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
 // when negative.
 INSTANTIATE_TEST_SUITE_P(
     Zahlenstrahl, Gesprochen,
-    ::testing::Values(Fall{"3.00+(-2.00)", "3 Komma 0 0 plus minus 2 Komma 0 0"},
-                      Fall{"2.50-7.50", "2 Komma 5 0 minus 7 Komma 5 0"},
-                      Fall{"-10.00-0.00", "minus 10 Komma 0 0 minus 0 Komma 0 0"},
-                      Fall{"-0.50-(-9.50)", "minus 0 Komma 5 0 minus minus 9 Komma 5 0"},
-                      Fall{"Zahl -3.00", "Zahl minus 3 Komma 0 0"}, Fall{"10.00", "10 Komma 0 0"},
+    ::testing::Values(Fall{"3.00+(-2.00)", "3 plus minus 2"},
+                      Fall{"2.50-7.50", "2 Komma 5 minus 7 Komma 5"},
+                      Fall{"-10.00-0.00", "minus 10 minus 0"},
+                      Fall{"-0.50-(-9.50)", "minus 0 Komma 5 minus minus 9 Komma 5"},
+                      Fall{"Zahl -3.00", "Zahl minus 3"}, Fall{"10.00", "10"},
+                      Fall{"0.05", "0 Komma 0 5"}, Fall{"-7.10", "minus 7 Komma 1"},
                       Fall{"Zahlenstrahl von -10 bis 10", "Zahlenstrahl von minus 10 bis 10"}));
 
 // Terms with the middle dot, in the system's format with a comma or a point: the brackets
@@ -104,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Zuordnungen, Gesprochen,
     ::testing::Values(Fall{"Funktionsvorschrift: x -> 3 * x",
-                           "Funktionsvorschrift: x zugeordnet 3 mal x"},
+                           "Funktionsvorschrift, x zugeordnet 3 mal x"},
                       Fall{"Funktionsvorschrift: x -> 2.5 · x",
-                           "Funktionsvorschrift: x zugeordnet 2 Komma 5 mal x"},
+                           "Funktionsvorschrift, x zugeordnet 2 Komma 5 mal x"},
                       Fall{"Funktionsvorschrift: x -> 12 / x",
-                           "Funktionsvorschrift: x zugeordnet 12 geteilt durch x"},
+                           "Funktionsvorschrift, x zugeordnet 12 geteilt durch x"},
                       Fall{"x --> -4 · x", "x zugeordnet minus 4 mal x"},
                       Fall{"x->x", "x zugeordnet x"}, Fall{"x → 3 · x", "x zugeordnet 3 mal x"},
                       Fall{"x ↦ 0,5 · x", "x zugeordnet 0 Komma 5 mal x"},
@@ -134,10 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
     Saetze, Gesprochen,
     ::testing::Values(
         Fall{"Das Ergebnis ist falsch, angeklickt wurde: P ( 3.0 ¦ 4.0 )",
-             "Das Ergebnis ist falsch, angeklickt wurde: P Klammer auf 3 Komma 0 Strich 4 Komma 0 "
-             "Klammer zu"},
+             "Das Ergebnis ist falsch, angeklickt wurde, Punkt x 3, y 4"},
+        Fall{"Das Ergebnis ist falsch, angeklickt wurde: P ( -2.5 ¦ -0.1 )",
+             "Das Ergebnis ist falsch, angeklickt wurde, Punkt x minus 2 Komma 5, y minus 0 Komma "
+             "1"},
+        Fall{"Der Graph geht durch (0 ¦ 0) und (2 ¦ 8.5)",
+             "Der Graph geht durch x 0, y 0 und x 2, y 8 Komma 5"},
+        Fall{"x 3, y -2", "x 3, y minus 2"},
         Fall{"Das Ergebnis ist richtig.", "Das Ergebnis ist richtig."},
-        Fall{" Fehler in Spalte 4;", "Fehler in Spalte 4;"},
+        Fall{" Fehler in Spalte 4;", "Fehler in Spalte 4"},
+        Fall{"Das Ergebnis ist falsch. Fehler in Spalte 1; 5;",
+             "Das Ergebnis ist falsch. Fehler in Spalte 1, 5"},
+        Fall{"Wähle zuerst „Neue Aufgabe“", "Wähle zuerst Neue Aufgabe"},
         Fall{"Gesucht, x-Wert", "Gesucht, x-Wert"}, Fall{"x, Spalte 1", "x, Spalte 1"},
         Fall{"Geodreieck, Winkel in Grad", "Geodreieck, Winkel in Grad"},
         Fall{"Der Malpunkt \"·\" ist Sonderzeichen Alt 250 (Alt-taste gedrückt halten und "
@@ -147,8 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Ziffern im rechten Block u.die Num-Kontrolllampe darf nicht leuchten, sonst "
              "Num-Taste drücken:",
              "Ziffern im rechten Block u.die Num-Kontrolllampe darf nicht leuchten, sonst "
-             "Num-Taste drücken:"},
-        Fall{"Zeit: 12 Uhr", "Zeit: 12 Uhr"}, Fall{"und/oder", "und/oder"},
-        Fall{"Brüche (bis 1/10)", "Brüche (bis ein Zehntel)"}, Fall{"  12 ", "12"}, Fall{"", ""}));
+             "Num-Taste drücken"},
+        Fall{"Zeit: 12 Uhr", "Zeit, 12 Uhr"}, Fall{"und/oder", "und/oder"},
+        Fall{"Brüche (bis 1/10)", "Brüche (bis ein Zehntel)"},
+        Fall{"Ganze Zahlen (+): 3 richtig, 1 falsch", "Ganze Zahlen plus, 3 richtig, 1 falsch"},
+        Fall{"Brüche (*): 0 richtig, 0 falsch", "Brüche mal, 0 richtig, 0 falsch"},
+        Fall{"Dezimalzahlen (-)", "Dezimalzahlen minus"}, Fall{"  12 ", "12"}, Fall{"", ""}));
 
 }  // namespace

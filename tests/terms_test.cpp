@@ -1,5 +1,7 @@
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QScreen>
+#include <QSysInfo>
 #include <QTest>
 #include <cmath>
 #include <ostream>
@@ -17,11 +19,11 @@
 namespace {
 
 const QString hinweis1 = QStringLiteral(
-    "Der Malpunkt \"·\" ist Sonderzeichen Alt 250 (Alt-taste gedrückt halten und Ziffernfolge "
-    "eingeben )");
-const QString hinweis2 = QStringLiteral(
-    "Ziffern im rechten Block u.die Num-Kontrolllampe darf nicht leuchten, sonst Num-Taste "
-    "drücken");
+    "Für den Malpunkt \"·\" tippe * oder x, oder drücke den Knopf \"·\" neben dem Feld");
+// The second hint follows the keyboard of the machine the test runs on.
+QString hinweis2() {
+  return TForm11::tastaturhinweis(QGuiApplication::inputMethod()->locale(), QSysInfo::kernelType());
+}
 const QString zwischenRichtig = QStringLiteral("Das Zwischenergebnis ist richtig");
 const QString zwischenFalsch = QStringLiteral("Das Zwischenergebnis ist falsch");
 const QString endeRichtig = QStringLiteral("Das Endergebnis ist richtig");
@@ -62,11 +64,13 @@ class Termfenster : public Lauf {
   void SetUp() override {
     Lauf::SetUp();
     oeffne();
+    // The draws of the task the window opens with are not the test's.
+    seams::zufallZuruecksetzen();
   }
 };
 
 TEST_F(Termfenster, WindowMatchesItsTable) {
-  EXPECT_EQ(Form11->caption(), QStringLiteral("Termeberechnung"));
+  EXPECT_EQ(Form11->caption(), QStringLiteral("Termberechnung"));
   EXPECT_EQ(Form11->width() + Form::frameWidth, 728);
   EXPECT_EQ(Form11->height() + Form::frameHeight, 480);
   EXPECT_NE(Form11->minimumSize(), Form11->maximumSize()) << "the border is sizeable";
@@ -93,16 +97,21 @@ TEST_F(Termfenster, WindowMatchesItsTable) {
       {Form11->HelpBtn, {547, 43, 77, 30}, panel, 11},
       {Form11->CancelBtn, {627, 43, 85, 30}, panel, 13},
       {Form11->Button1, {7, 44, 113, 31}, panel, 11},
-      {Form11->Edit2, {192, 136, 513, 32}, fenster, 19},
-      {Form11->Edit3, {192, 200, 513, 32}, fenster, 19},
+      {Form11->Edit2, {192, 136, 473, 32}, fenster, 19},
+      {Form11->Edit3, {192, 200, 473, 32}, fenster, 19},
+      {Form11->Button5, {673, 136, 32, 32}, fenster, 19},
+      {Form11->Button6, {673, 200, 32, 32}, fenster, 19},
   };
   for (const Zeile& zeile : tabelle) {
     SCOPED_TRACE(zeile.control->objectName().toStdString());
-    // Labels are as wide as their text.
+    // Labels are as wide as their text; an empty one (no hint for this keyboard) keeps its
+    // placed width.
     if (auto* label = qobject_cast<Label*>(zeile.control)) {
       EXPECT_EQ(label->pos(), zeile.bounds.topLeft());
       EXPECT_EQ(label->height(), zeile.bounds.height());
-      EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->caption()));
+      EXPECT_EQ(label->width(), label->caption().isEmpty()
+                                    ? zeile.bounds.width()
+                                    : label->fontMetrics().horizontalAdvance(label->caption()));
     } else {
       EXPECT_EQ(zeile.control->geometry(), zeile.bounds);
     }
@@ -117,10 +126,13 @@ TEST_F(Termfenster, WindowMatchesItsTable) {
   EXPECT_EQ(Form11->Label3->caption(), QStringLiteral("Endergebnis:"));
   EXPECT_EQ(Form11->Label4->caption(), hinweis1);
   EXPECT_EQ(TForm11::ersterHinweis, hinweis1);
-  EXPECT_EQ(Form11->Label5->caption(), hinweis2);
+  // The window opened with its first task.
+  EXPECT_EQ(Form11->Label5->caption(), hinweis2());
+  EXPECT_EQ(Form11->Button5->caption(), QStringLiteral("·"));
+  EXPECT_EQ(Form11->Button6->caption(), QStringLiteral("·"));
   EXPECT_EQ(Form11->button3->caption(), QStringLiteral("&Neue Aufgabe"));
   EXPECT_EQ(Form11->Button4->caption(), QStringLiteral("&Prüfen"));
-  EXPECT_EQ(Form11->HelpBtn->caption(), QStringLiteral("Hilfe"));
+  EXPECT_EQ(Form11->HelpBtn->caption(), QStringLiteral("&Hilfe"));
   EXPECT_EQ(Form11->CancelBtn->caption(), QStringLiteral("&Abbruch"));
   EXPECT_EQ(Form11->Button1->caption(), QStringLiteral("&Richtige Lösung"));
 
@@ -152,8 +164,7 @@ TEST_F(Termfenster, NewTaskWritesHintsAndTermAndEmptiesAnswers) {
   EXPECT_EQ(Form11->Edit2->text(), QString());
   EXPECT_EQ(Form11->Edit3->text(), QString());
   EXPECT_EQ(Form11->Label4->caption(), hinweis1);
-  // The second hint gets a colon from now on.
-  EXPECT_EQ(Form11->Label5->caption(), hinweis2 + QStringLiteral(":"));
+  EXPECT_EQ(Form11->Label5->caption(), hinweis2());
   EXPECT_EQ(seams::zufallsstarts(), 1);
 }
 
@@ -311,8 +322,9 @@ TEST_F(Pruefen, EveryOtherSpellingIsWrong) {
       "(-1,5)·b·2·a+2·a·3,2+(-4)·1,2·b+0,5·a·1,2·b",  // first product reversed
       "2·a·(-1,5)·b+2·a·3,2+1,2·b·(-4)+0,5·a·1,2·b",  // forms 1 and 2 mixed
       "2·a·(-1,5)·b + 2·a·3,2+(-4)·1,2·b+0,5·a·1,2·b",
-      "2*a*(-1,5)*b+2*a*3,2+(-4)*1,2*b+0,5*a*1,2*b",
-      "2xax(-1,5)xb+2xax3,2+(-4)x1,2xb+0,5xax1,2xb",
+      "2·a·(-1,5)·b+2·a·3,2+(-4)·1,2·b+0,5·a·1,2·bx",  // an x after the last factor
+      "2·a·(-1,5)·b+2·a·3,2+(-4)·1,2·b+0,5·a·1,2·b*",
+      "2·a·(-1,5)·b+2·a·3,2+(-4)·1,2·b+0,5·a·1,2·X·b",
       "2·a·-1,5·b+2·a·3,2+(-4)·1,2·b+0,5·a·1,2·b",
       "2·a·(-1.5)·b+2·a·3.2+(-4)·1.2·b+0.5·a·1.2·b",
       "2·a·3,2+2·a·(-1,5)·b+(-4)·1,2·b+0,5·a·1,2·b",
@@ -335,10 +347,96 @@ TEST_F(Pruefen, EveryOtherSpellingIsWrong) {
   }
 }
 
+// Keyboards without a key for "·": a star, or an x between two factors, stands for it.
+TEST_F(Pruefen, StarAndXBetweenFactorsAreRight) {
+  const std::vector<std::pair<QString, QString>> antworten = {
+      {"2*a*(-1,5)*b+2*a*3,2+(-4)*1,2*b+0,5*a*1,2*b", "-3*a*b+6,4*a-4,8*b+0,6*a*b"},
+      {"2xax(-1,5)xb+2xax3,2+(-4)x1,2xb+0,5xax1,2xb", "-3xaxb+6,4xa-4,8xb+0,6xaxb"},
+      {"2·a*(-1,5)xb+2*a·3,2+(-4)x1,2·b+0,5*a·1,2xb", "-3·axb+6,4*a-4,8·b+0,6xa*b"},
+  };
+  for (const auto& [zwischen, endergebnis] : antworten) {
+    SCOPED_TRACE(zwischen.toStdString());
+    Form11->Label4->setCaption(QString());
+    Form11->Label5->setCaption(QString());
+    pruefe(zwischen, endergebnis);
+    EXPECT_EQ(Form11->Label4->caption(), zwischenRichtig);
+    EXPECT_EQ(Form11->Label5->caption(), endeRichtig);
+    EXPECT_EQ(Form11->Edit2->text(), zwischen) << "the field keeps what the pupil typed";
+  }
+}
+
+TEST(TermHilfen, MalpunkteTurnsStarAndXBetweenFactorsIntoTheDot) {
+  const std::vector<std::pair<QString, QString>> faelle = {
+      {"2*a", "2·a"},
+      {"2xa", "2·a"},
+      {"ax(-1,5)", "a·(-1,5)"},
+      {"(-4)x1,2", "(-4)·1,2"},
+      {"axb", "a·b"},
+      {"bx3", "b·3"},
+      {"xa", "xa"},
+      {"ax", "ax"},
+      {"2x+a", "2x+a"},
+      {"2 x a", "2 x a"},
+      {"2Xa", "2Xa"},
+      {"2xxa", "2xxa"},
+      {"**", "··"},
+      {"2x3xa", "2·3·a"},
+      {QString(), QString()},
+  };
+  for (const auto& [text, erwartet] : faelle)
+    EXPECT_EQ(TForm11::malpunkte(text), erwartet) << text.toStdString();
+}
+
+// Alt 250 only where it types the dot: on Windows, whatever the layout; AltGr + comma on a
+// German layout of X11 or Wayland, not the Swiss one; elsewhere no second hint.
+TEST(TermHilfen, TheKeyboardHintFollowsTheKeyboardAtHand) {
+  const QString altgr =
+      QStringLiteral("Auf der deutschen Tastatur auch: AltGr gedrückt halten und Komma drücken");
+  const QString alt250 = QStringLiteral(
+      "Unter Windows auch: Alt gedrückt halten, 250 im Ziffernblock tippen, Alt loslassen");
+  struct Fall {
+    QLocale tastatur;
+    const char* system;
+    QString hinweis;
+  };
+  const std::vector<Fall> faelle = {
+      {QLocale(QLocale::German, QLocale::Germany), "linux", altgr},
+      {QLocale(QLocale::German, QLocale::Austria), "linux", altgr},
+      {QLocale(QLocale::German, QLocale::Germany), "freebsd", altgr},
+      {QLocale(QLocale::German, QLocale::Switzerland), "linux", QString()},
+      {QLocale(QLocale::English, QLocale::UnitedStates), "linux", QString()},
+      {QLocale(QLocale::German, QLocale::Germany), "winnt", alt250},
+      {QLocale(QLocale::English, QLocale::UnitedStates), "winnt", alt250},
+      {QLocale(QLocale::German, QLocale::Germany), "darwin", QString()},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.tastatur.name().toStdString() + " " + fall.system);
+    EXPECT_EQ(TForm11::tastaturhinweis(fall.tastatur, QString::fromLatin1(fall.system)),
+              fall.hinweis);
+  }
+  EXPECT_FALSE(hinweis1.contains(QStringLiteral("250")))
+      << "the first line holds on every keyboard";
+}
+
+// The buttons put the dot at the caret and leave the focus in the field.
+TEST_F(Pruefen, DotButtonsWriteIntoTheirFieldAtTheCaret) {
+  tippe(Form11->Edit2, QStringLiteral("2a"));
+  Form11->Edit2->setCursorPosition(1);
+  klicke(Form11->Button5);
+  QTest::keyClicks(Form11->focusWidget(), QStringLiteral("x"));
+  EXPECT_EQ(Form11->Edit2->text(), QStringLiteral("2·xa"));
+  tippe(Form11->Edit3, QStringLiteral("3"));
+  klicke(Form11->Button6);
+  EXPECT_EQ(Form11->focusWidget(), Form11->Edit3);
+  EXPECT_EQ(Form11->Edit3->text(), QStringLiteral("3·"));
+  EXPECT_EQ(Form11->Edit2->text(), QStringLiteral("2·xa"));
+  EXPECT_EQ(Form11->Button5->focusPolicy(), Qt::NoFocus);
+}
+
 TEST_F(Pruefen, EmptyFieldLeavesItsLabel) {
   klicke(Form11->Button4);
   EXPECT_EQ(Form11->Label4->caption(), hinweis1);
-  EXPECT_EQ(Form11->Label5->caption(), hinweis2 + QStringLiteral(":"));
+  EXPECT_EQ(Form11->Label5->caption(), hinweis2());
 
   pruefe(QString(), ende);
   EXPECT_EQ(Form11->Label4->caption(), hinweis1);
@@ -349,54 +447,37 @@ TEST_F(Pruefen, EmptyFieldLeavesItsLabel) {
   EXPECT_EQ(Form11->Label5->caption(), endeRichtig);
 }
 
-TEST_F(Termfenster, BeforeTheFirstTaskCheckAndSolutionDoNothing) {
-  tippe(Form11->Edit2, QStringLiteral("2·a"));
-  tippe(Form11->Edit3, QStringLiteral("3·b"));
-  klicke(Form11->Button4);
-  klicke(Form11->Button1);
+// The window poses its first task as it opens, so this is the window not yet shown.
+TEST_F(Lauf, TermsBeforeTheFirstTaskCheckAndSolutionDoNothing) {
+  Form11->Edit2->setText(QStringLiteral("2·a"));
+  Form11->Edit3->setText(QStringLiteral("3·b"));
+  Form11->Button4->click();
+  Form11->Button1->click();
   EXPECT_EQ(Form11->Edit2->text(), QStringLiteral("2·a"));
   EXPECT_EQ(Form11->Edit3->text(), QStringLiteral("3·b"));
   EXPECT_EQ(Form11->Label4->caption(), hinweis1);
-  EXPECT_EQ(Form11->Label5->caption(), hinweis2);
+  EXPECT_EQ(Form11->Label5->caption(), hinweis2());
   EXPECT_TRUE(seams::shownErrors().isEmpty());
   EXPECT_TRUE(seams::shownMessages().empty());
   EXPECT_TRUE(seams::zufallsanfragen().empty());
 }
 
-TEST_F(Pruefen, ReopeningEmptiesFieldsAndKeepsTheTask) {
+// The menu command empties the term and the answers; the window opens with a new task,
+// its hints, and the solution of that task.
+TEST_F(Pruefen, ReopeningPosesANewTaskWithItsHints) {
+  pruefe(QStringLiteral("x"), QStringLiteral("x"));
   klicke(Form11->CancelBtn);
+  zieheAufgabe({10, 10, 10, 10, 10, 10});
   oeffne();
   EXPECT_TRUE(Form11->isVisible());
-  EXPECT_EQ(Form11->Edit1->text(), QString());
+  EXPECT_EQ(Form11->Edit1->text(), QStringLiteral("1·a·(1·b+1)+(1+1·a)·1·b"));
+  EXPECT_EQ(Form11->Edit2->text(), QString());
+  EXPECT_EQ(Form11->Edit3->text(), QString());
+  EXPECT_EQ(Form11->Label4->caption(), hinweis1);
+  EXPECT_EQ(Form11->Label5->caption(), hinweis2());
   klicke(Form11->Button1);
-  EXPECT_EQ(Form11->Edit2->text(), form1);
-  EXPECT_EQ(Form11->Edit3->text(), ende);
-}
-
-// The menu command empties the labels only when a verdict has replaced the first hint.
-TEST_F(Pruefen, EntryKeepsHintLabelsUnlessAVerdictReplacedTheFirst) {
-  struct Fall {
-    QString zwischen, ende, label4, label5;
-  };
-  const std::vector<Fall> faelle = {
-      {QString(), QString(), hinweis1, hinweis2 + QStringLiteral(":")},
-      // Only the second label holds a verdict: both stay.
-      {QString(), QStringLiteral("x"), hinweis1, endeFalsch},
-      {QStringLiteral("x"), QString(), QString(), QString()},
-      {QStringLiteral("x"), QStringLiteral("x"), QString(), QString()},
-  };
-  for (const Fall& fall : faelle) {
-    klicke(Form11->button3);
-    pruefe(fall.zwischen, fall.ende);
-    tippe(Form11->Edit1, QStringLiteral("Term"));
-    klicke(Form11->CancelBtn);
-    oeffne();
-    EXPECT_EQ(Form11->Label4->caption(), fall.label4);
-    EXPECT_EQ(Form11->Label5->caption(), fall.label5);
-    EXPECT_EQ(Form11->Edit1->text(), QString());
-    EXPECT_EQ(Form11->Edit2->text(), QString());
-    EXPECT_EQ(Form11->Edit3->text(), QString());
-  }
+  EXPECT_EQ(Form11->Edit2->text(), QStringLiteral("1·a·1·b+1·a·1+1·1·b+1·a·1·b"));
+  EXPECT_EQ(Form11->Edit3->text(), QStringLiteral("1·a·b+1·a+1·b+1·a·b"));
 }
 
 }  // namespace

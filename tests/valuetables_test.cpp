@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -23,11 +26,10 @@ namespace {
 
 using Zeile = std::array<QString, 5>;
 
-const QString propBerechnen = QStringLiteral("Proportionale Funktionen Wertetabellen berechnen");
-const QString propTesten = QStringLiteral("Proportionale Funktionen Wertetabellen testen");
-const QString antiBerechnen =
-    QStringLiteral("Antiproportionale Funktionen Wertetabellen berechnen");
-const QString antiTesten = QStringLiteral("Antiproportionale Funktionen Wertetabellen testen");
+const QString propBerechnen = QStringLiteral("Proportional: Tabelle berechnen");
+const QString propTesten = QStringLiteral("Proportional: Tabelle testen");
+const QString antiBerechnen = QStringLiteral("Antiproportional: Tabelle berechnen");
+const QString antiTesten = QStringLiteral("Antiproportional: Tabelle testen");
 
 const QString richtigPunkt = QStringLiteral("Das Ergebnis ist richtig.");
 const QString falschPunkt = QStringLiteral("Das Ergebnis ist falsch.");
@@ -111,20 +113,25 @@ void faktorEingeben(Edit* zelle, const QString& text) {
 class Wertetabelle : public Lauf {
  protected:
   // Faktor 7, x row 3, 14, 25, 36, 47, the y value of column 2 given.
+  // Each opens its window, which poses a table of its own, and makes the example table
+  // with the draws counted from there.
   void beispielProportional() {
     waehle(Form1->Wertetabellen1);
+    seams::zufallZuruecksetzen();
     zieheProportional(7, 2, {3, 14, 25, 36, 47});
     neu();
   }
   // x row 2, 6, 9, 15, 18: p = 90, column 3 given.
   void beispielAnti() {
     waehle(Form1->Wertetabellen2);
+    seams::zufallZuruecksetzen();
     ziehe(antiRunde(3, {2, 6, 9, 15, 18}));
     neu();
   }
   // q = 3, x row 5, 12, 24, 33, 45, column 4 made wrong with the multiplier 2.
   void beispielTest() {
     waehle(Form1->Testen1);
+    seams::zufallZuruecksetzen();
     zieheProportional(3, 1, {5, 12, 24, 33, 45}, {3, 0});
     neu();
   }
@@ -182,7 +189,8 @@ TEST_F(Wertetabelle, WindowMatchesItsTable) {
       EXPECT_EQ(zelle->geometry(), QRect(links[i], 64 + 32 * int(z), i == 4 ? 50 : 45, 28));
       EXPECT_EQ(zelle->font().pixelSize(), 16);
       EXPECT_TRUE(zelle->font().bold());
-      EXPECT_FALSE(zelle->isReadOnly());
+      // The numbers the table gives stay as they are; the pupil fills the others.
+      EXPECT_EQ(zelle->isReadOnly(), !zelle->text().isEmpty());
     }
   }
   EXPECT_EQ(d()->Label2->caption(), QStringLiteral("x"));
@@ -210,7 +218,8 @@ TEST_F(Lauf, ValueTableStartsInProportionalComputeModeWithAnEmptyTable) {
   EXPECT_EQ(BtnBottomDlg2->fehlerspalte, 0);
 }
 
-// The dialog lives for the run: the end destroys it, a new run starts with no table.
+// The dialog lives for the run: the end destroys it, a new run starts with no table until
+// the dialog opens and poses one.
 TEST_F(Wertetabelle, ANewRunStartsWithoutATable) {
   beispielProportional();
   klicke(d()->CancelBtn);
@@ -220,9 +229,10 @@ TEST_F(Wertetabelle, ANewRunStartsWithoutATable) {
   ASSERT_NE(BtnBottomDlg2, nullptr);
   EXPECT_EQ(d()->faktor, 0);
   EXPECT_EQ(d()->spalte, 0);
+  EXPECT_FALSE(d()->tabelleGezeigt);
   waehle(Form1->Wertetabellen1);
-  pruefen();
-  EXPECT_EQ(label1(), zuerstNeuDruecken);
+  EXPECT_EQ(label1(), bitteEingeben);
+  EXPECT_NE(d()->faktor, 0);
 }
 
 TEST_F(Wertetabelle, CancelEscapeAndCloseKeepTheTableHelpLeavesItOpen) {
@@ -236,27 +246,29 @@ TEST_F(Wertetabelle, CancelEscapeAndCloseKeepTheTableHelpLeavesItOpen) {
   QTest::keyClick(d(), Qt::Key_Escape);
   EXPECT_FALSE(d()->isVisible());
   waehle(Form1->Wertetabellen1);
+  // Every opening empties the cells and poses a new table.
+  EXPECT_EQ(label1(), bitteEingeben);
+  EXPECT_NE(texte(xzellen()), alle({}));
   d()->close();
   EXPECT_FALSE(d()->isVisible());
-  EXPECT_EQ(d()->xwerte, (std::array<int32_t, 5>{3, 14, 25, 36, 47}));
-  EXPECT_EQ(d()->faktor, 7);
-  EXPECT_EQ(d()->spalte, 2);
-  EXPECT_EQ(d()->vorgabe, 98);
 }
 
 // ---- Entry operations ----
 
-TEST_F(Wertetabelle, EntryOperationsResetAndSetModeWithoutMakingATable) {
+// Each entry operation empties the cells and sets the mode; the dialog then poses a table
+// of that mode.
+TEST_F(Wertetabelle, EntryOperationsResetAndSetModeAndATableOfTheModeIsPosed) {
   struct Fall {
     QAction* aktion;
     QString caption;
     QString zeilenname;
+    bool proportional, testen;
   };
   const std::vector<Fall> faelle = {
-      {Form1->Wertetabellen1, propBerechnen, QStringLiteral("q")},
-      {Form1->Testen1, propTesten, QStringLiteral("q")},
-      {Form1->Wertetabellen2, antiBerechnen, QStringLiteral("p")},
-      {Form1->Testen2, antiTesten, QStringLiteral("p")},
+      {Form1->Wertetabellen1, propBerechnen, QStringLiteral("q"), true, false},
+      {Form1->Testen1, propTesten, QStringLiteral("q"), true, true},
+      {Form1->Wertetabellen2, antiBerechnen, QStringLiteral("p"), false, false},
+      {Form1->Testen2, antiTesten, QStringLiteral("p"), false, true},
   };
   beispielTest();
   const auto tabelle = std::make_tuple(d()->xwerte, d()->ywerte, d()->spalte, d()->vorgabe,
@@ -271,13 +283,27 @@ TEST_F(Wertetabelle, EntryOperationsResetAndSetModeWithoutMakingATable) {
     waehle(fall.aktion);
     EXPECT_TRUE(d()->isVisible());
     EXPECT_EQ(d()->caption(), fall.caption);
+    EXPECT_EQ(d()->proportional(), fall.proportional);
+    EXPECT_EQ(d()->testmodus(), fall.testen);
+    // The whole caption fits the title bar beside the window's icon and its buttons, in a
+    // title font a fifth larger than the window's, bold (about 110 pixels for the rest).
+    QFont titel = QApplication::font();
+    titel.setBold(true);
+    titel.setPixelSize(QFontInfo(titel).pixelSize() * 6 / 5);
+    EXPECT_LE(QFontMetrics(titel).horizontalAdvance(fall.caption) + 110,
+              d()->frameGeometry().width());
     EXPECT_EQ(d()->Label4->caption(), fall.zeilenname);
-    EXPECT_EQ(label1(), QString(27, QLatin1Char(' ')));
-    for (const auto& zeile : {xzellen(), yzellen(), qzellen()}) EXPECT_EQ(texte(zeile), alle({}));
-    EXPECT_EQ(seams::zufallsanfragen().size(), zuege) << "no table is made";
-    EXPECT_EQ(std::make_tuple(d()->xwerte, d()->ywerte, d()->spalte, d()->vorgabe, d()->faktor,
+    EXPECT_EQ(label1(), bitteEingeben);
+    EXPECT_EQ(texte(qzellen()), alle({}));
+    EXPECT_NE(texte(yzellen()), alle("9"));
+    EXPECT_GT(seams::zufallsanfragen().size(), zuege) << "no table is made";
+    EXPECT_NE(std::make_tuple(d()->xwerte, d()->ywerte, d()->spalte, d()->vorgabe, d()->faktor,
                               d()->fehlerspalte),
               tabelle);
+    EXPECT_EQ(d()->aufgabe.uebung(),
+              QStringLiteral("wertetabellen.%1.%2")
+                  .arg(fall.zeilenname == QStringLiteral("q") ? "proportional" : "antiproportional",
+                       fall.caption.endsWith(QStringLiteral("testen")) ? "testen" : "berechnen"));
     klicke(d()->CancelBtn);
   }
 }
@@ -363,6 +389,7 @@ TEST_F(Wertetabelle, ProportionalDrawsStayInTheirRanges) {
 
 TEST_F(Wertetabelle, NewAntiproportionalTableDrawsAgainUntilPIsAtMost200) {
   waehle(Form1->Wertetabellen2);
+  seams::zufallZuruecksetzen();
   // 4, 7, 11, 13, 19 have the common multiple 76076: drawn again.
   std::vector<int> werte = antiRunde(1, {4, 7, 11, 13, 19});
   const std::vector<int> zweite = antiRunde(3, {2, 6, 9, 15, 18});
@@ -712,59 +739,36 @@ TEST_F(Wertetabelle, TestQuotientIsRoundedHalfToEven) {
 // Opening empties the cells: the table the pupil worked on is no longer to be seen, so
 // the dialog asks for a new one instead of judging the empty cells, in every mode, and
 // judges nothing.
-TEST_F(Wertetabelle, ReopenedDialogAsksForNeuInsteadOfJudgingEmptyCells) {
-  struct Fall {
-    QAction* TForm1::*befehl;
-    std::vector<int> ziehungen;
-  };
-  const std::vector<Fall> faelle = {
-      {&TForm1::Wertetabellen1, {6, 1, 2, 3, 4, 5, 6}},
-      {&TForm1::Testen1, {2, 0, 4, 1, 3, 2, 4, 3, 0}},
-      {&TForm1::Wertetabellen2, antiRunde(3, {2, 6, 9, 15, 18})},
-      {&TForm1::Testen2,
-       [] {
-         std::vector<int> werte = antiRunde(2, {2, 6, 9, 15, 18});
-         werte.insert(werte.end(), {9});
-         return werte;
-       }()},
-  };
-  for (const Fall& fall : faelle) {
-    SCOPED_TRACE((Form1->*fall.befehl)->objectName().toStdString());
-    waehle(Form1->*fall.befehl);
-    ziehe(fall.ziehungen);
-    neu();
+// Reopening empties the cells and shows a new table, which the check judges.
+TEST_F(Wertetabelle, ReopenedDialogShowsANewTable) {
+  for (QAction* befehl :
+       {Form1->Wertetabellen1, Form1->Testen1, Form1->Wertetabellen2, Form1->Testen2}) {
+    SCOPED_TRACE(befehl->objectName().toStdString());
+    waehle(befehl);
     klicke(d()->CancelBtn);
-    waehle(Form1->*fall.befehl);
+    waehle(befehl);
+    EXPECT_EQ(label1(), bitteEingeben);
+    EXPECT_TRUE(d()->tabelleGezeigt);
     const Funktionstabelle vorher = funktionsergebnisse;
     pruefen();
-    EXPECT_EQ(label1(), zuerstNeuDruecken);
-    // Nor does the factor check judge (in test mode it never does).
-    faktorEingeben(d()->Edit11, QStringLiteral("7"));
-    EXPECT_EQ(label1(), zuerstNeuDruecken);
-    EXPECT_EQ(funktionsergebnisse, vorher) << "a hint is no verdict";
-    // The table is still there for the next "Neu" to replace.
-    EXPECT_NE(d()->spalte, 0);
-    neu();
-    EXPECT_EQ(label1(), bitteEingeben);
-    pruefen();
     EXPECT_NE(label1(), zuerstNeuDruecken);
+    EXPECT_NE(funktionsergebnisse, vorher);
     klicke(d()->CancelBtn);
   }
 }
 
 // Before the first table of the run there is no number to judge against: the pupil is
-// asked to press "Neu", in every mode, and no error box appears.
+// asked to press "Neu", in every mode, and no error box appears. The dialog poses its
+// first table as it opens, so this is a check on the dialog not yet shown.
 TEST_F(Wertetabelle, PruefenBeforeTheFirstTableAsksForNeu) {
-  for (QAction* aktion :
-       {Form1->Wertetabellen1, Form1->Testen1, Form1->Wertetabellen2, Form1->Testen2}) {
-    SCOPED_TRACE(aktion->objectName().toStdString());
-    waehle(aktion);
+  for (const QString& caption : {propBerechnen, propTesten, antiBerechnen, antiTesten}) {
+    SCOPED_TRACE(caption.toStdString());
+    d()->setCaption(caption);
     setze(yzellen(), alle("0"));
     setze(qzellen(), alle("0"));
-    pruefen();
+    d()->Button1->click();
     EXPECT_EQ(label1(), zuerstNeuDruecken);
     EXPECT_EQ(label1(), zuerstNeu());
-    klicke(d()->CancelBtn);
   }
   EXPECT_TRUE(seams::shownErrors().isEmpty());
   EXPECT_TRUE(seams::shownMessages().empty());
@@ -772,15 +776,11 @@ TEST_F(Wertetabelle, PruefenBeforeTheFirstTableAsksForNeu) {
 }
 
 TEST_F(Wertetabelle, FactorCheckBeforeTheFirstTableAsksForNeu) {
-  waehle(Form1->Wertetabellen1);
-  faktorEingeben(d()->Edit11, QStringLiteral("0"));
+  d()->setCaption(propBerechnen);
+  d()->Edit11->setText(QStringLiteral("0"));
+  d()->Edit11Exit(d()->Edit11);
   EXPECT_EQ(label1(), zuerstNeuDruecken);
   EXPECT_EQ(texte(qzellen()), alle(QStringLiteral("0")));
-  klicke(d()->CancelBtn);
-  waehle(Form1->Testen2);
-  faktorEingeben(d()->Edit11, QStringLiteral("0"));
-  EXPECT_EQ(label1(), QString(27, QLatin1Char(' ')));
-  EXPECT_EQ(texte(qzellen()), (Zeile{QStringLiteral("0"), {}, {}, {}, {}}));
 }
 
 // ---- Keyboard ----
@@ -822,7 +822,8 @@ TEST_F(Wertetabelle, WrittenNumbersShowWhole) {
 
 // ---- Counting ----
 
-// Every table check counts one answer in the row of its mode; hints count nothing.
+// A table's first check counts one answer in the row of its mode; checks after a change
+// and hints count nothing.
 TEST_F(Wertetabelle, EveryTableCheckCountsOnceInTheRowOfItsMode) {
   struct Fall {
     const char* name;
@@ -832,13 +833,12 @@ TEST_F(Wertetabelle, EveryTableCheckCountsOnceInTheRowOfItsMode) {
   };
   auto berechnen = [this] { beispielProportional(); };
   const std::vector<Fall> faelle = {
-      {"check without a table",
+      {"check of the table the dialog opens with",
        [] {
          waehle(Form1->Wertetabellen1);
          pruefen();
        },
-       {},
-       false},
+       gebietWertetabellenBerechnen, false},
       {"a new table", berechnen, {}, false},
       {"the factor check", [] { faktorEingeben(d()->Edit11, QStringLiteral("7")); }, {}, false},
       {"compute, wrong",
@@ -847,14 +847,17 @@ TEST_F(Wertetabelle, EveryTableCheckCountsOnceInTheRowOfItsMode) {
          pruefen();
        },
        gebietWertetabellenBerechnen, false},
-      {"compute, right",
+      {"compute, right after a change",
        [] {
          setze(yzellen(), zahlen({21, 98, 175, 252, 329}));
          pruefen();
        },
-       gebietWertetabellenBerechnen, true},
-      {"compute, right again by Return", [] { QTest::keyClick(d()->Edit11, Qt::Key_Return); },
-       gebietWertetabellenBerechnen, true},
+       {},
+       true},
+      {"compute, right again by Return",
+       [] { QTest::keyClick(d()->Edit11, Qt::Key_Return); },
+       {},
+       true},
       {"closed and opened to test",
        [this] {
          klicke(d()->CancelBtn);
@@ -868,20 +871,20 @@ TEST_F(Wertetabelle, EveryTableCheckCountsOnceInTheRowOfItsMode) {
          pruefen();
        },
        gebietWertetabellenTesten, true},
-      {"test, wrong",
+      {"test, wrong after a change",
        [] {
          setze(qzellen(), alle("3"));
          pruefen();
        },
-       gebietWertetabellenTesten, false},
-      {"reopened",
+       {},
+       false},
+      {"reopened, a new table",
        [] {
          klicke(d()->CancelBtn);
          waehle(Form1->Testen1);
          pruefen();
        },
-       {},
-       false},
+       gebietWertetabellenTesten, false},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -892,36 +895,28 @@ TEST_F(Wertetabelle, EveryTableCheckCountsOnceInTheRowOfItsMode) {
   }
 }
 
-// ---- The mode in the caption ----
+// ---- The mode from the command ----
 
-// Only the characters at positions 1, 40 and 44 count, whatever the rest says.
-TEST_F(Wertetabelle, ModeIsReadFromTheCaptionsCharacters) {
+// The mode the command set decides, whatever the caption says.
+TEST_F(Wertetabelle, ModeComesFromTheCommandNotFromTheCaption) {
   beispielProportional();
-  auto caption = [](char erstes, int position, char zeichen) {
-    return QLatin1Char(erstes) + QString(position - 2, QLatin1Char('.')) + QLatin1Char(zeichen);
-  };
   struct Fall {
-    QString caption;
+    bool proportional, testen;
     const char* testmodus;  // "q" judges quotients, "p" products, "" compute mode
     bool faktorcheck;
   };
   const std::vector<Fall> faelle = {
-      {caption('P', 40, 't'), "q", false},
-      {caption('P', 40, 'b'), "", true},
-      {caption('A', 44, 't'), "p", false},
-      {caption('A', 44, 'b'), "", true},
-      // The test check wants "P" with the 40th or "A" with the 44th.
-      {caption('X', 44, 't'), "", false},
-      {caption('A', 40, 't'), "", false},
-      // The factor check runs on a "b" at either place.
-      {caption('P', 44, 'b'), "", true},
-      {QStringLiteral("P"), "", false},
-      {QString(), "", false},
+      {true, true, "q", false},
+      {true, false, "", true},
+      {false, true, "p", false},
+      {false, false, "", true},
   };
   d()->ywerte = {6, 28, 50, 72, 94};
   for (const Fall& fall : faelle) {
-    SCOPED_TRACE(fall.caption.toStdString());
-    d()->setCaption(fall.caption);
+    SCOPED_TRACE(std::to_string(fall.proportional) + std::to_string(fall.testen));
+    d()->setzeModus(fall.proportional, fall.testen);
+    // A caption of the other mode changes nothing.
+    d()->setCaption(fall.testen ? propBerechnen : antiTesten);
     const std::string modus = fall.testmodus;
     setze(qzellen(), modus == "p" ? zahlen({18, 392, 1250, 2592, 4418}) : alle("2"));
     d()->Label1->setCaption({});
@@ -933,6 +928,53 @@ TEST_F(Wertetabelle, ModeIsReadFromTheCaptionsCharacters) {
     faktorEingeben(d()->Edit11, QStringLiteral("9"));
     EXPECT_EQ(texte(qzellen())[4] == QStringLiteral("9"), fall.faktorcheck);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Given numbers and the factor's verdict by keyboard ----
+
+// The numbers the table gives can be read and selected but not overtyped; the pupil's cells
+// can, and a new table gives other cells.
+TEST_F(Wertetabelle, GivenNumbersAreReadOnlyAndSelectable) {
+  beispielProportional();
+  for (Edit* zelle : xzellen())
+    EXPECT_TRUE(zelle->isReadOnly()) << zelle->objectName().toStdString();
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(yzellen()[i]->isReadOnly(), i == 1) << i;
+  for (Edit* zelle : qzellen()) EXPECT_FALSE(zelle->isReadOnly());
+  tippe(d()->Edit7, QStringLiteral("5"));
+  EXPECT_EQ(d()->Edit7->text(), QStringLiteral("98"));
+  d()->Edit7->selectAll();
+  EXPECT_EQ(d()->Edit7->selectedText(), QStringLiteral("98"));
+
+  beispielTest();
+  for (Edit* zelle : yzellen()) EXPECT_TRUE(zelle->isReadOnly());
+  waehle(Form1->Wertetabellen1);
+  for (Edit* zelle : yzellen()) EXPECT_FALSE(zelle->isReadOnly()) << "emptied for the pupil";
+}
+
+// The factor is judged once for each value typed, not again at every cell the pupil tabs
+// through, so a screen reader does not repeat it; a new value is judged anew.
+TEST_F(Wertetabelle, TheFactorIsJudgedOnceForEachValue) {
+  beispielProportional();
+  int gesetzt = 0;
+  QObject::connect(d()->Label1, &Label::captionSet, d()->Label1, [&] { ++gesetzt; });
+  faktorEingeben(d()->Edit11, QStringLiteral("7"));
+  EXPECT_EQ(label1(), qRichtig);
+  EXPECT_EQ(gesetzt, 1);
+  for (Edit* zelle : {d()->Edit12, d()->Edit13, d()->Edit14}) {
+    zelle->setFocus();
+    QTest::keyClick(zelle, Qt::Key_Tab);
+  }
+  EXPECT_EQ(gesetzt, 1);
+  faktorEingeben(d()->Edit13, QStringLiteral("6"));
+  EXPECT_EQ(label1(), qFalsch);
+  EXPECT_EQ(gesetzt, 2);
+  neu();
+  faktorEingeben(d()->Edit11, QStringLiteral("6"));
+  EXPECT_EQ(gesetzt, 5) << "a new table judges the same value again";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/aufgabe.h"
+#include "common/tippzeile.h"
 #include "drills/bruchweg.h"
 #include "drills/ordnungsweg.h"
 #include "drills/rechenweg.h"
@@ -19,6 +21,9 @@
 #include "numberline/Unit9.h"
 #include "numberline/zahlenstrahlweg.h"
 #include "percent/prozentweg.h"
+#include "platform/accessible.h"
+#include "platform/controls.h"
+#include "platform/form.h"
 #include "terms/termweg.h"
 #include "tests/support/testlauf.h"
 
@@ -59,7 +64,7 @@ void erwarteTipps(const Tipps& roh, const std::vector<const char*>& teile) {
 namespace {
 
 Rechenaufgabe rechnung(const char* a, int zeichen, const char* b) {
-  return {zeichen, *Dezimal::aus(u(a)), *Dezimal::aus(u(b)), false};
+  return {zeichen, *Dezimal::aus(u(a)), *Dezimal::aus(u(b))};
 }
 
 }  // namespace
@@ -598,4 +603,54 @@ TEST(Bruchweg, DivisionenNehmenDenKehrwert) {
   EXPECT_EQ(regelFuer(a, felder("-", "3", "8")), u("kehrwert-vergessen"));
   EXPECT_EQ(regelFuer(a, felder("1", "1", "2")), u("vorzeichen-verloren"));
   EXPECT_EQ(regelFuer(a, felder("-1", "1", "2")), u(""));
+}
+
+// ---- The hint line ----
+
+TEST(Tippzeile, JederDruckZeigtDenNaechstenSchrittUndZaehltIhn) {
+  Form fenster;
+  auto* zeile = new Label(&fenster, QStringLiteral("Tippzeile"), {8, 8, 0, 13});
+  Tippzeile tippzeile;
+  tippzeile.einrichten(zeile, 300);
+  EXPECT_TRUE(isVerdict(zeile)) << "announced like a verdict";
+  Aufgabe aufgabe;
+  const Tipps drei = {u("Die Regel."), u("Ein Schritt."), u("Die Antwort.")};
+
+  tippzeile.naechsterTipp(aufgabe, drei);
+  EXPECT_EQ(zeile->caption(), u("Es gibt noch keine Aufgabe."));
+  EXPECT_EQ(aufgabe.tipps(), 0);
+
+  aufgabe.stellen(u("x"), u("1 + 1"));
+  EXPECT_FALSE(Tippzeile::loesungFrei(aufgabe, drei));
+  tippzeile.naechsterTipp(aufgabe, drei);
+  EXPECT_EQ(zeile->caption(), u("Tipp 1 von 3: Die Regel."));
+  tippzeile.naechsterTipp(aufgabe, drei);
+  EXPECT_FALSE(Tippzeile::loesungFrei(aufgabe, drei));
+  tippzeile.naechsterTipp(aufgabe, drei);
+  EXPECT_EQ(zeile->caption(), u("Tipp 3 von 3: Die Antwort."));
+  EXPECT_TRUE(Tippzeile::loesungFrei(aufgabe, drei)) << "every hint asked for";
+  tippzeile.naechsterTipp(aufgabe, drei);
+  EXPECT_EQ(zeile->caption(), u("Tipp 3 von 3: Die Antwort.")) << "the last again";
+  EXPECT_EQ(aufgabe.tipps(), 3) << "counted once";
+
+  // A check without a mistake to name keeps the hint; a word replaces it and goes with the
+  // next check that has none.
+  tippzeile.nachDemUrteil(std::nullopt);
+  EXPECT_EQ(zeile->caption(), u("Tipp 3 von 3: Die Antwort."));
+  tippzeile.nachDemUrteil(u("Das Vorzeichen."));
+  EXPECT_EQ(zeile->caption(), u("Das Vorzeichen."));
+  tippzeile.nachDemUrteil(std::nullopt);
+  EXPECT_EQ(zeile->caption(), QString());
+
+  // A new task starts afresh; an answer frees the solution without hints.
+  aufgabe.stellen(u("x"), u("2 + 2"));
+  tippzeile.leeren();
+  EXPECT_EQ(aufgabe.tipps(), 0);
+  EXPECT_FALSE(Tippzeile::loesungFrei(aufgabe, drei));
+  aufgabe.urteilen(QString(), false);
+  EXPECT_FALSE(Tippzeile::loesungFrei(aufgabe, drei)) << "a check of empty fields";
+  aufgabe.antwortGegeben();
+  EXPECT_TRUE(Tippzeile::loesungFrei(aufgabe, drei));
+  tippzeile.naechsterTipp(aufgabe, {});
+  EXPECT_EQ(zeile->caption(), u("Zu dieser Aufgabe gibt es keinen Tipp."));
 }

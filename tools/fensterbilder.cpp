@@ -30,6 +30,10 @@
 #include "platform/application.h"
 #include "platform/help.h"
 #include "platform/seams.h"
+#include "lernstand/Lernstand.h"
+#include "lernstand/Schuelerwahl.h"
+#include "lernstand/bericht.h"
+#include "lernstand/einrichten.h"
 #include "shell/Funktionsauswertung.h"
 #include "shell/Unit1.h"
 #include "shell/Unit3.h"
@@ -100,11 +104,11 @@ void einstellungen() {
 }
 
 void dezimalDivision() {
-  // One decimal place: (12.5 * 4.3) * (-4.3), answered wrong.
+  // One decimal place: 53.75 : (-4.3), answered with the product, wrong.
   Form1->Division1->trigger();
-  seams::scriptZufall({0, 1, 0, 125, 43});
+  seams::scriptZufall({0, 1, 0, 125, 42});
   BtnBottomDlg->Button1->click();
-  BtnBottomDlg->Edit1->setText(QStringLiteral("-231,3"));
+  BtnBottomDlg->Edit1->setText(QStringLiteral("-231,125"));
   BtnBottomDlg->Button2->click();
   speichere(BtnBottomDlg, QStringLiteral("division"));
   BtnBottomDlg->CancelBtn->click();
@@ -132,6 +136,17 @@ void bruchDrill() {
   BtnBottomDlg4->Edit3->setText(QStringLiteral("9"));
   BtnBottomDlg4->Button2->click();
   speichere(BtnBottomDlg4, QStringLiteral("addieren"));
+  BtnBottomDlg4->CancelBtn->click();
+
+  // 1 1/4 : (-2/3) = -1 7/8, answered right.
+  Form1->Division1->trigger();
+  seams::scriptZufall({1, 0, 0, 1, 0, 3, 2, 0, 1});
+  BtnBottomDlg4->Button1->click();
+  BtnBottomDlg4->Edit1->setText(QStringLiteral("-1"));
+  BtnBottomDlg4->Edit2->setText(QStringLiteral("7"));
+  BtnBottomDlg4->Edit3->setText(QStringLiteral("8"));
+  BtnBottomDlg4->Button2->click();
+  speichere(BtnBottomDlg4, QStringLiteral("division"));
   BtnBottomDlg4->CancelBtn->click();
 }
 
@@ -220,6 +235,22 @@ void funktionsauswertung() {
   Form1->AuswertungFunktionen1->trigger();
   speichere(Funktionsauswertung);
   Funktionsauswertung->CancelBtn->click();
+}
+
+// The pupils, and the record of what the windows above were answered: "Lernstand" and the
+// first page of its report.
+void lernstand() {
+  Form1->Schueler1->trigger();
+  speichere(Schuelerwahl);
+  Schuelerwahl->CancelBtn->click();
+  Form1->Lernstand1->trigger();
+  speichere(Lernstand);
+  const QString datei = ausgabe.filePath(QStringLiteral("Lernstand-bericht.png"));
+  if (berichtsseite(Lernstand->bild(), 1, 100, QDateTime::currentDateTime()).save(datei))
+    meldung << datei << '\n';
+  else
+    meldung << "could not write " << datei << '\n';
+  Lernstand->CancelBtn->click();
 }
 
 void zahlenstrahl() {
@@ -347,14 +378,14 @@ std::vector<int> geometrieaufgabe(const std::vector<int>& koordinaten) {
 }
 
 void geometrie() {
-  // The triangle (2, 3), (10, 5), (4, 12) and the axis (260, 30)-(330, 480); the pupil's
+  // The triangle (-4, 3), (4, 5), (-2, 12) and the axis (260, 30)-(330, 480); the pupil's
   // triangle lies a few pixels beside the red image, too far: wrong.
   Form1->Spiegelungen1->trigger();
-  seams::scriptZufall({23, 22, 15, 20, 21, 13, 110, 5, 180, 20});
+  seams::scriptZufall({29, 22, 21, 20, 27, 13, 110, 5, 180, 20});
   Form10->button3->click();
-  markiere(361, 206);
-  markiere(287, 254);
-  markiere(366, 303);
+  markiere(421, 196);
+  markiere(351, 239);
+  markiere(430, 288);
   Form10->Button6->click();
   Form10->Button4->click();
   speichere(Form10, QStringLiteral("spiegelungen"));
@@ -437,11 +468,13 @@ void instrumente() {
 }
 
 void terme() {
-  // k0 = 2, k1 = -1,5, s1 = 3,2, s2 = -4, k2 = 1,2, k3 = 0,5: the solution shown and checked.
+  // k0 = 2, k1 = -1,5, s1 = 3,2, s2 = -4, k2 = 1,2, k3 = 0,5: the solution typed with "*"
+  // for the dot, and checked.
   Form1->Termberechnung1->trigger();
   seams::scriptZufall({82, 10, 70, 35, 62, 55});
   Form11->button3->click();
   Form11->Button1->click();
+  Form11->Edit2->setText(Form11->Edit2->text().replace(QStringLiteral("·"), QStringLiteral("*")));
   Form11->Button4->click();
   speichere(Form11);
   Form11->CancelBtn->click();
@@ -625,6 +658,7 @@ int main(int argc, char* argv[]) {
   dreisatz();
   prozent();
   funktionsauswertung();
+  lernstand();
   hilfe();
 
   for (const seams::ShownMessage& box : seams::shownMessages())

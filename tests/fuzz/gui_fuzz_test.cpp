@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -210,7 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
                "lässt sich mit keinem Knopf schließen"},
         Einbau{"DeadCloseBox", [](Kaputt*) {}, true, "auf sein Schließfeld noch offen"},
         Einbau{"MainWindowGone", [](Kaputt*) { mainWindow()->hide(); }, false,
-               "Hauptfenster ist nicht mehr da"}),
+               "Hauptfenster ist nicht mehr da"},
+        Einbau{"QtWarning",
+               [](Kaputt*) {
+                 QTextDocument text(QStringLiteral("kurz"));
+                 QTextCursor(&text).setPosition(99);
+               },
+               false, "Qt warnt: QTextCursor::setPosition: Position '99' out of range"}),
     [](const ::testing::TestParamInfo<Einbau>& info) { return std::string(info.param.name); });
 
 // ---- The checks on their own ----
@@ -263,6 +271,17 @@ TEST(GuiFuzzChecks, ErrorBoxTexts) {
   EXPECT_FALSE(guifuzz::bekannteFehlerbox(QStringLiteral("12a ist kein gültiger Integerwert")));
   EXPECT_FALSE(guifuzz::bekannteFehlerbox(QString()));
   EXPECT_FALSE(guifuzz::bekannteFehlerbox(QStringLiteral("' ist kein gültiger Integerwert")));
+}
+
+// Only what the offscreen platform says of a feature it lacks is no fault.
+TEST(GuiFuzzChecks, QtWarnings) {
+  EXPECT_TRUE(guifuzz::offscreenFehlt(QStringLiteral("This plugin does not support raise()")));
+  EXPECT_TRUE(guifuzz::offscreenFehlt(
+      QStringLiteral("This plugin does not support grabbing the keyboard")));
+  EXPECT_FALSE(guifuzz::offscreenFehlt(
+      QStringLiteral("QTextCursor::setPosition: Position '1020' out of range")));
+  EXPECT_FALSE(
+      guifuzz::offscreenFehlt(QStringLiteral("QWidget::repaint: Recursive repaint detected")));
 }
 
 class GuiFuzzWayOut : public Lauf {};

@@ -183,10 +183,14 @@ class Wachhund {
 // ---- Qt's own warnings and addresses handed to the desktop ----
 
 std::map<QString, int64_t>* qtMeldungen = nullptr;
+// Fails the run: a warning of Qt's is a fault of the program's.
+std::function<void(const QString&)> qtFehler;
 
 void qtMeldung(QtMsgType typ, const QMessageLogContext&, const QString& text) {
   if (typ == QtDebugMsg || typ == QtInfoMsg || !qtMeldungen) return;
   ++(*qtMeldungen)[QStringLiteral("Qt-Warnung: ") + text.left(200)];
+  if (!guifuzz::offscreenFehlt(text) && qtFehler)
+    qtFehler(QStringLiteral("Qt warnt: ") + text.left(300));
   if (typ == QtFatalMsg) {
     std::fputs(text.toLocal8Bit().constData(), stderr);
     meldeKontext();
@@ -365,6 +369,11 @@ bool bekannteFehlerbox(const QString& text) {
   return text == QStringLiteral("Gleitkommadivision durch Null") ||
          text == QStringLiteral("Ungültige Gleitkommaoperation") ||
          !umwandlungsfehler(text).isEmpty();
+}
+
+// Qt's window of a platform says so for each feature the platform leaves out.
+bool offscreenFehlt(const QString& warnung) {
+  return warnung.startsWith(QLatin1String("This plugin does not support"));
 }
 
 namespace {
@@ -593,6 +602,7 @@ Bericht Fuzzer::laufen() {
   Zeitunabhaengig zeitunabhaengig;
   Wachhund wachhund(einstellung_.wachhundSekunden);
   qtMeldungen = &bericht_.befunde;
+  qtFehler = [this](const QString& text) { fehlschlag(text); };
   const QtMessageHandler vorherigeMeldung = qInstallMessageHandler(qtMeldung);
   Adressfaenger adressen;
   adressen.befunde = &bericht_.befunde;
@@ -627,6 +637,7 @@ Bericht Fuzzer::laufen() {
   for (const QString& art : adressarten) QDesktopServices::unsetUrlHandler(art);
   qInstallMessageHandler(vorherigeMeldung);
   qtMeldungen = nullptr;
+  qtFehler = nullptr;
   return bericht_;
 }
 

@@ -83,5 +83,9 @@ std::optional<QString> pruefeFunktionsergebnisse(const Funktionstabelle& vorher,
 std::optional<QString> pruefeAusweg(const QWidget* modal);
 // An error box shows one of the platform's messages, never a text from elsewhere.
 bool bekannteFehlerbox(const QString& text);
+// A warning of Qt's offscreen platform about a feature that it lacks and a real display
+// has (raising a window, grabbing the keyboard, size hints): no fault of the program's.
+// Every other warning of Qt's fails the run.
+bool offscreenFehlt(const QString& warnung);
 
 }  // namespace guifuzz

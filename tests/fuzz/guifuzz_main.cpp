@@ -11,6 +11,7 @@
 //
 // It ends with 1 when a run failed.
 #include <QApplication>
+#include <QStandardPaths>
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
@@ -54,6 +55,9 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   initPlatform();
+  // Nothing a test does reaches the user's own folders; the record of a run stays in memory
+  // unless a test gives it a folder (platform/files.h).
+  QStandardPaths::setTestModeEnabled(true);
 
   if (argc >= 2 && std::string(argv[1]) == "--wiederhole") {
     guifuzz::Einstellung einstellung;

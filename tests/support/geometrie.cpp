@@ -71,14 +71,16 @@ void zieheLinie(QPoint a, QPoint b) {
   klicke(Form10->Button7);
 }
 
+// Drawn into a picture just large enough, its corner at the segment's top left.
 std::vector<QPoint> strecke(QPoint a, QPoint b) {
-  QImage bild(1100, 700, QImage::Format_RGB32);
+  const QPoint ecke(std::min(a.x(), b.x()), std::min(a.y(), b.y()));
+  QImage bild(std::abs(a.x() - b.x()) + 1, std::abs(a.y() - b.y()) + 1, QImage::Format_RGB32);
   bild.fill(Qt::white);
-  Canvas(&bild).line(a.x(), a.y(), b.x(), b.y());
+  Canvas(&bild).line(a.x() - ecke.x(), a.y() - ecke.y(), b.x() - ecke.x(), b.y() - ecke.y());
   std::vector<QPoint> pixel;
   for (int y = 0; y < bild.height(); ++y)
     for (int x = 0; x < bild.width(); ++x)
-      if (bild.pixel(x, y) != 0xffffffffu) pixel.emplace_back(x, y);
+      if (bild.pixel(x, y) != 0xffffffffu) pixel.emplace_back(ecke + QPoint(x, y));
   return pixel;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QStandardPaths>
 
 #include "platform/application.h"
 
@@ -9,5 +10,8 @@ int main(int argc, char* argv[]) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   initPlatform();
+  // Nothing a test does reaches the user's own folders; the record of a run stays in memory
+  // unless a test gives it a folder (platform/files.h).
+  QStandardPaths::setTestModeEnabled(true);
   return RUN_ALL_TESTS();
 }
