@@ -324,21 +324,21 @@ TEST_F(Aufgaben, VerdictsInTheWindowShownTwiceAsLarge) {
   Form10->resize(2100, 1400);
   ASSERT_EQ(Form10->pictureScale(), 2);
   EXPECT_EQ(Form10->Image1->geometry(), QRect(0, 0, 1050, (1400 - 89) / 2));
-  const std::array<QPoint, 3> bild = {QPoint(600, 200), QPoint(500, 200), QPoint(600, 300)};
+  const std::array<QPoint, 3> bild = {QPoint(500, 200), QPoint(400, 200), QPoint(500, 300)};
   struct Fall {
     QPoint verschoben;
     QPoint teil;  // which of the pixel's window pixels is pressed
     bool stimmt;
   };
-  // The second image point lies 100 pixels from the axis.
-  const double t = toleranz(true, 100);
+  // The second image point lies 50 pixels from the axis.
+  const double t = toleranz(true, 50);
   for (const Fall& f :
        {Fall{{0, 0}, {0, 0}, true}, Fall{versatz(t, true, 1), {1, 1}, true},
         Fall{versatz(t, false, 1), {0, 1}, false}, Fall{versatz(t, false, 3), {1, 0}, false}}) {
     SCOPED_TRACE(testing::Message() << f.verschoben.x() << "," << f.verschoben.y());
     neueAufgabe(
-        spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
-    Form10->achsex1 = Form10->achsex2 = 400;
+        spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}));
+    Form10->achsex1 = Form10->achsex2 = 350;
     Form10->achsey1 = 25;
     Form10->achsey2 = 500;
     for (size_t i = 0; i < 3; ++i)
@@ -350,7 +350,8 @@ TEST_F(Aufgaben, VerdictsInTheWindowShownTwiceAsLarge) {
   // The keyboard's cursor lies over the drawing as large as it is shown, and marks the
   // picture pixel it stands on.
   EXPECT_EQ(Form10->Zeiger->geometry(), Form10->Image1->QWidget::geometry());
-  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
+  neueAufgabe(spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}));
+  klicke(Form10->Button2);  // "Punkte zeichnen"
   Form10->Zeiger->setFocus();
   Form10->Zeiger->setPosition(bild[0]);
   QTest::keyClick(Form10->Zeiger, Qt::Key_Right);

@@ -1537,6 +1537,7 @@ TEST_F(Plattform, WindowShowsItsPictureAWholeNumberOfTimesLarger) {
   auto* bild = new Image(form, QStringLiteral("Image1"), {10, 20, 40, 30});
   bild->setMouseInput(true);
   auto* zeiger = new KeyboardCursor(form, QStringLiteral("Zeiger"), {10, 20, 40, 30});
+  zeiger->setPosition(QPoint(35, 25));  // its crosshair away from the lines drawn below
   form->setPictureSize(QSize(100, 70));
   EXPECT_EQ(form->pictureScale(), 2);
   EXPECT_EQ(form->pictureArea(), QSize(100, 75));
@@ -1567,6 +1568,13 @@ TEST_F(Plattform, WindowShowsItsPictureAWholeNumberOfTimesLarger) {
   EXPECT_EQ(pixelIn(gross, 30, 40), colours::black);
   EXPECT_EQ(pixelIn(gross, 30, 41), colours::black);
   EXPECT_EQ(pixelIn(gross, 30, 42), colours::white);
+  // The keyboard's crosshair, two window pixels wide, right of the picture pixel it is on.
+  zeiger->setFocus();
+  zeiger->setPosition(QPoint(35, 25));
+  gross = bildVon(form);
+  EXPECT_EQ(pixelIn(gross, 2 * (10 + 35 + 2), 2 * (20 + 25)), QColor(255, 0, 255));
+  EXPECT_EQ(pixelIn(gross, 2 * (10 + 35 + 2), 2 * (20 + 25) + 1), QColor(255, 0, 255));
+  EXPECT_NE(pixelIn(gross, 2 * (10 + 35 + 2), 2 * (20 + 25) + 2), QColor(255, 0, 255));
 
   // Smaller again: each picture pixel is one window pixel, where it was.
   form->resize(150, 120);
