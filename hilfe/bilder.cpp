@@ -254,16 +254,23 @@ int spalteVon(double zahl) {
 // the picture fits the help window beside an exercise: the whole line from -10 to 10 is
 // wider than it. Half a unit of line stays on either side; cut short on the right, the
 // stretch keeps the line's arrowhead.
-QImage strahlStueck(const QImage& strahl, int von, int bis) {
+// The arrowhead is drawn on the whole line where the stretch ends, and the stretch cut
+// from the picture as it is handed out, at the screen's resolution.
+QImage strahlStueck(Bild& b, int von, int bis) {
   const int links = von <= -10 ? 0 : spalteVon(von) - 15;
   const int rechts = bis >= 10 ? strahlbreite : spalteVon(bis) + 16;
-  QImage stueck = strahl.copy(links, 0, rechts - links, strahlhoehe);
   if (bis < 10) {
-    Canvas c(&stueck);
-    c.setFont(defaultFont());
-    c.setBrushClear(true);
-    c.textOut(stueck.width() - 13, 53, QStringLiteral(">"));
+    const QFont schrift = b.c.font();
+    b.c.setFont(defaultFont());
+    b.c.setBrushClear(true);
+    b.c.textOut(rechts - 13, 53, QStringLiteral(">"));
+    b.c.setFont(schrift);
   }
+  const QImage strahl = b.bild;
+  const qreal m = strahl.devicePixelRatio();
+  QImage stueck =
+      strahl.copy(QRectF(links * m, 0, (rechts - links) * m, strahlhoehe * m).toAlignedRect());
+  stueck.setDevicePixelRatio(m);
   return stueck;
 }
 
@@ -273,7 +280,7 @@ QImage zahlenstrahlZahl() {
   b.c.setPenColor(colours::green);
   TForm9::pfeilZeichnen(b.c, spalteVon(2.5));
   text(b.c, spalteVon(2.5) - 12, 28, QStringLiteral("2.50"), colours::green);
-  return strahlStueck(b.bild, -5, 5);
+  return strahlStueck(b, -5, 5);
 }
 
 QImage zahlenstrahlPlus() {
@@ -282,7 +289,7 @@ QImage zahlenstrahlPlus() {
   b.c.setPenColor(colours::blue);
   TForm9::bogenZeichnen(b.c, spalteVon(-3), spalteVon(2));
   text(b.c, spalteVon(-0.5) - 10, 0, QStringLiteral("+ 5"), colours::blue);
-  return strahlStueck(b.bild, -5, 5);
+  return strahlStueck(b, -5, 5);
 }
 
 QImage zahlenstrahlMinus() {
@@ -294,7 +301,7 @@ QImage zahlenstrahlMinus() {
   TForm9::bogenZeichnen(b.c, spalteVon(-2), spalteVon(4));
   text(b.c, spalteVon(-4), 0, QStringLiteral("blau: 4 − 6 = −2"), colours::blue);
   text(b.c, spalteVon(4) + 10, 20, QStringLiteral("rot: −2 + 6 = 4"), colours::red);
-  return strahlStueck(b.bild, -5, 8);
+  return strahlStueck(b, -5, 8);
 }
 
 // The worked solution of the number line's present task, on the half of the line that
@@ -308,13 +315,13 @@ QImage zahlenstrahlLoesung() {
   if (l.platzieren) {
     b.c.setPenColor(colours::red);
     TForm9::pfeilZeichnen(b.c, l.ziel);
-    return zahlBei(l.ziel) < 0 ? strahlStueck(b.bild, -10, 1) : strahlStueck(b.bild, -1, 10);
+    return zahlBei(l.ziel) < 0 ? strahlStueck(b, -10, 1) : strahlStueck(b, -1, 10);
   }
   b.c.setPenColor(colours::blue);
   TForm9::bogenZeichnen(b.c, l.von, l.bis);
   const double klein = std::min(zahlBei(l.von), zahlBei(l.bis));
   const double gross = std::max(zahlBei(l.von), zahlBei(l.bis));
-  return strahlStueck(b.bild, std::min(0, int(std::floor(klein)) - 1),
+  return strahlStueck(b, std::min(0, int(std::floor(klein)) - 1),
                       std::max(0, int(std::ceil(gross)) + 1));
 }
 

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QtMath>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "common/programmzustand.h"
@@ -123,15 +124,15 @@ TEST_F(Lauf, CoordinateSystem) {
   erwarteBreite(laeufe(bild, colours::red, false, geraet(95), 25, 315), 9);
 }
 
-// A reflection marked on its image points is right and 4 pixels off wrong, as at 1; the
+// A reflection marked on its image points is right and 2 mm off wrong, as at 1; the
 // set square's long side and the compass's legs as wide as the scale.
 TEST_F(Lauf, Geometry) {
   oeffne(Form1->Spiegelungen1);
-  const std::array<QPoint, 3> bild = {QPoint(600, 200), QPoint(500, 200), QPoint(600, 300)};
-  for (const auto& [weg, urteil] : {std::pair{0, richtig}, std::pair{4, falsch}}) {
+  const std::array<QPoint, 3> bild = {QPoint(500, 200), QPoint(400, 200), QPoint(500, 300)};
+  for (const auto& [weg, urteil] : {std::pair{0, richtig}, std::pair{6, falsch}}) {
     neueAufgabe(
-        spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {180, 30}, {200, 480}));
-    Form10->achsex1 = Form10->achsex2 = 400;
+        spiegelaufgabe({QPoint(0, 0), QPoint(10, 0), QPoint(0, 10)}, {349, 30}, {348, 480}));
+    Form10->achsex1 = Form10->achsex2 = 350;
     Form10->achsey1 = 25;
     Form10->achsey2 = 500;
     for (const QPoint& p : bild) setzePunkt(p + QPoint(0, p == bild[2] ? weg : 0));
@@ -154,10 +155,15 @@ TEST_F(Lauf, Geometry) {
 TEST_F(Lauf, HelpPicture) {
   const QImage bild = hilfebild(QUrl(QStringLiteral("bild:zahlenstrahl-zahl")), verhaeltnis());
   EXPECT_EQ(bild.devicePixelRatio(), verhaeltnis());
-  EXPECT_EQ(bild.size(), QSize(qCeil(660 * verhaeltnis()), qCeil(100 * verhaeltnis())));
-  erwarteBreite(
-      laeufe(bild.convertToFormat(QImage::Format_RGB32), colours::black, false, geraet(35), 50, 66),
-      1);
+  // The stretch from -5 to 5, half a unit beyond either end; its line, crossed between two
+  // marks, one pixel thick.
+  const int links = int(std::lround(TForm9::spalte(-5))) - 15;
+  const int breit = int(std::lround(TForm9::spalte(5))) + 16 - links;
+  EXPECT_EQ(bild.size(), QSize(qCeil(breit * verhaeltnis()), qCeil(100 * verhaeltnis())));
+  const int strich = int(std::lround(TForm9::spalte(-4.5))) - links;
+  erwarteBreite(laeufe(bild.convertToFormat(QImage::Format_RGB32), colours::black, false,
+                       geraet(strich), 50, 66),
+                1);
 }
 
 // Assistive technology is told where a control is in the screen's pixels: a magnifier at
