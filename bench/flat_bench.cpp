@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "drills/Unit6.h"
 #include "geometry/Unit10.h"
+#include "lernstand/einrichten.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/help.h"
@@ -32,10 +34,15 @@ double heap() {
   return double(info.uordblks + info.hblkhd);
 }
 
+// The program as a pupil runs it: every verdict written to the record, here in a folder
+// of its own that goes when the benchmark ends.
 void programm() {
+  static QTemporaryDir ordner;
   static const bool gestartet = [] {
     seams::setTestMode(true);
+    seams::setDataFolder(ordner.path());
     programmstart();
+    lernstandOeffnen();
     return true;
   }();
   (void)gestartet;

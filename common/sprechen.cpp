@@ -338,8 +338,8 @@ class Vorleser {
       };
       if (!koordinate()) continue;
       const qsizetype strich = i;
-      if (!ist(strich, Art::Zeichen) || (at(strich).text != QStringLiteral("\u00a6") &&
-                                        at(strich).text != QLatin1String("|")))
+      if (!ist(strich, Art::Zeichen) ||
+          (at(strich).text != QStringLiteral("\u00a6") && at(strich).text != QLatin1String("|")))
         continue;
       i = nach(i);
       if (!koordinate() || !ist(i, Art::Zu)) continue;

@@ -237,8 +237,8 @@ Loesungsweg loesungsweg(const Rechenaufgabe& a) {
   liste << ergebnissatz(a);
   Loesungsweg w;
   w.eingaben << komma(gekuerzt(ergebnis(a)));
-  w.html = weg::kopf(aufgabenzeile(a)) + weg::schritte(liste) +
-           weg::tippeEin(w.eingaben.front()) + weg::kommaOderPunkt(w.eingaben.front());
+  w.html = weg::kopf(aufgabenzeile(a)) + weg::schritte(liste) + weg::tippeEin(w.eingaben.front()) +
+           weg::kommaOderPunkt(w.eingaben.front());
   return w;
 }
 

@@ -188,8 +188,7 @@ QString seiteFuerUebung(const QString& uebung) {
       {QStringLiteral("brueche.plus"), QStringLiteral("brueche-addieren")},
       {QStringLiteral("brueche.minus"), QStringLiteral("brueche-addieren")},
       {QStringLiteral("brueche.mal"), QStringLiteral("brueche-multiplizieren")},
-      // The fraction drill has one page for multiplying and for the "Division" command.
-      {QStringLiteral("brueche.geteilt"), QStringLiteral("brueche-multiplizieren")},
+      {QStringLiteral("brueche.geteilt"), QStringLiteral("brueche-division")},
       {QStringLiteral("ordnen"), QStringLiteral("zahlen-ordnen")},
       {QStringLiteral("zahlenstrahl.zahlen"), QStringLiteral("zahlenstrahl-zahlen")},
       {QStringLiteral("zahlenstrahl.addieren"), QStringLiteral("zahlenstrahl-addieren")},

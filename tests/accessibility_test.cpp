@@ -383,11 +383,10 @@ TEST_F(Zugang, DasErsteFeldBeimOrdnenNenntDieZahlen) {
             QStringLiteral("Ordne die Zahlen der Größe nach, 1. Zahl, die kleinste"));
   ziehe({0, 2, 12, 1, 21, 1, 0, 1, 0, 3, 1, 0});
   waehle(Form1->Ordnen1);
-  EXPECT_EQ(
-      accessibleName(Zahlenordnen->Edit1),
-      QStringLiteral(
-          "Ordne die Zahlen der Größe nach, minus 12, 0, 3, minus 21, minus 3, 1. Zahl, die "
-          "kleinste"));
+  EXPECT_EQ(accessibleName(Zahlenordnen->Edit1),
+            QStringLiteral(
+                "Ordne die Zahlen der Größe nach, minus 12, 0, 3, minus 21, minus 3, 1. Zahl, die "
+                "kleinste"));
   EXPECT_EQ(accessibleName(Zahlenordnen->Edit2), QStringLiteral("2. Zahl"));
 }
 
@@ -912,7 +911,8 @@ TEST_F(Zugang, DieAuswertungLiestSichZeilenweise) {
   waehle(Form1->AuswertungRechnen1);
   EXPECT_EQ(accessibleName(BtnBottomDlg3->Label9),
             QStringLiteral("Ganze Zahlen plus, 3 richtig, 1 falsch"));
-  EXPECT_EQ(accessibleName(BtnBottomDlg3->Label17), QStringLiteral("Brüche mal, 2 richtig, 0 falsch"));
+  EXPECT_EQ(accessibleName(BtnBottomDlg3->Label17),
+            QStringLiteral("Brüche mal, 2 richtig, 0 falsch"));
   EXPECT_EQ(accessibleName(BtnBottomDlg3->Label18),
             QStringLiteral("Zahlen ordnen, 0 richtig, 0 falsch"));
   for (Label* versteckt : {BtnBottomDlg3->Label1, BtnBottomDlg3->Label19, BtnBottomDlg3->Label29,

@@ -146,12 +146,11 @@ TEST_F(Lauf, FehlerquotenDesRechnens) {
         const bool summeOderDifferenz =
             a.zeichen == Rechenaufgabe::plus || a.zeichen == Rechenaufgabe::minus;
         std::optional<Dezimal> falsch;
-        if (regel == QStringLiteral("betraege-addiert") && summeOderDifferenz &&
-            va * vb == -1) {
+        if (regel == QStringLiteral("betraege-addiert") && summeOderDifferenz && va * vb == -1) {
           const Dezimal s = summe(betrag(a.a), betrag(b));
           falsch = richtig.negativ() ? gegenzahl(s) : s;
-        } else if (regel == QStringLiteral("betraege-subtrahiert") &&
-                   summeOderDifferenz && va * vb == 1) {
+        } else if (regel == QStringLiteral("betraege-subtrahiert") && summeOderDifferenz &&
+                   va * vb == 1) {
           const Dezimal d = betrag(differenz(betrag(a.a), betrag(b)));
           falsch = va < 0 ? gegenzahl(d) : d;
         } else if (regel == QStringLiteral("vorzeichen-falsch")) {

@@ -143,11 +143,28 @@ TEST_F(Lauf, HilfeUndF1OeffnenDieSeiteDesFenstersInSeinemModus) {
       {0, &TForm1::Mittelsenkrechte1, Form10, "geometrie-mittelsenkrechte"},
       {0, &TForm1::Winkelhalbierende1, Form10, "geometrie-winkelhalbierende"},
   };
+  // The task the window shows, whose record rows open the same page in "Lernstand".
+  const std::vector<std::pair<Form*, const Aufgabe*>> aufgaben = {
+      {BtnBottomDlg, &BtnBottomDlg->aufgabe},
+      {BtnBottomDlg4, &BtnBottomDlg4->aufgabe},
+      {Form9, &Form9->aufgabe},
+      {Funktion, &Funktion->aufgabe},
+      {BtnBottomDlg2, &BtnBottomDlg2->aufgabe},
+      {BtnBottomDlg5, &BtnBottomDlg5->aufgabe},
+      {BtnBottomDlg6, &BtnBottomDlg6->aufgabe},
+      {Form11, &Form11->aufgabe},
+      {Form10, &Form10->aufgabe}};
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.seite);
     stelleEin(fall.stufe);
     waehle(Form1->*fall.befehl);
     ASSERT_TRUE(fall.fenster->isVisible());
+    for (const auto& [fenster, aufgabe] : aufgaben) {
+      if (fenster == fall.fenster && !aufgabe->uebung().isEmpty()) {
+        EXPECT_EQ(seiteFuerUebung(aufgabe->uebung()), QLatin1String(fall.seite))
+            << aufgabe->uebung().toStdString();
+      }
+    }
     BitBtn* hilfe = hilfeknopf(fall.fenster);
     ASSERT_NE(hilfe, nullptr);
     klicke(hilfe);

@@ -901,8 +901,7 @@ TEST_F(Instrumente, TheCompassByKeyboard) {
   taste(Form10->Image3, Qt::Key_Left, Qt::ShiftModifier);
   taste(Form10->Image3, Qt::Key_Up);
   EXPECT_EQ(Form10->Image3->pos(), bild + QPoint(-10, -1));
-  EXPECT_EQ(Form10->Shape1->pos() - Form10->Image3->pos(),
-            QPoint(stiftx, stifty) - QPoint(8, 8));
+  EXPECT_EQ(Form10->Shape1->pos() - Form10->Image3->pos(), QPoint(stiftx, stifty) - QPoint(8, 8));
 
   const QPoint nadel(80, 240);
   const double radius = std::hypot(stiftx - nadel.x(), stifty - nadel.y());
@@ -914,8 +913,7 @@ TEST_F(Instrumente, TheCompassByKeyboard) {
       << "ten degrees counter-clockwise";
   taste(Form10->Image3, Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_NEAR(std::hypot(stiftx - nadel.x(), stifty - nadel.y()), radius + 10, 1);
-  EXPECT_EQ(Form10->Shape1->pos() - Form10->Image3->pos(),
-            QPoint(stiftx, stifty) - QPoint(8, 8));
+  EXPECT_EQ(Form10->Shape1->pos() - Form10->Image3->pos(), QPoint(stiftx, stifty) - QPoint(8, 8));
 
   klicke(Form10->Button8);  // a white drawing, the figure gone
   Form10->Image3->setFocus();
