@@ -607,7 +607,8 @@ TEST_F(Lauf, StrgPlusUndMinusVergroessernUndVerkleinernDieSeite) {
   EXPECT_EQ(taste(Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier), normal * 1.375);
   text->setSource(hilfeseite(QStringLiteral("terme")));
   EXPECT_EQ(text->font().pointSizeF(), normal * 1.375) << "the next page keeps the size";
-  QApplication::sendEvent(hilfe, new QEvent(QEvent::ApplicationFontChange));
+  QEvent neueSchrift(QEvent::ApplicationFontChange);
+  QApplication::sendEvent(hilfe, &neueSchrift);
   EXPECT_EQ(text->font().pointSizeF(), normal * 1.375) << "so does a new system font";
   EXPECT_EQ(taste(Qt::Key_0), normal);
   taste(Qt::Key_Minus);
